@@ -1,0 +1,16 @@
+#include "window/formMain.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("pickwell"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("pickwell"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pickwell.png")));
+
+    FormMain form;
+    form.show();
+    return app.exec();
+}

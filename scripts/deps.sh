@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a task needs, skipping those that are already there.
+# Usage: scripts/deps.sh run|test|bench
+set -euo pipefail
+
+build=(cmake make g++ pkg-config qt6-base-dev libgl-dev libcups2-dev fonts-liberation)
+case "${1:-}" in
+run) packages=("${build[@]}" xvfb) ;;
+test) packages=("${build[@]}" cups cups-client cups-bsd poppler-utils) ;;
+bench) packages=("${build[@]}" libbenchmark-dev xvfb time) ;;
+*)
+    echo "usage: $0 run|test|bench" >&2
+    exit 2
+    ;;
+esac
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+((${#missing[@]})) || exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+elif command -v sudo >/dev/null; then
+    as_root=(sudo)
+else
+    echo "These packages are missing and there is no sudo to install them: ${missing[*]}" >&2
+    exit 1
+fi
+echo "Installing ${missing[*]}"
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "support/scriptedRandom.h"
+#include "window/formMain.h"
+#include "window/sheet.h"
+
+#include <QTest>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// A window with a scripted random source, as the tests use it.
+struct TestSheet
+{
+    TestSheet()
+    {
+        auto source = std::make_unique<ScriptedRandom>();
+        random = source.get();
+        form = std::make_unique<FormMain>(std::move(source));
+    }
+
+    ScriptedRandom *random = nullptr;
+    std::unique_ptr<FormMain> form;
+};
+
+struct Slot
+{
+    std::int16_t row;
+    SlotColumn column;
+    bool operator==(const Slot &) const = default;
+};
+
+inline char *toString(const Slot &slot)
+{
+    static const char *names[] = {"Picture", "Shape", "Colour", "Size"};
+    return QTest::toString(
+        QStringLiteral("(%1, %2)").arg(slot.row).arg(QLatin1String(names[int(slot.column)])));
+}
+
+inline const std::array<QWidget *, 6> &Markers(const FormMain &form, SlotColumn column)
+{
+    switch (column) {
+    case SlotColumn::Shape:
+        return form.lineRandomShape;
+    case SlotColumn::Colour:
+        return form.lineRandomColour;
+    case SlotColumn::Size:
+        return form.lineRandomSize;
+    case SlotColumn::Picture:
+        break;
+    }
+    return form.lineRandomPic;
+}
+
+inline QGroupBox *GroupOf(const FormMain &form, SlotColumn column)
+{
+    switch (column) {
+    case SlotColumn::Shape:
+        return form.frmShapes;
+    case SlotColumn::Colour:
+        return form.frmColours;
+    case SlotColumn::Size:
+        return form.frmSizes;
+    case SlotColumn::Picture:
+        break;
+    }
+    return form.frmPics;
+}
+
+constexpr std::array<SlotColumn, 4> AllColumns{SlotColumn::Picture, SlotColumn::Shape,
+                                               SlotColumn::Colour, SlotColumn::Size};
+
+inline std::vector<Slot> VisibleMarkers(const FormMain &form)
+{
+    std::vector<Slot> shown;
+    for (SlotColumn column : AllColumns)
+        for (std::int16_t row = 0; row < RowCount; ++row)
+            if (!Markers(form, column)[row]->isHidden())
+                shown.push_back({row, column});
+    return shown;
+}
+
+inline std::vector<SlotColumn> EnabledGroups(const FormMain &form)
+{
+    std::vector<SlotColumn> enabled;
+    for (SlotColumn column : AllColumns)
+        if (GroupOf(form, column)->isEnabled())
+            enabled.push_back(column);
+    return enabled;
+}
+
+// The focus as the pupil sees it: the one visible marker, which must agree with the one enabled
+// group and with CurrentRow. Fails the running test otherwise.
+inline std::optional<Slot> Focus(const FormMain &form)
+{
+    const auto shown = VisibleMarkers(form);
+    const auto enabled = EnabledGroups(form);
+    if (shown.size() != 1 || enabled.size() != 1 || enabled[0] != shown[0].column ||
+        form.CurrentRow != shown[0].row || !form.frmSentences->isEnabled())
+        return std::nullopt;
+    return shown[0];
+}
+
+// The element whose mouse-down selects a slot.
+inline QWidget *SlotWidget(const FormMain &form, Slot slot)
+{
+    switch (slot.column) {
+    case SlotColumn::Shape:
+        return form.lblRandomShape[slot.row];
+    case SlotColumn::Colour:
+        return form.lblRandomColour[slot.row];
+    case SlotColumn::Size:
+        return form.lblRandomSize[slot.row];
+    case SlotColumn::Picture:
+        break;
+    }
+    return form.picRandom[slot.row];
+}

@@ -1,0 +1,296 @@
+#include "window/elements.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A 53 x 53 pixel box (795 twips), holding a 3 x 2 picture with a column beyond the inner area.
+struct BoxFixture
+{
+    BoxFixture() : box(0, QRect(0, 0, 53, 53), &parent)
+    {
+        QImage picture(52, 2, QImage::Format_RGB32);
+        picture.fill(qRgb(9, 9, 9));
+        picture.setPixel(0, 0, qRgb(1, 2, 3));
+        picture.setPixel(51, 0, qRgb(160, 160, 164));
+        box.SetPicture(picture);
+    }
+    QWidget parent;
+    PictureBox box;
+};
+
+// Rows of a rendered label that hold any dark pixel, and the dark runs of its darkest row.
+int DarkRuns(const QImage &image, int *firstX = nullptr, int *lastX = nullptr)
+{
+    int best = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int runs = 0;
+        bool inRun = false;
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            const bool dark = qGray(image.pixel(x, y)) < 128;
+            if (dark && !inRun) {
+                ++runs;
+                if (first < 0)
+                    first = x;
+            }
+            if (dark)
+                last = x;
+            inRun = dark;
+        }
+        if (runs > best) {
+            best = runs;
+            if (firstX)
+                *firstX = first;
+            if (lastX)
+                *lastX = last;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+class TstElements : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pictureBoxSizes();
+    void readPixel_data();
+    void readPixel();
+    void drawPixel_data();
+    void drawPixel();
+    void clearDrawingKeepsPicture();
+    void clearPictureLeavesWhite();
+    void mouseDownForAnyButton_data();
+    void mouseDownForAnyButton();
+    void wordLabelClick_data();
+    void wordLabelClick();
+    void disabledParentStopsEvents();
+    void captionsAreNeverClipped_data();
+    void captionsAreNeverClipped();
+    void fontSizesInPoints();
+};
+
+void TstElements::pictureBoxSizes()
+{
+    BoxFixture f;
+    QCOMPARE(f.box.InnerWidth(), 49);
+    QCOMPARE(f.box.InnerHeight(), 49);
+    QCOMPARE(f.box.OuterWidth(), 795);
+    QCOMPARE(f.box.OuterHeight(), 795);
+    QCOMPARE(f.box.SurfaceImage().size(), QSize(49, 49));
+}
+
+void TstElements::readPixel_data()
+{
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<int>("colour");
+
+    QTest::newRow("picture's own pixel") << 0.0f << 0.0f << (1 + 256 * 2 + 65536 * 3);
+    QTest::newRow("picture") << 48.0f << 1.0f << (9 + 256 * 9 + 65536 * 9);
+    QTest::newRow("background below the picture") << 0.0f << 2.0f << 16777215;
+    QTest::newRow("last inner pixel") << 48.0f << 48.0f << 16777215;
+    QTest::newRow("beyond the right edge") << 49.0f << 0.0f << -1;
+    QTest::newRow("picture column beyond the inner area") << 51.0f << 0.0f << -1;
+    QTest::newRow("beyond the bottom") << 0.0f << 49.0f << -1;
+    QTest::newRow("left of the area") << -0.25f << 0.0f << -1;
+    QTest::newRow("far away") << 1e30f << 1e30f << -1;
+    QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << 0.0f << -1;
+}
+
+void TstElements::readPixel()
+{
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(int, colour);
+    BoxFixture f;
+    QCOMPARE(f.box.ReadPixel(x, y), colour);
+}
+
+void TstElements::drawPixel_data()
+{
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<QPoint>("pixel"); // (-1, -1): nothing drawn
+
+    QTest::newRow("whole") << 5.0f << 7.0f << QPoint(5, 7);
+    QTest::newRow("quarter past") << 12.25f << 36.25f << QPoint(12, 36);
+    QTest::newRow("last pixel") << 48.25f << 48.25f << QPoint(48, 48);
+    QTest::newRow("just outside right") << 49.0f << 3.0f << QPoint(-1, -1);
+    QTest::newRow("just outside bottom") << 3.0f << 49.0f << QPoint(-1, -1);
+    QTest::newRow("negative") << -0.25f << 3.0f << QPoint(-1, -1);
+    QTest::newRow("huge") << 3e9f << 3.0f << QPoint(-1, -1);
+}
+
+void TstElements::drawPixel()
+{
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(QPoint, pixel);
+    BoxFixture f;
+    const QImage before = f.box.SurfaceImage();
+    const ColourValue green = 256 * 200;
+    f.box.DrawPixel(x, y, green);
+
+    QImage expected = before;
+    if (pixel.x() >= 0)
+        expected.setPixel(pixel, qRgb(0, 200, 0));
+    QCOMPARE(f.box.SurfaceImage(), expected);
+    if (pixel.x() >= 0)
+        QCOMPARE(f.box.ReadPixel(float(pixel.x()), float(pixel.y())), green);
+}
+
+void TstElements::clearDrawingKeepsPicture()
+{
+    BoxFixture f;
+    const QImage withPicture = f.box.SurfaceImage();
+    for (int i = 0; i < 49; ++i)
+        f.box.DrawPixel(float(i), float(i), 255);
+    QVERIFY(f.box.SurfaceImage() != withPicture);
+    f.box.ClearDrawing();
+    QCOMPARE(f.box.SurfaceImage(), withPicture);
+    QCOMPARE(f.box.ReadPixel(0, 0), 1 + 256 * 2 + 65536 * 3);
+}
+
+void TstElements::clearPictureLeavesWhite()
+{
+    BoxFixture f;
+    f.box.DrawPixel(30, 30, 0);
+    f.box.ClearPicture();
+    QImage white(49, 49, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QCOMPARE(f.box.SurfaceImage(), white);
+    // And the picture does not come back with the next clearing of the drawing.
+    f.box.ClearDrawing();
+    QCOMPARE(f.box.SurfaceImage(), white);
+}
+
+void TstElements::mouseDownForAnyButton_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void TstElements::mouseDownForAnyButton()
+{
+    QFETCH(Qt::MouseButton, button);
+    QWidget parent;
+    PictureBox box(4, QRect(0, 0, 53, 53), &parent);
+    WordLabel label(3, QStringLiteral("cube"), QRect(0, 60, 60, 29), &parent);
+    QSignalSpy boxDown(&box, &PictureBox::mouseDown);
+    QSignalSpy labelDown(&label, &WordLabel::mouseDown);
+    QSignalSpy labelClicked(&label, &WordLabel::clicked);
+
+    QTest::mousePress(&box, button, {}, QPoint(40, 10));
+    QTest::mousePress(&label, button, {}, QPoint(5, 5));
+    QCOMPARE(boxDown.count(), 1);
+    QCOMPARE(boxDown.at(0).at(0).value<std::int16_t>(), std::int16_t(4));
+    QCOMPARE(labelDown.count(), 1);
+    QCOMPARE(labelDown.at(0).at(0).value<std::int16_t>(), std::int16_t(3));
+    QCOMPARE(labelClicked.count(), 0); // a press alone is no click
+}
+
+void TstElements::wordLabelClick_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("releaseAt");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("primary, released over it") << Qt::LeftButton << QPoint(10, 10) << 1;
+    QTest::newRow("primary, released elsewhere") << Qt::LeftButton << QPoint(200, 10) << 0;
+    QTest::newRow("secondary") << Qt::RightButton << QPoint(10, 10) << 0;
+    QTest::newRow("middle") << Qt::MiddleButton << QPoint(10, 10) << 0;
+}
+
+void TstElements::wordLabelClick()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, releaseAt);
+    QFETCH(int, clicks);
+    QWidget parent;
+    WordLabel label(1, QStringLiteral("green"), QRect(0, 0, 63, 29), &parent);
+    QSignalSpy clicked(&label, &WordLabel::clicked);
+
+    QTest::mousePress(&label, button, {}, QPoint(10, 10));
+    QTest::mouseRelease(&label, button, {}, releaseAt);
+    QCOMPARE(clicked.count(), clicks);
+    if (clicks)
+        QCOMPARE(clicked.at(0).at(0).value<std::int16_t>(), std::int16_t(1));
+}
+
+void TstElements::disabledParentStopsEvents()
+{
+    QWidget group;
+    WordLabel label(0, QStringLiteral("red"), QRect(0, 0, 36, 29), &group);
+    PictureBox box(0, QRect(0, 40, 53, 53), &group);
+    QSignalSpy down(&label, &WordLabel::mouseDown);
+    QSignalSpy clicked(&label, &WordLabel::clicked);
+    QSignalSpy boxDown(&box, &PictureBox::mouseDown);
+
+    group.setEnabled(false);
+    QTest::mouseClick(&label, Qt::LeftButton);
+    QTest::mousePress(&box, Qt::RightButton);
+    QCOMPARE(down.count() + clicked.count() + boxDown.count(), 0);
+
+    // A press that the disabling cuts off does not become a click once the group is back.
+    group.setEnabled(true);
+    QTest::mousePress(&label, Qt::LeftButton);
+    group.setEnabled(false);
+    group.setEnabled(true);
+    QTest::mouseRelease(&label, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 0);
+
+    QTest::mouseClick(&label, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+}
+
+void TstElements::captionsAreNeverClipped_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("marks"); // separate dark runs across the widest row
+
+    // The empty slot text is wider than a slot in most faces; every one of its dots must show.
+    QTest::newRow("empty slot, narrowest slot") << QStringLiteral("...............") << 91 << 15;
+    QTest::newRow("empty slot") << QStringLiteral("...............") << 93 << 15;
+    QTest::newRow("two dots") << QStringLiteral("..") << 93 << 2;
+}
+
+void TstElements::captionsAreNeverClipped()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, width);
+    QFETCH(int, marks);
+    QWidget parent;
+    WordLabel label(0, caption, QRect(0, 0, width, 29), &parent);
+    label.setFont(SansFont(18));
+    label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    QImage image(label.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    label.render(&image);
+    int first = 0;
+    int last = 0;
+    QCOMPARE(DarkRuns(image, &first, &last), marks);
+    QVERIFY2(first > 0 && last < width - 1, "a dot touches the label's edge");
+}
+
+void TstElements::fontSizesInPoints()
+{
+    for (double points : {8.25, 13.5, 18.0, 24.0})
+        QCOMPARE(PointSize(SansFont(points)), points);
+    QVERIFY(SansFont(8.25, true).bold());
+}
+
+QTEST_MAIN(TstElements)
+#include "tst_elements.moc"

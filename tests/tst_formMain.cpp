@@ -1,0 +1,394 @@
+#include "support/sheetProbe.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+QRect Twips(int left, int top, int width, int height)
+{
+    return {Px(left), Px(top), Px(width), Px(height)};
+}
+
+void AddElement(const char *name, const char *container, QRect twips)
+{
+    QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(container) << twips;
+}
+
+QString Indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QImage AssetFile(const char *name)
+{
+    return QImage(QStringLiteral(PICKWELL_SOURCE_DIR "/assets/") + QLatin1String(name));
+}
+
+} // namespace
+
+class TstFormMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void elementPlaces_data();
+    void elementPlaces();
+    void markerPlaces_data();
+    void markerPlaces();
+    void captionsAndFonts();
+    void everyWordFitsItsGroupAndEverySlot();
+    void window();
+    void menuBar();
+    void onlyTheNameAndThePicturesTakeFocus();
+    void opensWithTypingInTheName();
+    void sourcePictures_data();
+    void sourcePictures();
+    void startState();
+};
+
+void TstFormMain::elementPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("twips");
+
+    AddElement("frmShapes", "", {60, 0, 1515, 2775});
+    AddElement("frmColours", "", {60, 2820, 1515, 1875});
+    AddElement("frmSizes", "", {60, 4740, 1515, 1095});
+    AddElement("frmPics", "", {1620, 0, 1035, 5355});
+    AddElement("frmSentences", "", {2700, 0, 5475, 5355});
+    AddElement("Label1", "", {1620, 5400, 1515, 435});
+    AddElement("txtName", "", {3180, 5400, 4995, 480});
+
+    const int tops[] = {180, 600, 1020, 1440, 1860, 2280};
+    const int shapeWidths[] = {1290, 1125, 795, 1095, 795, 1260};
+    const int colourWidths[] = {540, 945, 1035, 705};
+    const int sizeWidths[] = {510, 855};
+    auto words = [&](const char *name, const char *group, const int *widths, int count) {
+        for (int i = 0; i < count; ++i) {
+            const QString row = Indexed(name, i);
+            QTest::newRow(qPrintable(row))
+                << row << QString::fromLatin1(group) << QRect(60, tops[i], widths[i], 435);
+        }
+    };
+    words("lblShape", "frmShapes", shapeWidths, 6);
+    words("lblColour", "frmColours", colourWidths, 4);
+    words("lblSize", "frmSizes", sizeWidths, 2);
+
+    const int sourceTops[] = {240, 1080, 1920, 2760, 3600, 4440};
+    const int pictureTops[] = {240, 1080, 1920, 2760, 3600, 4440};
+    const int wordTops[] = {420, 1260, 2100, 2940, 3780, 4680};
+    for (int i = 0; i < 6; ++i) {
+        auto add = [](const QString &name, const char *container, QRect twips) {
+            QTest::newRow(qPrintable(name)) << name << QString::fromLatin1(container) << twips;
+        };
+        add(Indexed("picImage", i), "frmPics", {120, sourceTops[i], 795, 795});
+        add(Indexed("picRandom", i), "frmSentences", {180, pictureTops[i], 795, 795});
+        const bool first = i == 0;
+        add(Indexed("lblRandomShape", i), "frmSentences",
+            {first ? 1155 : 1080, wordTops[i], first ? 1365 : 1395, 435});
+        add(Indexed("lblRandomColour", i), "frmSentences",
+            {first ? 2580 : 2520, wordTops[i], 1395, 435});
+        add(Indexed("lblRandomSize", i), "frmSentences",
+            {first ? 4020 : 3960, wordTops[i], 1395, 435});
+    }
+    AddElement("lblMisc(0)", "frmSentences", {1200, 180, 1395, 195});
+    AddElement("lblMisc(1)", "frmSentences", {2580, 180, 1395, 195});
+    AddElement("lblMisc(2)", "frmSentences", {4020, 180, 1395, 195});
+}
+
+void TstFormMain::elementPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, container);
+    QFETCH(QRect, twips);
+    TestSheet sheet;
+    auto *element = sheet.form->findChild<QWidget *>(name);
+    QVERIFY2(element, qPrintable(name));
+    // Elements directly in the window stand in its inner area, below the menu bar.
+    QWidget *expectedParent = container.isEmpty() ? sheet.form->centralWidget()
+                                                  : sheet.form->findChild<QWidget *>(container);
+    QCOMPARE(element->parentWidget(), expectedParent);
+    QCOMPARE(element->geometry(), Twips(twips.x(), twips.y(), twips.width(), twips.height()));
+}
+
+void TstFormMain::markerPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QLine>("twips");
+
+    const int pictureTops[] = {240, 1080, 1920, 2760, 3600, 4440};
+    const int markerYs[] = {900, 1740, 2580, 3420, 4260, 5160};
+    for (int i = 0; i < 6; ++i) {
+        auto add = [](const QString &name, QLine line) {
+            QTest::newRow(qPrintable(name)) << name << line;
+        };
+        const bool first = i == 0;
+        add(Indexed("lineRandomPic", i), {120, pictureTops[i], 120, pictureTops[i] + 780});
+        add(Indexed("lineRandomShape", i),
+            {first ? 1140 : 1080, markerYs[i], first ? 2515 : 2455, markerYs[i]});
+        add(Indexed("lineRandomColour", i),
+            {first ? 2580 : 2520, markerYs[i], first ? 3955 : 3895, markerYs[i]});
+        add(Indexed("lineRandomSize", i),
+            {first ? 4020 : 3960, markerYs[i], first ? 5395 : 5335, markerYs[i]});
+    }
+}
+
+void TstFormMain::markerPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QLine, twips);
+    TestSheet sheet;
+    auto *line = sheet.form->findChild<QWidget *>(name);
+    QVERIFY2(line, qPrintable(name));
+    QCOMPARE(line->parentWidget(), sheet.form->frmSentences);
+    const QRect expected(QPoint(Px(twips.x1()), Px(twips.y1())),
+                         QPoint(Px(twips.x2()), Px(twips.y2())));
+    QCOMPARE(line->geometry(), expected);
+    QVERIFY(line->width() == 1 || line->height() == 1);
+    QCOMPARE(line->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QVERIFY(line->autoFillBackground());
+}
+
+void TstFormMain::captionsAndFonts()
+{
+    TestSheet sheet;
+    const FormMain &form = *sheet.form;
+
+    const QStringList shapes{"pyramid", "sphere", "cube", "cuboid", "cone", "cylinder"};
+    const QStringList colours{"red", "green", "yellow", "blue"};
+    const QStringList sizes{"big", "small"};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(form.lblShape[i]->text(), shapes[i]);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(form.lblColour[i]->text(), colours[i]);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(form.lblSize[i]->text(), sizes[i]);
+
+    QCOMPARE(form.frmShapes->title(), QStringLiteral("Shapes"));
+    QCOMPARE(form.frmColours->title(), QStringLiteral("Colours"));
+    QCOMPARE(form.frmSizes->title(), QStringLiteral("Sizes"));
+    QCOMPARE(form.frmPics->title(), QStringLiteral("Pictures"));
+    QCOMPARE(form.frmSentences->title(), QStringLiteral("Sentences"));
+    QCOMPARE(form.lblMisc[0]->text(), QStringLiteral("Shape"));
+    QCOMPARE(form.lblMisc[1]->text(), QStringLiteral("Colour"));
+    QCOMPARE(form.lblMisc[2]->text(), QStringLiteral("Size"));
+    QCOMPARE(form.Label1->text(), QStringLiteral("Name:"));
+
+    auto checkFont = [](const QWidget *widget, double points, bool bold) {
+        QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(PointSize(widget->font()), points);
+        QCOMPARE(widget->font().bold(), bold);
+    };
+    for (const auto &words :
+         {std::vector<WordLabel *>(form.lblShape.begin(), form.lblShape.end()),
+          std::vector<WordLabel *>(form.lblColour.begin(), form.lblColour.end()),
+          std::vector<WordLabel *>(form.lblSize.begin(), form.lblSize.end())})
+        for (const WordLabel *word : words) {
+            checkFont(word, 18, false);
+            QVERIFY(word->alignment() & Qt::AlignLeft);
+        }
+    for (int r = 0; r < 6; ++r)
+        for (const WordLabel *slot :
+             {form.lblRandomShape[r], form.lblRandomColour[r], form.lblRandomSize[r]}) {
+            checkFont(slot, 18, false);
+            QVERIFY(slot->alignment() & Qt::AlignHCenter);
+        }
+    for (const QLabel *heading : form.lblMisc)
+        checkFont(heading, 8.25, true);
+    checkFont(form.frmShapes, 8.25, false);
+    checkFont(form.Label1, 24, false);
+    checkFont(form.txtName, 13.5, false);
+
+    // Shape and size words, and the group captions, are black whatever the desktop's theme.
+    for (const QWidget *black : {static_cast<const QWidget *>(form.lblShape[0]),
+                                 static_cast<const QWidget *>(form.lblSize[1]),
+                                 static_cast<const QWidget *>(form.frmPics)})
+        QCOMPARE(black->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(form.txtName->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+void TstFormMain::everyWordFitsItsGroupAndEverySlot()
+{
+    TestSheet sheet;
+    const FormMain &form = *sheet.form;
+    int narrowestSlot = form.lblRandomShape[0]->width();
+    for (int r = 0; r < 6; ++r)
+        for (const WordLabel *slot :
+             {form.lblRandomShape[r], form.lblRandomColour[r], form.lblRandomSize[r]})
+            narrowestSlot = std::min(narrowestSlot, slot->width());
+
+    std::vector<const WordLabel *> words(form.lblShape.begin(), form.lblShape.end());
+    words.insert(words.end(), form.lblColour.begin(), form.lblColour.end());
+    words.insert(words.end(), form.lblSize.begin(), form.lblSize.end());
+    for (const WordLabel *word : words) {
+        const double advance = QFontMetricsF(word->font()).horizontalAdvance(word->text());
+        QVERIFY2(advance <= word->width(), qPrintable(word->text()));
+        QVERIFY2(advance <= narrowestSlot, qPrintable(word->text()));
+        QVERIFY2(word->parentWidget()->rect().contains(word->geometry()), qPrintable(word->text()));
+        const double height = QFontMetricsF(word->font()).height();
+        QVERIFY2(height <= word->height() + 1, qPrintable(word->text()));
+    }
+}
+
+void TstFormMain::window()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Pickwell"));
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    // Tool windows are the ones the desktop keeps out of its task bar.
+    QCOMPARE(form.windowType(), Qt::Tool);
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // The inner area holds everything: 8175 x 5880 twips of elements and a 60-twip margin.
+    QCOMPARE(form.centralWidget()->size(), QSize(549, 396));
+    QCOMPARE(form.centralWidget()->y(), form.menuBar()->height());
+    for (const QWidget *child : form.centralWidget()->findChildren<QWidget *>())
+        QVERIFY2(form.centralWidget()->rect().contains(
+                     QRect(child->mapTo(form.centralWidget(), QPoint()), child->size())),
+                 qPrintable(child->objectName()));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QCOMPARE(form.size(), form.minimumSize());
+    QCOMPARE(form.height(), form.menuBar()->height() + 396);
+    QCOMPARE(form.pos(), QPoint(46, 143));
+}
+
+void TstFormMain::menuBar()
+{
+    TestSheet sheet;
+    const QList<QAction *> actions = sheet.form->menuBar()->actions();
+    QCOMPARE(actions.size(), 3);
+    QCOMPARE(actions[0], sheet.form->menuNew);
+    QCOMPARE(actions[1], sheet.form->menuPrint);
+    QCOMPARE(actions[2], sheet.form->menuEnd);
+    QCOMPARE(actions[0]->text(), QStringLiteral("&New"));
+    QCOMPARE(actions[1]->text(), QStringLiteral("&Print"));
+    QCOMPARE(actions[2]->text(), QStringLiteral("&End"));
+    for (const QAction *action : actions)
+        QVERIFY(!action->menu());
+}
+
+void TstFormMain::onlyTheNameAndThePicturesTakeFocus()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    // Everything is enabled for this walk, so that the whole chain is visible to it.
+    for (QGroupBox *group : {form.frmShapes, form.frmColours, form.frmSizes, form.frmPics})
+        group->setEnabled(true);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QList<QWidget *> expected{form.txtName};
+    for (PictureBox *box : form.picImage)
+        expected << box;
+    for (PictureBox *box : form.picRandom)
+        expected << box;
+
+    QList<QWidget *> focusable;
+    for (QWidget *widget : form.findChildren<QWidget *>())
+        if (widget->focusPolicy() & Qt::TabFocus)
+            focusable << widget;
+    QCOMPARE(focusable.size(), expected.size());
+
+    QList<QWidget *> chain;
+    QWidget *w = form.txtName;
+    do {
+        if (w->focusPolicy() & Qt::TabFocus)
+            chain << w;
+        w = w->nextInFocusChain();
+    } while (w != form.txtName && chain.size() <= 20);
+    QCOMPARE(chain, expected);
+}
+
+void TstFormMain::opensWithTypingInTheName()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.txtName);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ann"));
+    QCOMPARE(form.txtName->text(), QStringLiteral("Ann"));
+    QCOMPARE(form.txtName->maxLength(), std::numeric_limits<int>::max());
+}
+
+void TstFormMain::sourcePictures_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("pyramid") << 0 << "0"
+                             << "pyramid.bmp";
+    QTest::newRow("cylinder") << 1 << "5"
+                              << "cylinder.bmp";
+    QTest::newRow("cone") << 2 << "4"
+                          << "cone.bmp";
+    QTest::newRow("cuboid") << 3 << "3"
+                            << "cuboid.bmp";
+    QTest::newRow("cube") << 4 << "2"
+                          << "cube.bmp";
+    QTest::newRow("sphere") << 5 << "1"
+                            << "sphere.bmp";
+}
+
+void TstFormMain::sourcePictures()
+{
+    QFETCH(int, index);
+    QFETCH(QString, tag);
+    QFETCH(QString, file);
+    TestSheet sheet;
+    const PictureBox *box = sheet.form->picImage[index];
+    QCOMPARE(box->Tag(), tag);
+    QCOMPARE(sheet.form->lblShape[tag.toInt()]->text() + ".bmp", file);
+
+    const QImage picture = AssetFile(qPrintable(file));
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.height(), 49);
+    QVERIFY(picture.width() > 49);
+    for (int y = 0; y < 49; ++y)
+        for (int x = 0; x < 49; ++x) {
+            const QRgb p = picture.pixel(x, y);
+            QCOMPARE(box->ReadPixel(float(x), float(y)),
+                     qRed(p) + 256 * qGreen(p) + 65536 * qBlue(p));
+        }
+    // Columns beyond the inner area are not there to read.
+    for (int y = 0; y < 49; ++y)
+        QCOMPARE(box->ReadPixel(49, float(y)), -1);
+}
+
+void TstFormMain::startState()
+{
+    TestSheet sheet;
+    const FormMain &form = *sheet.form;
+    QCOMPARE(sheet.random->seeds, 1);
+    QCOMPARE(sheet.random->draws, 0);
+    QCOMPARE(Focus(form), std::optional<Slot>(Slot{0, SlotColumn::Picture}));
+    QVERIFY(form.frmSentences->isEnabled());
+    QImage white(49, 49, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    for (int r = 0; r < 6; ++r) {
+        QCOMPARE(form.lblRandomShape[r]->text(), EmptySlotText);
+        QCOMPARE(form.lblRandomColour[r]->text(), EmptySlotText);
+        QCOMPARE(form.lblRandomSize[r]->text(), EmptySlotText);
+        QCOMPARE(form.picRandom[r]->SurfaceImage(), white);
+        QVERIFY(form.ShapeAnswer[r].isEmpty());
+        QVERIFY(form.ColourAnswer[r].isEmpty());
+        QVERIFY(form.SizeAnswer[r].isEmpty());
+    }
+    QVERIFY(form.txtName->text().isEmpty());
+    QCOMPARE(EmptySlotText, QStringLiteral("..............."));
+    QCOMPARE(EmptySlotText.size(), 15);
+}
+
+QTEST_MAIN(TstFormMain)
+#include "tst_formMain.moc"

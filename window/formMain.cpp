@@ -1,0 +1,314 @@
+#include "window/formMain.h"
+
+#include "window/checkWord.h"
+#include "window/choosePicture.h"
+#include "window/sheet.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+
+#include <limits>
+
+namespace {
+
+// Everything below is in twips, measured from the top left of the element's container.
+constexpr int Margin = 60;
+constexpr int WordHeight = 435;
+constexpr int SlotSize = 795;
+constexpr int ContentRight = 2700 + 5475; // frmSentences' right edge
+constexpr int ContentBottom = 5400 + 480; // txtName's lower edge
+constexpr double WordPoints = 18;
+constexpr double CaptionPoints = 8.25;
+
+constexpr std::array<int, 6> WordTops{180, 600, 1020, 1440, 1860, 2280};
+constexpr std::array<int, 6> SourceTops{240, 1080, 1920, 2760, 3600, 4440};
+
+struct Word
+{
+    const char *caption;
+    int width;
+};
+constexpr std::array<Word, 6> ShapeWords{{{"pyramid", 1290},
+                                          {"sphere", 1125},
+                                          {"cube", 795},
+                                          {"cuboid", 1095},
+                                          {"cone", 795},
+                                          {"cylinder", 1260}}};
+constexpr std::array<Word, 4> ColourWords{
+    {{"red", 540}, {"green", 945}, {"yellow", 1035}, {"blue", 705}}};
+constexpr std::array<Word, 2> SizeWords{{{"big", 510}, {"small", 855}}};
+
+// Each source picture and the index of the shape word that names it.
+struct Source
+{
+    const char *resource;
+    const char *tag;
+};
+constexpr std::array<Source, 6> Sources{{{":/pyramid.bmp", "0"},
+                                         {":/cylinder.bmp", "5"},
+                                         {":/cone.bmp", "4"},
+                                         {":/cuboid.bmp", "3"},
+                                         {":/cube.bmp", "2"},
+                                         {":/sphere.bmp", "1"}}};
+
+// The sheet, row by row. Row 0's word slots stand a little further right than the others'.
+struct SheetRow
+{
+    int pictureTop;
+    int wordTop;
+};
+constexpr std::array<SheetRow, 6> SheetRows{
+    {{240, 420}, {1080, 1260}, {1920, 2100}, {2760, 2940}, {3600, 3780}, {4440, 4680}}};
+constexpr int SlotWidth = 1395;
+constexpr int PictureSlotLeft = 180;
+constexpr int PictureMarkerX = 120;
+constexpr int PictureMarkerLength = 780;
+constexpr int WordMarkerLength = 1375;
+// Each word marker lies 45 twips below its slot's lower edge.
+constexpr int MarkerBelowWordTop = 480;
+
+struct SlotLefts
+{
+    int shape;
+    int shapeWidth;
+    int colour;
+    int size;
+};
+constexpr SlotLefts FirstRowSlots{1155, 1365, 2580, 4020};
+constexpr SlotLefts OtherRowSlots{1080, 1395, 2520, 3960};
+// Row 0's shape marker starts 15 twips left of its slot; the others start at their slot.
+constexpr int FirstRowShapeMarkerLeft = 1140;
+
+const QColor MarkerColour(255, 0, 0);
+
+// Elements carry their names, as "lblShape(3)" for array members, for tests and accessibility.
+template <typename T> T *Named(T *element, const char *name, int index = -1)
+{
+    element->setObjectName(index < 0
+                               ? QString::fromLatin1(name)
+                               : QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
+    return element;
+}
+
+void SetTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, colour);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QGroupBox *MakeGroup(QWidget *parent, const char *name, const QString &caption, const QRect &place)
+{
+    auto *group = Named(new QGroupBox(caption, parent), name);
+    group->setGeometry(place);
+    group->setFont(SansFont(CaptionPoints));
+    SetTextColour(group, Qt::black);
+    return group;
+}
+
+template <std::size_t N>
+std::array<WordLabel *, N> MakeWords(QGroupBox *group, const char *name,
+                                     const std::array<Word, N> &words)
+{
+    std::array<WordLabel *, N> labels{};
+    for (std::size_t i = 0; i < N; ++i) {
+        labels[i] =
+            new WordLabel(std::int16_t(i), QString::fromLatin1(words[i].caption),
+                          TwipsRect(Margin, WordTops[i], words[i].width, WordHeight), group);
+        Named(labels[i], name, int(i));
+        labels[i]->setFont(SansFont(WordPoints));
+        labels[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    return labels;
+}
+
+WordLabel *MakeSlot(QWidget *parent, const char *name, std::int16_t row, int left, int top,
+                    int width)
+{
+    auto *slot =
+        Named(new WordLabel(row, EmptySlotText, TwipsRect(left, top, width, WordHeight), parent),
+              name, row);
+    slot->setFont(SansFont(WordPoints));
+    slot->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return slot;
+}
+
+} // namespace
+
+FormMain::FormMain(std::unique_ptr<RandomSource> random, QWidget *parent)
+    : QMainWindow(parent), m_random(random ? std::move(random) : std::make_unique<ClockRandom>())
+{
+    BuildLayout();
+    WireEvents();
+    StartSheet(*this);
+}
+
+FormMain::~FormMain() = default;
+
+void FormMain::BuildLayout()
+{
+    setWindowTitle(QStringLiteral("Pickwell"));
+    // A fixed dialog-like window with only a close button, kept out of the task bar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    move(Px(690), Px(2145));
+
+    setObjectName(QStringLiteral("formMain"));
+    menuNew = Named(menuBar()->addAction(QStringLiteral("&New")), "menuNew");
+    menuPrint = Named(menuBar()->addAction(QStringLiteral("&Print")), "menuPrint");
+    menuEnd = Named(menuBar()->addAction(QStringLiteral("&End")), "menuEnd");
+
+    // The inner area holds every element whole, with the groups' left margin on the right and
+    // at the bottom too.
+    auto *area = new QWidget(this);
+    area->setFixedSize(Px(ContentRight + Margin), Px(ContentBottom + Margin));
+    setCentralWidget(area);
+    // Group frames run through the middle of their captions, so that the first word of a group
+    // (12 pixels down) stands clear of the frame.
+    area->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 2px groove palette(mid); margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; top: -1px; padding: 0 2px; }"));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    frmShapes =
+        MakeGroup(area, "frmShapes", QStringLiteral("Shapes"), TwipsRect(60, 0, 1515, 2775));
+    frmColours =
+        MakeGroup(area, "frmColours", QStringLiteral("Colours"), TwipsRect(60, 2820, 1515, 1875));
+    frmSizes =
+        MakeGroup(area, "frmSizes", QStringLiteral("Sizes"), TwipsRect(60, 4740, 1515, 1095));
+    frmPics =
+        MakeGroup(area, "frmPics", QStringLiteral("Pictures"), TwipsRect(1620, 0, 1035, 5355));
+    frmSentences = MakeGroup(area, "frmSentences", QStringLiteral("Sentences"),
+                             TwipsRect(2700, 0, 5475, 5355));
+
+    lblShape = MakeWords(frmShapes, "lblShape", ShapeWords);
+    lblColour = MakeWords(frmColours, "lblColour", ColourWords);
+    lblSize = MakeWords(frmSizes, "lblSize", SizeWords);
+    for (WordLabel *word : lblShape)
+        SetTextColour(word, Qt::black);
+    for (WordLabel *word : lblSize)
+        SetTextColour(word, Qt::black);
+
+    for (std::int16_t i = 0; i < RowCount; ++i) {
+        picImage[i] =
+            Named(new PictureBox(i, TwipsRect(120, SourceTops[i], SlotSize, SlotSize), frmPics),
+                  "picImage", i);
+        picImage[i]->SetTag(QString::fromLatin1(Sources[i].tag));
+        picImage[i]->SetPicture(QImage(QString::fromLatin1(Sources[i].resource)));
+    }
+
+    const std::array<QString, 3> headings{QStringLiteral("Shape"), QStringLiteral("Colour"),
+                                          QStringLiteral("Size")};
+    const std::array<int, 3> headingLefts{1200, 2580, 4020};
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        lblMisc[i] = Named(new QLabel(headings[i], frmSentences), "lblMisc", int(i));
+        lblMisc[i]->setTextFormat(Qt::PlainText);
+        lblMisc[i]->setGeometry(TwipsRect(headingLefts[i], 180, SlotWidth, 195));
+        lblMisc[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        lblMisc[i]->setFont(SansFont(CaptionPoints, true));
+    }
+
+    for (std::int16_t r = 0; r < RowCount; ++r) {
+        const SheetRow &row = SheetRows[r];
+        const SlotLefts &at = r == 0 ? FirstRowSlots : OtherRowSlots;
+        const int shapeMarkerLeft = r == 0 ? FirstRowShapeMarkerLeft : at.shape;
+
+        picRandom[r] =
+            Named(new PictureBox(r, TwipsRect(PictureSlotLeft, row.pictureTop, SlotSize, SlotSize),
+                                 frmSentences),
+                  "picRandom", r);
+        lblRandomShape[r] =
+            MakeSlot(frmSentences, "lblRandomShape", r, at.shape, row.wordTop, at.shapeWidth);
+        lblRandomColour[r] =
+            MakeSlot(frmSentences, "lblRandomColour", r, at.colour, row.wordTop, SlotWidth);
+        lblRandomSize[r] =
+            MakeSlot(frmSentences, "lblRandomSize", r, at.size, row.wordTop, SlotWidth);
+
+        const int markerY = row.wordTop + MarkerBelowWordTop;
+        lineRandomPic[r] =
+            Named(MakeLine(frmSentences, PictureMarkerX, row.pictureTop, PictureMarkerX,
+                           row.pictureTop + PictureMarkerLength, MarkerColour),
+                  "lineRandomPic", r);
+        lineRandomShape[r] =
+            Named(MakeLine(frmSentences, shapeMarkerLeft, markerY,
+                           shapeMarkerLeft + WordMarkerLength, markerY, MarkerColour),
+                  "lineRandomShape", r);
+        lineRandomColour[r] = Named(MakeLine(frmSentences, at.colour, markerY,
+                                             at.colour + WordMarkerLength, markerY, MarkerColour),
+                                    "lineRandomColour", r);
+        lineRandomSize[r] = Named(MakeLine(frmSentences, at.size, markerY,
+                                           at.size + WordMarkerLength, markerY, MarkerColour),
+                                  "lineRandomSize", r);
+    }
+
+    Label1 = Named(new QLabel(QStringLiteral("Name:"), area), "Label1");
+    Label1->setGeometry(TwipsRect(1620, 5400, 1515, 435));
+    Label1->setFont(SansFont(24));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    txtName = Named(new QLineEdit(area), "txtName");
+    txtName->setGeometry(TwipsRect(3180, 5400, 4995, 480));
+    txtName->setFont(SansFont(13.5));
+    txtName->setMaxLength(std::numeric_limits<int>::max());
+    QPalette namePalette = txtName->palette();
+    namePalette.setColor(QPalette::Base, Qt::white);
+    txtName->setPalette(namePalette);
+
+    // Only the name box and the picture boxes take the keyboard focus, in this order.
+    QWidget *previous = txtName;
+    for (PictureBox *box : picImage) {
+        setTabOrder(previous, box);
+        previous = box;
+    }
+    for (PictureBox *box : picRandom) {
+        setTabOrder(previous, box);
+        previous = box;
+    }
+    txtName->setFocus();
+}
+
+void FormMain::WireEvents()
+{
+    connect(menuNew, &QAction::triggered, this, [this] { NewSheet(*this); });
+    connect(menuEnd, &QAction::triggered, this, [this] { EndProgram(*this); });
+
+    for (PictureBox *box : picImage)
+        connect(box, &PictureBox::mouseDown, this,
+                [this](std::int16_t i) { ChoosePicture(*this, i); });
+    for (WordLabel *word : lblShape)
+        connect(word, &WordLabel::clicked, this,
+                [this](std::int16_t i) { CheckWord(*this, SlotColumn::Shape, i); });
+    for (WordLabel *word : lblColour)
+        connect(word, &WordLabel::clicked, this,
+                [this](std::int16_t i) { CheckWord(*this, SlotColumn::Colour, i); });
+    for (WordLabel *word : lblSize)
+        connect(word, &WordLabel::clicked, this,
+                [this](std::int16_t i) { CheckWord(*this, SlotColumn::Size, i); });
+
+    for (PictureBox *slot : picRandom)
+        connect(slot, &PictureBox::mouseDown, this,
+                [this](std::int16_t i) { SelectSlot(*this, i, SlotColumn::Picture); });
+    for (WordLabel *slot : lblRandomShape)
+        connect(slot, &WordLabel::mouseDown, this,
+                [this](std::int16_t i) { SelectSlot(*this, i, SlotColumn::Shape); });
+    for (WordLabel *slot : lblRandomColour)
+        connect(slot, &WordLabel::mouseDown, this,
+                [this](std::int16_t i) { SelectSlot(*this, i, SlotColumn::Colour); });
+    for (WordLabel *slot : lblRandomSize)
+        connect(slot, &WordLabel::mouseDown, this,
+                [this](std::int16_t i) { SelectSlot(*this, i, SlotColumn::Size); });
+}
+
+void FormMain::closeEvent(QCloseEvent *event)
+{
+    // Closing the window is the end of the program, whichever way it is closed.
+    event->accept();
+    QCoreApplication::exit(0);
+}

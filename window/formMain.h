@@ -1,0 +1,75 @@
+#pragma once
+
+#include "window/elements.h"
+#include "window/randomSource.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+// The program's one window. Its elements and the sheet's state are public so that the sheet's
+// operations (sheet.h, choosePicture.h, checkWord.h) read as plain steps on them; the window
+// owns every element through Qt's parent ownership.
+class FormMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit FormMain(std::unique_ptr<RandomSource> random = nullptr, QWidget *parent = nullptr);
+    ~FormMain() override;
+
+    RandomSource &Random() { return *m_random; }
+
+    // The groups, in the window's inner area.
+    QGroupBox *frmShapes = nullptr;
+    QGroupBox *frmColours = nullptr;
+    QGroupBox *frmSizes = nullptr;
+    QGroupBox *frmPics = nullptr;
+    QGroupBox *frmSentences = nullptr;
+
+    // The words to pick from.
+    std::array<WordLabel *, 6> lblShape{};
+    std::array<WordLabel *, 4> lblColour{};
+    std::array<WordLabel *, 2> lblSize{};
+
+    // The grey source pictures.
+    std::array<PictureBox *, 6> picImage{};
+
+    // The sheet: headings, and per row a picture slot, three word slots and four markers.
+    std::array<QLabel *, 3> lblMisc{};
+    std::array<PictureBox *, 6> picRandom{};
+    std::array<WordLabel *, 6> lblRandomShape{};
+    std::array<WordLabel *, 6> lblRandomColour{};
+    std::array<WordLabel *, 6> lblRandomSize{};
+    std::array<QWidget *, 6> lineRandomPic{};
+    std::array<QWidget *, 6> lineRandomShape{};
+    std::array<QWidget *, 6> lineRandomColour{};
+    std::array<QWidget *, 6> lineRandomSize{};
+
+    QLabel *Label1 = nullptr;
+    QLineEdit *txtName = nullptr;
+
+    QAction *menuNew = nullptr;
+    QAction *menuPrint = nullptr;
+    QAction *menuEnd = nullptr;
+
+    // The sheet's state: the focus row and the right words of every row.
+    std::int16_t CurrentRow = 0;
+    std::array<QString, 6> ShapeAnswer;
+    std::array<QString, 6> ColourAnswer;
+    std::array<QString, 6> SizeAnswer;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void BuildLayout();
+    void WireEvents();
+
+    std::unique_ptr<RandomSource> m_random;
+};
