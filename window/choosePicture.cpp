@@ -1,9 +1,79 @@
 #include "window/choosePicture.h"
 
+#include "colour/modColour.h"
 #include "window/formMain.h"
+#include "window/sheet.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr std::int16_t FullSaturation = 255;
+
+// Hues on the colour model's 0..256 turn, by the index of the colour word.
+std::int16_t HueOf(float colourIndex)
+{
+    if (colourIndex == 0)
+        return 0; // red
+    if (colourIndex == 1)
+        return 85; // green
+    if (colourIndex == 2)
+        return 43; // yellow
+    if (colourIndex == 3)
+        return 170; // blue
+    return 0;
+}
+
+// Lightness is a multiple of 0.5 in 0..255, so it always fits; std::nearbyint rounds halves to
+// the even neighbour in the default rounding mode, which the program never changes.
+std::int16_t RoundedLightness(ColourValue colour)
+{
+    return static_cast<std::int16_t>(std::nearbyint(modColour::Lightness(colour)));
+}
+
+} // namespace
 
 void ChoosePicture(FormMain &form, std::int16_t i)
 {
-    Q_UNUSED(form);
-    Q_UNUSED(i);
+    const PictureBox &source = *form.picImage[i];
+    PictureBox &target = *form.picRandom[form.CurrentRow];
+
+    target.ClearDrawing();
+
+    // Size first, then colour: both halves of the size and all four colours are equally likely.
+    const auto sizeStep = static_cast<std::int16_t>(std::floor(2 * form.Random().NextRandom()) + 1);
+    const auto colourIndex = static_cast<float>(std::floor(4 * form.Random().NextRandom()));
+    Q_ASSERT(sizeStep == 1 || sizeStep == 2);
+    Q_ASSERT(colourIndex >= 0 && colourIndex <= 3);
+
+    // The right words are the captions themselves, copied now.
+    form.ShapeAnswer[form.CurrentRow] = form.lblShape[source.Tag().toInt()]->text();
+    form.ColourAnswer[form.CurrentRow] = form.lblColour[int(colourIndex)]->text();
+    form.SizeAnswer[form.CurrentRow] = form.lblSize[sizeStep - 1]->text();
+
+    const std::int16_t hue = HueOf(colourIndex);
+
+    // Every pixel keeps its lightness and takes the hue at full saturation, so the solid keeps
+    // its shading. A small copy takes every second pixel and is centred by the offset
+    // W/2 - W/(2s), which is 0 for a big one. The bounds are inclusive: the last row and column
+    // sampled lie just outside the source and land just outside the target.
+    const float step = sizeStep;
+    const int sourceWidth = source.InnerWidth();
+    const int sourceHeight = source.InnerHeight();
+    const double targetWidth = target.InnerWidth();
+    const double targetHeight = target.InnerHeight();
+    for (float y = 0; y <= float(sourceHeight); y += step) {
+        for (float x = 0; x <= float(sourceWidth); x += step) {
+            const ColourValue grey = source.ReadPixel(x, y);
+            const ColourValue colour =
+                modColour::HslToRgb(hue, FullSaturation, RoundedLightness(grey));
+            const auto tx =
+                static_cast<float>(x / double(step) + targetWidth / 2 - targetWidth / (2.0 * step));
+            const auto ty = static_cast<float>(y / double(step) + targetHeight / 2 -
+                                               targetHeight / (2.0 * step));
+            target.DrawPixel(tx, ty, colour);
+        }
+    }
+
+    SelectSlot(form, form.CurrentRow, SlotColumn::Shape);
 }

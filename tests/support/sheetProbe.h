@@ -117,3 +117,45 @@ inline QWidget *SlotWidget(const FormMain &form, Slot slot)
     }
     return form.picRandom[slot.row];
 }
+
+// Everything about the sheet that an operation could change, to compare before and after.
+struct SheetSnapshot
+{
+    QStringList captions;
+    std::vector<Slot> markers;
+    std::vector<SlotColumn> enabledGroups;
+    std::int16_t currentRow;
+    std::array<QString, 6> shapeAnswers;
+    std::array<QString, 6> colourAnswers;
+    std::array<QString, 6> sizeAnswers;
+    std::vector<QImage> pictures;
+    QString name;
+    bool operator==(const SheetSnapshot &) const = default;
+};
+
+inline SheetSnapshot Snapshot(const FormMain &form)
+{
+    SheetSnapshot s{{},
+                    VisibleMarkers(form),
+                    EnabledGroups(form),
+                    form.CurrentRow,
+                    form.ShapeAnswer,
+                    form.ColourAnswer,
+                    form.SizeAnswer,
+                    {},
+                    form.txtName->text()};
+    for (int r = 0; r < 6; ++r) {
+        s.captions << form.lblRandomShape[r]->text() << form.lblRandomColour[r]->text()
+                   << form.lblRandomSize[r]->text();
+        s.pictures.push_back(form.picRandom[r]->SurfaceImage());
+    }
+    for (const PictureBox *source : form.picImage)
+        s.pictures.push_back(source->SurfaceImage());
+    return s;
+}
+
+// Clicks the element the way a pupil does: press and release of the primary button.
+inline void Click(QWidget *widget, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(widget, button, {}, QPoint(widget->width() / 2, widget->height() / 2));
+}

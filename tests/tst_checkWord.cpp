@@ -1,0 +1,231 @@
+#include "support/sheetProbe.h"
+#include "window/checkWord.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(SlotColumn)
+
+namespace {
+
+// The word labels of a column, by index.
+WordLabel *Word(const FormMain &form, SlotColumn column, int index)
+{
+    switch (column) {
+    case SlotColumn::Shape:
+        return form.lblShape[index];
+    case SlotColumn::Colour:
+        return form.lblColour[index];
+    case SlotColumn::Size:
+        return form.lblSize[index];
+    case SlotColumn::Picture:
+        break;
+    }
+    return nullptr;
+}
+
+int WordCount(SlotColumn column)
+{
+    return column == SlotColumn::Shape ? 6 : column == SlotColumn::Colour ? 4 : 2;
+}
+
+WordLabel *WordNamed(const FormMain &form, SlotColumn column, const QString &caption)
+{
+    for (int i = 0; i < WordCount(column); ++i)
+        if (Word(form, column, i)->text() == caption)
+            return Word(form, column, i);
+    return nullptr;
+}
+
+// Clicks every wrong word of the focused column and checks that none of them changes anything.
+void ClickEveryWrongWord(FormMain &form, SlotColumn column, const QString &right)
+{
+    const SheetSnapshot before = Snapshot(form);
+    for (int i = 0; i < WordCount(column); ++i) {
+        WordLabel *word = Word(form, column, i);
+        if (word->text() == right)
+            continue;
+        Click(word);
+        QCOMPARE(Snapshot(form), before);
+    }
+}
+
+const char *ShapeOfPicture[] = {"pyramid", "cylinder", "cone", "cuboid", "cube", "sphere"};
+const char *Colours[] = {"red", "green", "yellow", "blue"};
+const char *Sizes[] = {"big", "small"};
+
+} // namespace
+
+class TstCheckWord : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aWholeSheetRowByRow();
+    void wrongWords_data();
+    void wrongWords();
+    void aRowWithoutAPictureTakesNoWord();
+    void aColourWordWhileTheShapeSlotIsEmpty();
+    void theRightWordAgain();
+    void oldAnswersCountAfterNew();
+    void onlyTheNewAnswersCountForARefilledRow();
+};
+
+// Rows 0 to 5 and round to row 0 again, with every wrong word tried at every step.
+void TstCheckWord::aWholeSheetRowByRow()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    for (int step = 0; step < 7; ++step) {
+        const std::int16_t row = std::int16_t(step % 6);
+        const int picture = (step * 5 + step / 6) % 6; // row 0 gets another solid the second time
+        const int colour = step % 4;
+        const int size = step % 2;
+        QCOMPARE(Focus(form), std::optional<Slot>(Slot{row, SlotColumn::Picture}));
+        sheet.random->script = {size * 0.5 + 0.1, colour * 0.25 + 0.1};
+        Click(form.picImage[picture]);
+        QCOMPARE(Focus(form), std::optional<Slot>(Slot{row, SlotColumn::Shape}));
+
+        const QString shape = QString::fromLatin1(ShapeOfPicture[picture]);
+        ClickEveryWrongWord(form, SlotColumn::Shape, shape);
+        Click(WordNamed(form, SlotColumn::Shape, shape));
+        QCOMPARE(form.lblRandomShape[row]->text(), shape);
+        QCOMPARE(Focus(form), std::optional<Slot>(Slot{row, SlotColumn::Colour}));
+
+        ClickEveryWrongWord(form, SlotColumn::Colour, QString::fromLatin1(Colours[colour]));
+        Click(form.lblColour[colour]);
+        QCOMPARE(form.lblRandomColour[row]->text(), QString::fromLatin1(Colours[colour]));
+        QCOMPARE(Focus(form), std::optional<Slot>(Slot{row, SlotColumn::Size}));
+
+        ClickEveryWrongWord(form, SlotColumn::Size, QString::fromLatin1(Sizes[size]));
+        Click(form.lblSize[size]);
+        QCOMPARE(form.lblRandomSize[row]->text(), QString::fromLatin1(Sizes[size]));
+        QCOMPARE(Focus(form),
+                 std::optional<Slot>(Slot{std::int16_t((row + 1) % 6), SlotColumn::Picture}));
+    }
+    // Row 0 was worked twice; the others keep their first words.
+    QCOMPARE(form.lblRandomShape[0]->text(), QStringLiteral("cylinder"));
+    QCOMPARE(form.lblRandomColour[0]->text(), QStringLiteral("yellow"));
+    QCOMPARE(form.lblRandomShape[1]->text(), QStringLiteral("sphere"));
+    QCOMPARE(form.lblRandomShape[5]->text(), QStringLiteral("cylinder"));
+    QCOMPARE(form.lblRandomColour[4]->text(), QStringLiteral("red"));
+    QCOMPARE(form.lblRandomSize[5]->text(), QStringLiteral("small"));
+}
+
+void TstCheckWord::wrongWords_data()
+{
+    QTest::addColumn<SlotColumn>("column");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("clicked");
+
+    // Each answer differs from the clicked caption in one way that a looser comparison would miss.
+    QTest::newRow("shape, other case") << SlotColumn::Shape << "Cube" << 2;
+    QTest::newRow("shape, trailing space") << SlotColumn::Shape << "cube " << 2;
+    QTest::newRow("shape, leading space") << SlotColumn::Shape << " cube" << 2;
+    QTest::newRow("shape, a prefix") << SlotColumn::Shape << "cub" << 2;
+    QTest::newRow("shape, longer") << SlotColumn::Shape << "cuboid" << 2;
+    QTest::newRow("colour, upper case") << SlotColumn::Colour << "RED" << 0;
+    QTest::newRow("colour, empty") << SlotColumn::Colour << "" << 0;
+    QTest::newRow("size, other word") << SlotColumn::Size << "small" << 0;
+}
+
+void TstCheckWord::wrongWords()
+{
+    QFETCH(SlotColumn, column);
+    QFETCH(QString, answer);
+    QFETCH(int, clicked);
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    form.ShapeAnswer[2] = form.ColourAnswer[2] = form.SizeAnswer[2] = answer;
+    SelectSlot(form, 2, column);
+    const SheetSnapshot before = Snapshot(form);
+
+    Click(Word(form, column, clicked));
+    QCOMPARE(Snapshot(form), before);
+}
+
+void TstCheckWord::aRowWithoutAPictureTakesNoWord()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    for (SlotColumn column : {SlotColumn::Shape, SlotColumn::Colour, SlotColumn::Size}) {
+        Click(SlotWidget(form, {4, column}));
+        const SheetSnapshot before = Snapshot(form);
+        for (int i = 0; i < WordCount(column); ++i)
+            Click(Word(form, column, i));
+        QCOMPARE(Snapshot(form), before);
+    }
+}
+
+void TstCheckWord::aColourWordWhileTheShapeSlotIsEmpty()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    sheet.random->script = {0.6, 0.3}; // small, green
+    Click(form.picImage[0]);
+    Click(form.lblRandomColour[0]);
+    Click(form.lblColour[1]);
+    QCOMPARE(form.lblRandomShape[0]->text(), EmptySlotText);
+    QCOMPARE(form.lblRandomColour[0]->text(), QStringLiteral("green"));
+    QCOMPARE(Focus(form), std::optional<Slot>(Slot{0, SlotColumn::Size}));
+}
+
+void TstCheckWord::theRightWordAgain()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    sheet.random->script = {0.0, 0.8}; // big, blue
+    Click(form.picImage[3]);
+    Click(form.lblShape[3]);
+    Click(form.lblColour[3]);
+    QCOMPARE(Focus(form), std::optional<Slot>(Slot{0, SlotColumn::Size}));
+
+    // Back to the filled shape slot: the same word is written again and the focus moves on,
+    // although the colour slot is filled already.
+    Click(form.lblRandomShape[0], Qt::RightButton);
+    Click(form.lblShape[3]);
+    QCOMPARE(form.lblRandomShape[0]->text(), QStringLiteral("cuboid"));
+    QCOMPARE(Focus(form), std::optional<Slot>(Slot{0, SlotColumn::Colour}));
+}
+
+void TstCheckWord::oldAnswersCountAfterNew()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    SelectSlot(form, 2, SlotColumn::Picture);
+    sheet.random->script = {0.0, 0.5}; // big, yellow
+    Click(form.picImage[5]);
+    form.menuNew->trigger();
+
+    Click(form.lblRandomColour[2]);
+    Click(form.lblColour[2]);
+    QCOMPARE(form.lblRandomColour[2]->text(), QStringLiteral("yellow"));
+    QCOMPARE(form.picRandom[2]->ReadPixel(24, 24), 16777215); // beside a blank picture
+    QCOMPARE(Focus(form), std::optional<Slot>(Slot{2, SlotColumn::Size}));
+    Click(form.lblSize[0]);
+    QCOMPARE(Focus(form), std::optional<Slot>(Slot{3, SlotColumn::Picture}));
+}
+
+void TstCheckWord::onlyTheNewAnswersCountForARefilledRow()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    sheet.random->script = {0.0, 0.0, 0.6, 0.8}; // big red cube, then small blue cone
+    Click(form.picImage[4]);
+    Click(form.lblShape[2]);
+    Click(form.lblColour[0]);
+    Click(form.picRandom[0]);
+    Click(form.picImage[2]);
+
+    ClickEveryWrongWord(form, SlotColumn::Shape, QStringLiteral("cone"));
+    QCOMPARE(form.lblRandomShape[0]->text(), QStringLiteral("cube"));
+    Click(form.lblShape[4]);
+    QCOMPARE(form.lblRandomShape[0]->text(), QStringLiteral("cone"));
+    ClickEveryWrongWord(form, SlotColumn::Colour, QStringLiteral("blue"));
+    QCOMPARE(form.lblRandomColour[0]->text(), QStringLiteral("red"));
+}
+
+QTEST_MAIN(TstCheckWord)
+#include "tst_checkWord.moc"
