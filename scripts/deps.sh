@@ -3,10 +3,10 @@
 # Usage: scripts/deps.sh run|test|bench
 set -euo pipefail
 
-build=(cmake make g++ pkg-config qt6-base-dev libgl-dev libcups2-dev fonts-liberation)
+build=(cmake make g++ qt6-base-dev libgl-dev libcups2-dev fonts-liberation)
 case "${1:-}" in
 run) packages=("${build[@]}" xvfb) ;;
-test) packages=("${build[@]}" cups cups-client cups-bsd poppler-utils) ;;
+test) packages=("${build[@]}" cups-daemon cups-client poppler-utils) ;;
 bench) packages=("${build[@]}" libbenchmark-dev xvfb time) ;;
 *)
     echo "usage: $0 run|test|bench" >&2

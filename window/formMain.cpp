@@ -2,6 +2,8 @@
 
 #include "window/checkWord.h"
 #include "window/choosePicture.h"
+#include "window/defaultPrinter.h"
+#include "window/printSheet.h"
 #include "window/sheet.h"
 
 #include <QAction>
@@ -11,6 +13,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 
 #include <limits>
 
@@ -142,7 +145,10 @@ WordLabel *MakeSlot(QWidget *parent, const char *name, std::int16_t row, int lef
 } // namespace
 
 FormMain::FormMain(std::unique_ptr<RandomSource> random, QWidget *parent)
-    : QMainWindow(parent), m_random(random ? std::move(random) : std::make_unique<ClockRandom>())
+    : QMainWindow(parent), openPrinter(OpenDefaultPrinter),
+      showMessage(
+          [this](const QString &message) { QMessageBox::warning(this, windowTitle(), message); }),
+      m_random(random ? std::move(random) : std::make_unique<ClockRandom>())
 {
     BuildLayout();
     WireEvents();
@@ -277,6 +283,7 @@ void FormMain::BuildLayout()
 void FormMain::WireEvents()
 {
     connect(menuNew, &QAction::triggered, this, [this] { NewSheet(*this); });
+    connect(menuPrint, &QAction::triggered, this, [this] { PrintFromMenu(*this); });
     connect(menuEnd, &QAction::triggered, this, [this] { EndProgram(*this); });
 
     for (PictureBox *box : picImage)

@@ -10,11 +10,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // The program's one window. Its elements and the sheet's state are public so that the sheet's
 // operations (sheet.h, choosePicture.h, checkWord.h) read as plain steps on them; the window
 // owns every element through Qt's parent ownership.
+class QPrinter;
+
 class FormMain : public QMainWindow
 {
     Q_OBJECT
@@ -63,6 +66,11 @@ public:
     std::array<QString, 6> ShapeAnswer;
     std::array<QString, 6> ColourAnswer;
     std::array<QString, 6> SizeAnswer;
+
+    // Where Print sends the sheet (a job on the default printer), and how a failure to print is
+    // told (a message box). Tests put their own in.
+    std::function<std::unique_ptr<QPrinter>(QString &problem)> openPrinter;
+    std::function<void(const QString &message)> showMessage;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

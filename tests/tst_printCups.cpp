@@ -1,0 +1,304 @@
+// Printing through a real CUPS server: a private cupsd of the test's own, with raw queues whose
+// backend copies each job into a folder, so the test can read the page the queue received.
+
+#include "support/pdfPage.h"
+#include "support/sheetProbe.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <cstdlib>
+
+namespace {
+
+QString ServerDir;
+
+QString Socket()
+{
+    return ServerDir + QStringLiteral("/cups.sock");
+}
+
+QString Fixture()
+{
+    return QStringLiteral(PICKWELL_SOURCE_DIR "/tests/cups/cupsFixture.sh");
+}
+
+// Runs a CUPS command against the private server; returns its exit code.
+int Cups(const QString &program, QStringList arguments, QString *output = nullptr)
+{
+    arguments.prepend(Socket());
+    arguments.prepend(QStringLiteral("-h"));
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    if (output)
+        *output = QString::fromUtf8(process.readAll());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+bool FixtureDoes(const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(Fixture(), arguments);
+    const bool done = process.waitForFinished(60000) && process.exitCode() == 0;
+    if (!done)
+        qWarning().noquote() << "cupsFixture.sh" << arguments << process.readAll();
+    return done;
+}
+
+QString OutFolder(const QString &queue)
+{
+    return ServerDir + QStringLiteral("/out/") + queue;
+}
+
+bool AddQueue(const QString &queue)
+{
+    QDir().mkpath(OutFolder(queue));
+    QFile::setPermissions(OutFolder(queue), QFileDevice::Permissions(0x7777));
+    return FixtureDoes({QStringLiteral("queue"), ServerDir, queue, OutFolder(queue)});
+}
+
+QStringList Jobs(const QString &queue)
+{
+    return QDir(OutFolder(queue)).entryList({QStringLiteral("job-*.pdf")}, QDir::Files);
+}
+
+int CompletedJobs()
+{
+    QString out;
+    Cups(QStringLiteral("lpstat"),
+         {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")}, &out);
+    return int(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
+}
+
+// Waits until the server reports one more completed job and the queue's folder holds it.
+QString WaitForJob(const QString &queue, int completedBefore, int jobsBefore)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 30000) {
+        const QStringList jobs = Jobs(queue);
+        if (CompletedJobs() > completedBefore && jobs.size() > jobsBefore)
+            return OutFolder(queue) + QLatin1Char('/') + jobs.last();
+        QTest::qWait(100);
+    }
+    return {};
+}
+
+// The sheet the tests print: a big red cube with its words and a small green sphere.
+void WorkSheet(TestSheet &sheet)
+{
+    FormMain &form = *sheet.form;
+    sheet.random->script = {0.1, 0.1, 0.6, 0.3};
+    Click(form.picImage[4]);
+    Click(form.lblShape[2]);
+    Click(form.lblColour[0]);
+    Click(form.lblSize[0]);
+    Click(form.picImage[5]);
+    form.txtName->setText(QStringLiteral("Ann"));
+}
+
+} // namespace
+
+class TstPrintCups : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void printsOnTheDefaultPrinter();
+    void followsTheDefaultAsItChanges();
+    void failures_data();
+    void failures();
+
+private:
+    QStringList m_messages;
+};
+
+void TstPrintCups::initTestCase()
+{
+    QVERIFY2(QFile::exists(QStringLiteral("/usr/sbin/cupsd")),
+             "cupsd is missing: install cups-daemon and cups-client (./test does)");
+    QVERIFY(FixtureDoes({QStringLiteral("start"), ServerDir}));
+}
+
+void TstPrintCups::init()
+{
+    // Every test starts from one running server with one idle queue as the default printer.
+    QVERIFY(FixtureDoes({QStringLiteral("start"), ServerDir}));
+    QString list;
+    Cups(QStringLiteral("lpstat"), {QStringLiteral("-p")}, &list);
+    for (const QString &line : list.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString name = line.section(QLatin1Char(' '), 1, 1);
+        if (line.startsWith(QLatin1String("printer ")) && name != QLatin1String("pickwell-test"))
+            Cups(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
+    }
+    QVERIFY(AddQueue(QStringLiteral("pickwell-test")));
+    QCOMPARE(Cups(QStringLiteral("cupsenable"), {QStringLiteral("pickwell-test")}), 0);
+    QCOMPARE(Cups(QStringLiteral("cupsaccept"), {QStringLiteral("pickwell-test")}), 0);
+    QCOMPARE(
+        Cups(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("pickwell-test")}),
+        0);
+    m_messages.clear();
+}
+
+void TstPrintCups::cleanupTestCase()
+{
+    QVERIFY(FixtureDoes({QStringLiteral("stop"), ServerDir}));
+}
+
+void TstPrintCups::printsOnTheDefaultPrinter()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    form.showMessage = [this](const QString &message) { m_messages << message; };
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    WorkSheet(sheet);
+    const SheetSnapshot before = Snapshot(form);
+    const int completed = CompletedJobs();
+
+    QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier); // the menu's access key
+    QCOMPARE(m_messages, QStringList());
+    QCOMPARE(Snapshot(form), before);
+
+    const QString job = WaitForJob(QStringLiteral("pickwell-test"), completed, 0);
+    QVERIFY2(!job.isEmpty(), "the queue received no job");
+    const QStringList lines = LineTexts(PdfLines(job));
+    QVERIFY2(lines.size() == 9, qPrintable(lines.join(QLatin1Char('|'))));
+    QCOMPARE(lines.first(), QStringLiteral("Pickwell"));
+    QCOMPARE(lines[1], QStringLiteral("Shape Colour Size"));
+    QCOMPARE(lines[2], QStringLiteral("cube red big"));
+    QCOMPARE(lines.last(), QStringLiteral("Name: Ann"));
+
+    // In colour, although the queue has no driver and would default to greyscale.
+    const QImage page = RenderPage(job, 96);
+    int red = 0;
+    int green = 0;
+    for (int y = 0; y < page.height() / 3; ++y)
+        for (int x = 0; x < page.width() / 3; ++x) {
+            const QRgb p = page.pixel(x, y);
+            red += qRed(p) > 200 && qGreen(p) < 90 && qBlue(p) < 90;
+            green += qGreen(p) > 200 && qRed(p) < 90 && qBlue(p) < 90;
+        }
+    QVERIFY2(red > 100 && green > 20, qPrintable(QStringLiteral("%1 %2").arg(red).arg(green)));
+}
+
+void TstPrintCups::followsTheDefaultAsItChanges()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    form.showMessage = [this](const QString &message) { m_messages << message; };
+    WorkSheet(sheet);
+
+    // A printer added and made the default while the window stays open takes the next job.
+    QVERIFY(AddQueue(QStringLiteral("second")));
+    QCOMPARE(Cups(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("second")}), 0);
+    int completed = CompletedJobs();
+    const int firstJobs = int(Jobs(QStringLiteral("pickwell-test")).size());
+    form.menuPrint->trigger();
+    QVERIFY(!WaitForJob(QStringLiteral("second"), completed, 0).isEmpty());
+    QCOMPARE(Jobs(QStringLiteral("pickwell-test")).size(), firstJobs);
+
+    // And back again.
+    QCOMPARE(
+        Cups(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("pickwell-test")}),
+        0);
+    completed = CompletedJobs();
+    form.menuPrint->trigger();
+    QVERIFY(!WaitForJob(QStringLiteral("pickwell-test"), completed, firstJobs).isEmpty());
+    QCOMPARE(Jobs(QStringLiteral("second")).size(), 1);
+    QCOMPARE(m_messages, QStringList());
+}
+
+void TstPrintCups::failures_data()
+{
+    QTest::addColumn<QString>("breakage");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("no printer installed") << "remove"
+                                          << "no printer is installed";
+    QTest::newRow("no default printer") << "no default"
+                                        << "no printer is chosen as the default";
+    QTest::newRow("default printer stopped") << "disable"
+                                             << "\"pickwell-test\" is stopped";
+    QTest::newRow("default printer rejects jobs") << "reject"
+                                                  << "\"pickwell-test\" is not accepting jobs";
+    QTest::newRow("print system not running") << "stop"
+                                              << "cannot reach the print system";
+}
+
+void TstPrintCups::failures()
+{
+    QFETCH(QString, breakage);
+    QFETCH(QString, says);
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    form.showMessage = [this](const QString &message) { m_messages << message; };
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    WorkSheet(sheet);
+    SelectSlot(form, 1, SlotColumn::Shape);
+    QWidget *keyboardFocus = QApplication::focusWidget();
+    const SheetSnapshot before = Snapshot(form);
+
+    const QString queue = QStringLiteral("pickwell-test");
+    if (breakage == QLatin1String("remove")) {
+        QCOMPARE(Cups(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}), 0);
+    } else if (breakage == QLatin1String("no default")) {
+        QVERIFY(AddQueue(QStringLiteral("second")));
+        QCOMPARE(Cups(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}), 0);
+        QString def;
+        Cups(QStringLiteral("lpstat"), {QStringLiteral("-d")}, &def);
+        QVERIFY2(def.contains(QLatin1String("no system default")), qPrintable(def));
+    } else if (breakage == QLatin1String("disable")) {
+        QCOMPARE(Cups(QStringLiteral("cupsdisable"), {queue}), 0);
+    } else if (breakage == QLatin1String("reject")) {
+        QCOMPARE(Cups(QStringLiteral("cupsreject"), {queue}), 0);
+    } else {
+        QVERIFY(FixtureDoes({QStringLiteral("stop"), ServerDir}));
+    }
+    const int jobs = int(Jobs(queue).size());
+
+    QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier);
+
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].contains(says, Qt::CaseInsensitive), qPrintable(m_messages[0]));
+    QVERIFY2(m_messages[0].contains(QLatin1String("not printed")), qPrintable(m_messages[0]));
+    QCOMPARE(Snapshot(form), before);
+    QCOMPARE(QApplication::focusWidget(), keyboardFocus);
+    QCOMPARE(Focus(form), std::optional<Slot>(Slot{1, SlotColumn::Shape}));
+    QCOMPARE(int(Jobs(queue).size()), jobs);
+}
+
+int main(int argc, char *argv[])
+{
+    // The private server must be chosen before anything asks CUPS which server to use, and the
+    // user's own printer settings must not leak in.
+    QByteArray dir = QDir::tempPath().toUtf8() + "/pickwell-cups-XXXXXX";
+    if (!mkdtemp(dir.data()))
+        return 1;
+    ServerDir = QString::fromUtf8(dir);
+    qputenv("CUPS_SERVER", dir + "/cups.sock");
+    qputenv("HOME", dir);
+    qunsetenv("LPDEST");
+    qunsetenv("PRINTER");
+
+    QApplication app(argc, argv);
+    TstPrintCups test;
+    const int failed = QTest::qExec(&test, argc, argv);
+    FixtureDoes({QStringLiteral("stop"), ServerDir});
+    QDir(ServerDir).removeRecursively();
+    return failed;
+}
+
+#include "tst_printCups.moc"

@@ -1,0 +1,339 @@
+#include "support/pdfPage.h"
+#include "support/recordingPrinter.h"
+#include "support/sheetProbe.h"
+#include "window/checkWord.h"
+#include "window/choosePicture.h"
+
+#include <QTest>
+
+namespace {
+
+// A sheet in every state a row can be in:
+// row 0 a big red cube with all its words, row 1 a small green sphere with its shape word only,
+// row 2 a big blue cone without words, row 3 nothing, row 4 words beside a blank picture (as
+// after New, with the old answers), row 5 nothing; and a name.
+void WorkSheet(TestSheet &sheet)
+{
+    FormMain &form = *sheet.form;
+    sheet.random->script = {0.1, 0.1, 0.6, 0.3, 0.2, 0.8};
+    Click(form.picImage[4]);
+    Click(form.lblShape[2]);
+    Click(form.lblColour[0]);
+    Click(form.lblSize[0]);
+    Click(form.picImage[5]);
+    Click(form.lblShape[1]);
+    Click(form.picRandom[2]);
+    Click(form.picImage[2]);
+    form.lblRandomShape[4]->setText(QStringLiteral("pyramid"));
+    form.lblRandomColour[4]->setText(QStringLiteral("yellow"));
+    form.lblRandomSize[4]->setText(QStringLiteral("small"));
+    form.txtName->setText(QStringLiteral("Ann"));
+    SelectSlot(form, 3, SlotColumn::Colour);
+}
+
+const QString Dots = QStringLiteral("...............");
+
+// Prints the sheet to a PDF file through the program's own printer layer.
+bool PrintToPdf(FormMain &form, const QString &file, QPointF *origin = nullptr)
+{
+    const auto printer = PdfPrinter(file);
+    PagePrinter page(*printer);
+    PrintSheet(form, page);
+    if (origin)
+        *origin = PrintableOrigin(*printer);
+    return page.Succeeded();
+}
+
+// Whether a continuous dark line runs under most of a word, just below its baseline.
+bool Underlined(const QImage &page, const PdfWord &word, double scale)
+{
+    const int left = int(word.left * scale) + 1;
+    const int right = int((word.left + word.width) * scale) - 1;
+    for (int y = int((word.top + word.height * 0.6) * scale);
+         y <= int((word.top + word.height * 1.2) * scale) && y < page.height(); ++y) {
+        int dark = 0;
+        for (int x = left; x <= right; ++x)
+            dark += qGray(page.pixel(x, y)) < 100;
+        if (dark >= (right - left + 1) * 9 / 10)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TstPrintSheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void callSequence();
+    void nameGoesOutWhole_data();
+    void nameGoesOutWhole();
+    void pageText();
+    void pageStyles();
+    void pagePictures();
+    void printingChangesNothing();
+    void menuPrintUsesThePrinterSeam();
+    void aPrinterThatCannotStartIsReported();
+};
+
+void TstPrintSheet::callSequence()
+{
+    TestSheet sheet;
+    WorkSheet(sheet);
+    RecordingPrinter printer;
+    PrintSheet(*sheet.form, printer);
+
+    struct Expected
+    {
+        const char *what;
+        QStringList items;
+        bool bold, underline;
+    };
+    std::vector<Expected> expected{
+        {"FontBold", {"true"}, true, false},
+        {"FontUnderline", {"true"}, true, true},
+        {"FontSize", {"18"}, true, true},
+        {"Font", {"MS Sans Serif"}, true, true},
+        {"PrintLine", {"Pickwell"}, true, true},
+        {"FontBold", {"false"}, false, true},
+        {"PrintLine", {"", "Shape", "Colour", "Size"}, false, true},
+        {"FontUnderline", {"false"}, false, false},
+        {"PrintLine", {}, false, false},
+    };
+    const QStringList rows[] = {
+        {"", "cube", "red", "big"}, {"", "sphere", Dots, Dots},         {"", Dots, Dots, Dots},
+        {"", Dots, Dots, Dots},     {"", "pyramid", "yellow", "small"}, {"", Dots, Dots, Dots}};
+    for (const QStringList &row : rows) {
+        expected.push_back({"PaintPicture", {}, false, false});
+        expected.push_back({"PrintLine", row, false, false});
+        expected.push_back({"PrintLine", {}, false, false});
+    }
+    expected.push_back({"PrintLine", {"Name:  Ann"}, false, false});
+    expected.push_back({"EndDoc", {}, false, false});
+
+    QCOMPARE(printer.calls.size(), expected.size());
+    const double tableY[] = {1228.275, 2047.125, 2865.975, 3684.825, 4503.675, 5322.525};
+    int picture = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto &call = printer.calls[i];
+        QCOMPARE(call.what, QString::fromLatin1(expected[i].what));
+        QCOMPARE(call.items, expected[i].items);
+        QCOMPARE(call.bold, expected[i].bold);
+        QCOMPARE(call.underline, expected[i].underline);
+        if (i >= 3) {
+            QCOMPARE(call.size, 18.0f);
+            QCOMPARE(call.family, QStringLiteral("MS Sans Serif"));
+        }
+        if (call.what == QLatin1String("PaintPicture")) {
+            QCOMPARE(call.x, 795.0f);
+            // Exactly the double-precision value of ((i + 1.5) * 795) * 1.03.
+            const double y = ((picture + 1.5) * 795) * 1.03;
+            QVERIFY2(call.y == y, qPrintable(QString::number(call.y, 'g', 17)));
+            QVERIFY(std::abs(call.y - tableY[picture]) < 1e-9);
+            QCOMPARE(call.picture, sheet.form->picRandom[picture]->SurfaceImage());
+            ++picture;
+        }
+    }
+}
+
+void TstPrintSheet::nameGoesOutWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("very long") << QString(10000, QLatin1Char('W'));
+    QTest::newRow("emoji") << QStringLiteral("Ann \U0001F98A\U0001F308");
+    QTest::newRow("right to left") << QStringLiteral("\u0645\u0631\u064A\u0645 Sara");
+    QTest::newRow("combining marks") << QStringLiteral("Zoe\u0308 Ame\u0301lie");
+    QTest::newRow("spaces kept") << QStringLiteral("  Ann  ");
+}
+
+void TstPrintSheet::nameGoesOutWhole()
+{
+    QFETCH(QString, name);
+    TestSheet sheet;
+    sheet.form->txtName->setText(name);
+    QCOMPARE(sheet.form->txtName->text(), name);
+
+    RecordingPrinter recorder;
+    PrintSheet(*sheet.form, recorder);
+    const auto &nameLine = recorder.calls[recorder.calls.size() - 2];
+    QCOMPARE(nameLine.items, QStringList{QStringLiteral("Name:  ") + name});
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("name.pdf"));
+    QVERIFY(PrintToPdf(*sheet.form, pdf));
+    const QStringList lines = LineTexts(PdfLines(pdf));
+    QVERIFY(!lines.isEmpty());
+    QVERIFY2(lines.last().startsWith(QStringLiteral("Name:")), qPrintable(lines.last()));
+    if (name.size() > 1000) // one line, not wrapped onto another
+        QVERIFY(lines.last().startsWith(QStringLiteral("Name: WWWW")));
+}
+
+void TstPrintSheet::pageText()
+{
+    TestSheet sheet;
+    WorkSheet(sheet);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    QPointF origin;
+    QVERIFY(PrintToPdf(*sheet.form, pdf, &origin));
+
+    const auto lines = PdfLines(pdf);
+    QCOMPARE(
+        LineTexts(lines),
+        (QStringList{"Pickwell", "Shape Colour Size", "cube red big", "sphere " + Dots + " " + Dots,
+                     Dots + " " + Dots + " " + Dots, Dots + " " + Dots + " " + Dots,
+                     "pyramid yellow small", Dots + " " + Dots + " " + Dots, "Name: Ann"}));
+
+    // The title and the name start at the left edge, the words in zones 2, 3 and 4.
+    const double zone = PagePrinter::ZoneWidth / 20; // points
+    QCOMPARE(qRound(lines[0][0].left - origin.x()), 0);
+    QCOMPARE(qRound(lines.back()[0].left - origin.x()), 0);
+    for (std::size_t l = 1; l + 1 < lines.size(); ++l) {
+        QCOMPARE(lines[l].size(), std::size_t(3));
+        for (int z = 0; z < 3; ++z)
+            QVERIFY2(std::abs(lines[l][z].left - origin.x() - (z + 1) * zone) < 1,
+                     qPrintable(lines[l][z].text));
+    }
+    // Zone 2 starts right of the pictures, which end 1530 twips in.
+    QVERIFY(zone > 1530.0 / 20);
+    // Rows of words stand two lines apart, and the title on the first line of the page.
+    QVERIFY(lines[0][0].top - origin.y() < 5);
+    for (std::size_t l = 3; l + 2 < lines.size(); ++l) {
+        const double gap = lines[l + 1][0].top - lines[l][0].top;
+        QVERIFY2(gap > 38 && gap < 44, qPrintable(QString::number(gap)));
+    }
+
+    // The name line keeps its two spaces: the gap between "Name:" and the name is two spaces
+    // wide (about 10 points at 18 points), not one.
+    const auto &nameLine = lines.back();
+    QCOMPARE(nameLine.size(), std::size_t(2));
+    const double gap = nameLine[1].left - (nameLine[0].left + nameLine[0].width);
+    QVERIFY2(gap > 8 && gap < 12, qPrintable(QString::number(gap)));
+}
+
+void TstPrintSheet::pageStyles()
+{
+    TestSheet sheet;
+    WorkSheet(sheet);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(PrintToPdf(*sheet.form, pdf));
+
+    QCOMPARE(BoldTexts(pdf), QStringList{QStringLiteral("Pickwell")});
+
+    const int dpi = 144;
+    const double scale = dpi / 72.0;
+    const QImage page = RenderPage(pdf, dpi);
+    QVERIFY(!page.isNull());
+    const auto lines = PdfLines(pdf);
+    QVERIFY(Underlined(page, lines[0][0], scale));
+    for (const PdfWord &heading : lines[1])
+        QVERIFY2(Underlined(page, heading, scale), qPrintable(heading.text));
+    for (std::size_t l = 2; l < lines.size(); ++l)
+        for (const PdfWord &word : lines[l])
+            QVERIFY2(!Underlined(page, word, scale), qPrintable(word.text));
+}
+
+void TstPrintSheet::pagePictures()
+{
+    TestSheet sheet;
+    WorkSheet(sheet);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    QPointF origin;
+    QVERIFY(PrintToPdf(*sheet.form, pdf, &origin));
+
+    // At 384 dpi a picture's pixel is a 4 x 4 square, which poppler draws without smoothing (it
+    // smooths pictures it enlarges less than four times); the square's centre shows the pixel's
+    // colour whatever happens at its edges.
+    const int dpi = 384;
+    const double perTwip = dpi / 1440.0;
+    const QImage page = RenderPage(pdf, dpi);
+    QVERIFY(!page.isNull());
+    for (int row = 0; row < 6; ++row) {
+        const QImage picture = sheet.form->picRandom[row]->SurfaceImage();
+        QCOMPARE(picture.size(), QSize(49, 49));
+        const double left = origin.x() * dpi / 72.0 + 795 * perTwip;
+        const double top = origin.y() * dpi / 72.0 + ((row + 1.5) * 795) * 1.03 * perTwip;
+        int wrong = 0;
+        for (int y = 0; y < 49; ++y)
+            for (int x = 0; x < 49; ++x) {
+                const QRgb want = picture.pixel(x, y);
+                const QRgb got = page.pixel(int(left + (x + 0.5) * 15 * perTwip),
+                                            int(top + (y + 0.5) * 15 * perTwip));
+                const bool bad = std::abs(qRed(want) - qRed(got)) > 8 ||
+                                 std::abs(qGreen(want) - qGreen(got)) > 8 ||
+                                 std::abs(qBlue(want) - qBlue(got)) > 8;
+                wrong += bad;
+            }
+        QVERIFY2(wrong == 0,
+                 qPrintable(QStringLiteral("row %1: %2 pixels wrong").arg(row).arg(wrong)));
+    }
+    // In colour: the red cube of row 0 has pure red pixels on the page.
+    const QRgb red = page.pixel(int(origin.x() * dpi / 72.0 + (795 + 24.5 * 15) * perTwip),
+                                int(origin.y() * dpi / 72.0 + (1228.275 + 30.5 * 15) * perTwip));
+    QVERIFY2(qRed(red) > 200 && qGreen(red) < 150 && qBlue(red) < 150,
+             qPrintable(QString::number(red, 16)));
+}
+
+void TstPrintSheet::printingChangesNothing()
+{
+    TestSheet sheet;
+    WorkSheet(sheet);
+    const SheetSnapshot before = Snapshot(*sheet.form);
+    QTemporaryDir dir;
+    QVERIFY(PrintToPdf(*sheet.form, dir.filePath(QStringLiteral("1.pdf"))));
+    QCOMPARE(Snapshot(*sheet.form), before);
+    QVERIFY(PrintToPdf(*sheet.form, dir.filePath(QStringLiteral("2.pdf"))));
+    QCOMPARE(RenderPage(dir.filePath(QStringLiteral("1.pdf")), 72),
+             RenderPage(dir.filePath(QStringLiteral("2.pdf")), 72));
+}
+
+void TstPrintSheet::menuPrintUsesThePrinterSeam()
+{
+    TestSheet sheet;
+    WorkSheet(sheet);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("menu.pdf"));
+    QStringList messages;
+    sheet.form->openPrinter = [&](QString &) { return PdfPrinter(pdf); };
+    sheet.form->showMessage = [&](const QString &message) { messages << message; };
+    const SheetSnapshot before = Snapshot(*sheet.form);
+
+    sheet.form->menuPrint->trigger();
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(LineTexts(PdfLines(pdf)).first(), QStringLiteral("Pickwell"));
+    QCOMPARE(Snapshot(*sheet.form), before);
+
+    // No printer: one message, nothing printed, nothing changed.
+    sheet.form->openPrinter = [](QString &problem) {
+        problem = QStringLiteral("no printer here");
+        return std::unique_ptr<QPrinter>();
+    };
+    sheet.form->menuPrint->trigger();
+    QCOMPARE(messages, QStringList{QStringLiteral("no printer here")});
+    QCOMPARE(Snapshot(*sheet.form), before);
+}
+
+void TstPrintSheet::aPrinterThatCannotStartIsReported()
+{
+    TestSheet sheet;
+    WorkSheet(sheet);
+    const SheetSnapshot before = Snapshot(*sheet.form);
+    QStringList messages;
+    // A file in a folder that does not exist cannot be written, so the job cannot start.
+    sheet.form->openPrinter = [](QString &) {
+        return PdfPrinter(QStringLiteral("/nonexistent-folder/for/sure/sheet.pdf"));
+    };
+    sheet.form->showMessage = [&](const QString &message) { messages << message; };
+    sheet.form->menuPrint->trigger();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(QStringLiteral("not printed")), qPrintable(messages[0]));
+    QCOMPARE(Snapshot(*sheet.form), before);
+}
+
+QTEST_MAIN(TstPrintSheet)
+#include "tst_printSheet.moc"

@@ -1,0 +1,102 @@
+#include "window/printer.h"
+
+#include "window/elements.h"
+
+#include <QFontMetricsF>
+#include <QPrinter>
+
+#include <cmath>
+
+namespace {
+constexpr double TwipsPerInch = 1440;
+}
+
+PagePrinter::PagePrinter(QPrinter &printer) : m_printer(printer) {}
+
+PagePrinter::~PagePrinter()
+{
+    // A job that was never ended is still handed over rather than left hanging.
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+void PagePrinter::FontBold(bool on)
+{
+    m_font.setBold(on);
+}
+
+void PagePrinter::FontUnderline(bool on)
+{
+    m_font.setUnderline(on);
+}
+
+void PagePrinter::FontSize(float points)
+{
+    m_font.setPointSizeF(points);
+}
+
+void PagePrinter::Font(const QFont &face)
+{
+    const QStringList families = face.families();
+    m_font.setFamilies(families.isEmpty() ? QStringList{face.family()} : families);
+    m_font.setStyleHint(face.styleHint());
+}
+
+void PagePrinter::PrintLine(const QStringList &items)
+{
+    if (!Started())
+        return;
+    const QFontMetricsF metrics(m_font, &m_printer);
+    m_painter.setFont(m_font);
+    double x = 0;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            x = (std::floor(x / ZoneWidth) + 1) * ZoneWidth;
+        const QString &item = items[i];
+        if (item.isEmpty())
+            continue;
+        m_painter.drawText(QPointF(ToDevice(x), ToDevice(m_textTop) + metrics.ascent()), item);
+        x += ToTwips(metrics.horizontalAdvance(item));
+    }
+    m_textTop += ToTwips(metrics.lineSpacing());
+}
+
+void PagePrinter::PaintPicture(const QImage &picture, float x, double y)
+{
+    if (!Started())
+        return;
+    const QRectF place(ToDevice(x), ToDevice(y), ToDevice(picture.width() * TwipsPerPixel),
+                       ToDevice(picture.height() * TwipsPerPixel));
+    // Each pixel stays a crisp square of its own colour on paper, as it is on the screen: no
+    // smoothing, and no lossy compression, which would fringe the black outlines.
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    m_painter.setRenderHint(QPainter::LosslessImageRendering, true);
+    m_painter.drawImage(place, picture);
+}
+
+void PagePrinter::EndDoc()
+{
+    if (!m_painter.isActive())
+        return;
+    if (!m_painter.end() || m_printer.printerState() == QPrinter::Error)
+        m_failed = true;
+}
+
+bool PagePrinter::Started()
+{
+    if (m_failed)
+        return false;
+    if (!m_painter.isActive() && !m_painter.begin(&m_printer))
+        m_failed = true;
+    return !m_failed;
+}
+
+double PagePrinter::ToDevice(double twips) const
+{
+    return twips * m_printer.resolution() / TwipsPerInch;
+}
+
+double PagePrinter::ToTwips(double device) const
+{
+    return device * TwipsPerInch / m_printer.resolution();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+
+class QPrinter;
+
+// What the sheet's printout asks of a printer. Positions are twips from the top left of the
+// printable area; text goes line by line from the top, in print zones.
+class PrinterService
+{
+public:
+    virtual ~PrinterService() = default;
+
+    virtual void FontBold(bool on) = 0;
+    virtual void FontUnderline(bool on) = 0;
+    virtual void FontSize(float points) = 0;
+    // Takes the typeface of the font; bold, underline and size stay as they were set.
+    virtual void Font(const QFont &face) = 0;
+    // The first item at the left edge, each further one at the next print zone right of where
+    // the one before ended; then down one line. No items prints an empty line.
+    virtual void PrintLine(const QStringList &items) = 0;
+    // At the picture's own size, its top left at (x, y); the text position stays.
+    virtual void PaintPicture(const QImage &picture, float x, double y) = 0;
+    // Finishes the page and hands the job to the printer.
+    virtual void EndDoc() = 0;
+};
+
+// The printer service on a QPrinter, which may be a real printer or a PDF file. The job starts
+// with the first output.
+class PagePrinter final : public PrinterService
+{
+public:
+    // Print zones are 2160 twips (1.5 inches) wide, whatever the font: the second zone starts
+    // right of the sheet's pictures (which end 1530 twips from the left), and four zones take
+    // 6 inches, which fit the printable width of A4 and of Letter with room to spare.
+    static constexpr double ZoneWidth = 2160;
+
+    explicit PagePrinter(QPrinter &printer);
+    ~PagePrinter() override;
+
+    void FontBold(bool on) override;
+    void FontUnderline(bool on) override;
+    void FontSize(float points) override;
+    void Font(const QFont &face) override;
+    void PrintLine(const QStringList &items) override;
+    void PaintPicture(const QImage &picture, float x, double y) override;
+    void EndDoc() override;
+
+    // False once the printer could not start the job or finish it.
+    bool Succeeded() const { return !m_failed; }
+
+private:
+    bool Started();
+    double ToDevice(double twips) const;
+    double ToTwips(double device) const;
+
+    QPrinter &m_printer;
+    QPainter m_painter;
+    QFont m_font;
+    double m_textTop = 0; // twips
+    bool m_failed = false;
+};
