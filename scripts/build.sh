@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Configures (once) and builds a build folder incrementally.
-# Usage: scripts/build.sh <folder> [cmake options...]
+# Usage: scripts/build.sh <folder> [--target <target>] [cmake options...]
 set -euo pipefail
 dir=$1
 shift
+target=()
+if [ "${1:-}" = --target ]; then
+    target=(--target "$2")
+    shift 2
+fi
 if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 fi
-cmake --build "$dir" -j"$(nproc)"
+cmake --build "$dir" -j"$(nproc)" "${target[@]}"

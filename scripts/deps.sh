@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a task needs, skipping those that are already there.
-# Usage: scripts/deps.sh run|test|bench
+# Usage: scripts/deps.sh run|test|bench|valgrind
 set -euo pipefail
 
 build=(cmake make g++ qt6-base-dev libgl-dev libcups2-dev fonts-liberation)
@@ -8,8 +8,9 @@ case "${1:-}" in
 run) packages=("${build[@]}" xvfb) ;;
 test) packages=("${build[@]}" cups-daemon cups-client poppler-utils) ;;
 bench) packages=("${build[@]}" libbenchmark-dev xvfb time) ;;
+valgrind) packages=(valgrind) ;;
 *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|bench|valgrind" >&2
     exit 2
     ;;
 esac

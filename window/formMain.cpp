@@ -29,7 +29,6 @@ constexpr double WordPoints = 18;
 constexpr double CaptionPoints = 8.25;
 
 constexpr std::array<int, 6> WordTops{180, 600, 1020, 1440, 1860, 2280};
-constexpr std::array<int, 6> SourceTops{240, 1080, 1920, 2760, 3600, 4440};
 
 struct Word
 {
@@ -204,7 +203,9 @@ void FormMain::BuildLayout()
 
     for (std::int16_t i = 0; i < RowCount; ++i) {
         picImage[i] =
-            Named(new PictureBox(i, TwipsRect(120, SourceTops[i], SlotSize, SlotSize), frmPics),
+            // Each source picture stands level with the sheet's picture slot of the same row.
+            Named(new PictureBox(i, TwipsRect(120, SheetRows[i].pictureTop, SlotSize, SlotSize),
+                                 frmPics),
                   "picImage", i);
         picImage[i]->SetTag(QString::fromLatin1(Sources[i].tag));
         picImage[i]->SetPicture(QImage(QString::fromLatin1(Sources[i].resource)));
