@@ -41,17 +41,26 @@ struct Channels
     double blue;
 };
 
-// Splits by floored division, in double precision, so that negative values split consistently
-// instead of following the truncating integer division of C++. Every step is exact: a 32-bit value
-// and all the partial results fit in a double's 53-bit mantissa.
+// Splits by floored division, so that negative values split consistently instead of following
+// the truncating integer division of C++. Arithmetic right shifts are exactly floored divisions by
+// powers of two (C++20 defines them for negative values), and every result is a whole number that
+// a double holds exactly, so this gives the same channels as dividing in double precision, at a
+// fraction of the cost: it runs for every pixel of every copy.
 Channels Split(std::int32_t colourValue)
 {
-    const double v = colourValue;
-    const double planeSize = 256.0 * 256.0;
-    const double blue = std::floor(v / planeSize);
-    const double green = std::floor((v - planeSize * blue) / 256.0);
-    const double red = (v - 256.0 * green) - planeSize * blue;
-    return {red, green, blue};
+    const std::int32_t blue = colourValue >> 16;          // floor(v / 65536), -32768..32767
+    const std::int32_t rest = colourValue - blue * 65536; // 0..65535, no overflow
+    const std::int32_t green = rest >> 8;                 // floor(rest / 256)
+    const std::int32_t red = rest - green * 256;          // (v - 256 green) - 65536 blue
+    return {double(red), double(green), double(blue)};
+}
+
+// The largest whole number not above x, for |x| below 2^31: truncation, then one step down for
+// negative fractions. Faster than std::floor, which is a library call on baseline x86-64.
+double Floor(double x)
+{
+    const double truncated = static_cast<double>(static_cast<std::int32_t>(x));
+    return truncated > x ? truncated - 1.0 : truncated;
 }
 
 // Rounds to the nearest whole number with halves going to the even one (0.5 to 0, 1.5 to 2, 255.5
@@ -77,7 +86,7 @@ std::int16_t RoundHalfEvenToInt16(double x)
     }
     // Here lowest < x < highest, so below lies in lowest..highest - 1 and converts exactly, and
     // x - below is exact, which makes the comparisons with 0.5 exact too.
-    const double below = std::floor(x);
+    const double below = Floor(x);
     const double fraction = x - below;
     const int whole = static_cast<int>(below);
     const bool up = fraction > 0.5 || (fraction == 0.5 && whole % 2 != 0);
@@ -177,7 +186,7 @@ std::int32_t HslToRgb(std::int16_t h, std::int16_t s, std::int16_t l)
             // For most whole hues this f misses ((6 * h) mod 256) / 256 by a few units in the last
             // place. Held in single precision, as the rising and falling channels are, it is exact
             // again, and some results (exact halves that round to even) depend on that.
-            const double f = (h - SextantWidth * std::floor(h / SextantWidth)) / SextantWidth;
+            const double f = (h - SextantWidth * Floor(h / SextantWidth)) / SextantWidth;
             const double rising = static_cast<float>(f);
             const double falling = static_cast<float>(1.0 - f);
             switch (k) {

@@ -1,0 +1,24 @@
+// Pickwell's start-up as main.cpp does it, ending at the first paint of the window.
+#include "bench/firstPaint.h"
+#include "window/formMain.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    FirstPaint::Step("main");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("pickwell"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("pickwell"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pickwell.png")));
+
+    FirstPaint::Step("application");
+
+    FormMain form;
+    FirstPaint::Step("window");
+    FirstPaint painted(form);
+    form.show();
+    FirstPaint::Step("shown");
+    return app.exec();
+}

@@ -1,0 +1,1219 @@
+// Random events on the real window, each one followed by a comparison with a small model of the
+// sheet written here from the rules of the activity, not from the window's code.
+//
+//   PICKWELL_EVENTS_SEED    the seed of the event stream (a whole number; default below)
+//   PICKWELL_EVENTS         how many events to send (default 100000)
+//   PICKWELL_EVENTS_SHRINK  how many replays the search for a short failing event list may take
+//                           (default 400)
+
+#include "colour/modColour.h"
+#include "support/pdfPage.h"
+#include "support/sheetProbe.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr std::uint64_t DefaultSeed = 20240611;
+constexpr qsizetype DefaultEvents = 100000;
+constexpr int DefaultShrinkReplays = 400;
+
+// ---- The activity as the pupil sees it ------------------------------------------------------
+
+const std::array<QString, 6> ShapeWords{QStringLiteral("pyramid"), QStringLiteral("sphere"),
+                                        QStringLiteral("cube"),    QStringLiteral("cuboid"),
+                                        QStringLiteral("cone"),    QStringLiteral("cylinder")};
+const std::array<QString, 4> ColourWords{QStringLiteral("red"), QStringLiteral("green"),
+                                         QStringLiteral("yellow"), QStringLiteral("blue")};
+const std::array<QString, 2> SizeWords{QStringLiteral("big"), QStringLiteral("small")};
+
+// The source pictures from top to bottom: their files and the shape word that names each.
+constexpr std::array<const char *, 6> PictureFiles{"pyramid", "cylinder", "cone",
+                                                   "cuboid",  "cube",     "sphere"};
+constexpr std::array<int, 6> PictureShape{0, 5, 4, 3, 2, 1};
+
+// The hue of each colour word, on the colour model's 0..256 turn.
+constexpr std::array<std::int16_t, 4> Hues{0, 85, 43, 170};
+
+// Both kinds of picture box have a 49 x 49 inner area at the layout's 15 twips per pixel; the
+// expected copies below are worked out for that size.
+constexpr int Inner = 49;
+constexpr QRgb White = 0xffffffff;
+
+// The three kinds of word, as 0, 1, 2, in the order a row is worked.
+int WordKind(SlotColumn column)
+{
+    return int(column) - 1;
+}
+
+SlotColumn ColumnOfKind(int kind)
+{
+    return SlotColumn(kind + 1);
+}
+
+int WordCount(int kind)
+{
+    return kind == 0 ? 6 : kind == 1 ? 4 : 2;
+}
+
+const QString &Word(int kind, int index)
+{
+    return kind == 0 ? ShapeWords[index] : kind == 1 ? ColourWords[index] : SizeWords[index];
+}
+
+const char *ColumnName(SlotColumn column)
+{
+    static const char *names[] = {"Picture", "Shape", "Colour", "Size"};
+    return names[int(column)];
+}
+
+QString SlotName(Slot slot)
+{
+    return QStringLiteral("(%1, %2)").arg(slot.row).arg(QLatin1String(ColumnName(slot.column)));
+}
+
+// ---- The elements that take the mouse ------------------------------------------------------
+
+enum class Element
+{
+    ShapeWord,
+    ColourWord,
+    SizeWord,
+    Source,
+    PictureSlot,
+    ShapeSlot,
+    ColourSlot,
+    SizeSlot,
+    Group,
+    Heading,
+    NameLabel
+};
+
+constexpr std::array<Element, 11> AllElements{
+    Element::ShapeWord,   Element::ColourWord, Element::SizeWord,   Element::Source,
+    Element::PictureSlot, Element::ShapeSlot,  Element::ColourSlot, Element::SizeSlot,
+    Element::Group,       Element::Heading,    Element::NameLabel};
+
+int CountOf(Element element)
+{
+    switch (element) {
+    case Element::ShapeWord:
+    case Element::Source:
+    case Element::PictureSlot:
+    case Element::ShapeSlot:
+    case Element::ColourSlot:
+    case Element::SizeSlot:
+        return 6;
+    case Element::ColourWord:
+        return 4;
+    case Element::SizeWord:
+        return 2;
+    case Element::Group:
+        return 5;
+    case Element::Heading:
+        return 3;
+    case Element::NameLabel:
+        break;
+    }
+    return 1;
+}
+
+// The word kind of a word label, or -1.
+int KindOfWord(Element element)
+{
+    switch (element) {
+    case Element::ShapeWord:
+        return 0;
+    case Element::ColourWord:
+        return 1;
+    case Element::SizeWord:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+// The column a sheet slot selects, if the element is one.
+std::optional<SlotColumn> ColumnOfSlot(Element element)
+{
+    switch (element) {
+    case Element::PictureSlot:
+        return SlotColumn::Picture;
+    case Element::ShapeSlot:
+        return SlotColumn::Shape;
+    case Element::ColourSlot:
+        return SlotColumn::Colour;
+    case Element::SizeSlot:
+        return SlotColumn::Size;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString ElementName(Element element, int index)
+{
+    static const char *groups[] = {"frmShapes", "frmColours", "frmSizes", "frmPics",
+                                   "frmSentences"};
+    const auto indexed = [index](const char *name) {
+        return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+    };
+    switch (element) {
+    case Element::ShapeWord:
+        return indexed("lblShape") + QStringLiteral(" \"%1\"").arg(ShapeWords[index]);
+    case Element::ColourWord:
+        return indexed("lblColour") + QStringLiteral(" \"%1\"").arg(ColourWords[index]);
+    case Element::SizeWord:
+        return indexed("lblSize") + QStringLiteral(" \"%1\"").arg(SizeWords[index]);
+    case Element::Source:
+        return indexed("picImage") +
+               QStringLiteral(" (%1)").arg(QLatin1String(PictureFiles[index]));
+    case Element::PictureSlot:
+        return indexed("picRandom");
+    case Element::ShapeSlot:
+        return indexed("lblRandomShape");
+    case Element::ColourSlot:
+        return indexed("lblRandomColour");
+    case Element::SizeSlot:
+        return indexed("lblRandomSize");
+    case Element::Group:
+        return QLatin1String(groups[index]);
+    case Element::Heading:
+        return indexed("lblMisc");
+    case Element::NameLabel:
+        break;
+    }
+    return QStringLiteral("Label1");
+}
+
+QWidget *WidgetOf(const FormMain &form, Element element, int index)
+{
+    switch (element) {
+    case Element::ShapeWord:
+        return form.lblShape[index];
+    case Element::ColourWord:
+        return form.lblColour[index];
+    case Element::SizeWord:
+        return form.lblSize[index];
+    case Element::Source:
+        return form.picImage[index];
+    case Element::PictureSlot:
+        return form.picRandom[index];
+    case Element::ShapeSlot:
+        return form.lblRandomShape[index];
+    case Element::ColourSlot:
+        return form.lblRandomColour[index];
+    case Element::SizeSlot:
+        return form.lblRandomSize[index];
+    case Element::Group: {
+        const std::array<QGroupBox *, 5> groups{form.frmShapes, form.frmColours, form.frmSizes,
+                                                form.frmPics, form.frmSentences};
+        return groups[index];
+    }
+    case Element::Heading:
+        return form.lblMisc[index];
+    case Element::NameLabel:
+        break;
+    }
+    return form.Label1;
+}
+
+WordLabel *SlotLabel(const FormMain &form, int row, int kind)
+{
+    return kind == 0   ? form.lblRandomShape[row]
+           : kind == 1 ? form.lblRandomColour[row]
+                       : form.lblRandomSize[row];
+}
+
+// ---- Events ---------------------------------------------------------------------------------
+
+enum class Action
+{
+    Press,
+    Release,
+    Click,
+    NewFromMenu,
+    NewByKey,
+    PrintFromMenu,
+    PrintByKey,
+    Type,
+    ClearName,
+    Idle
+};
+
+struct Event
+{
+    Action action = Action::Idle;
+    Element element = Element::ShapeWord;
+    int index = 0;
+    Qt::MouseButton button = Qt::LeftButton;
+    QPoint pos;
+    // What the random source gives if this event chooses a picture: the size draw, then the
+    // colour draw.
+    double sizeDraw = 0;
+    double colourDraw = 0;
+    QString text;
+};
+
+bool IsMouse(Action action)
+{
+    return action == Action::Press || action == Action::Release || action == Action::Click;
+}
+
+QString ButtonName(Qt::MouseButton button)
+{
+    return button == Qt::LeftButton    ? QStringLiteral("left")
+           : button == Qt::RightButton ? QStringLiteral("right")
+                                       : QStringLiteral("middle");
+}
+
+QString DrawsMeaning(double sizeDraw, double colourDraw)
+{
+    const int size = int(std::floor(2 * sizeDraw));
+    const int colour = int(std::floor(4 * colourDraw));
+    return QStringLiteral("draws %1 (%2), %3 (%4)")
+        .arg(sizeDraw, 0, 'f', 4)
+        .arg(SizeWords[size])
+        .arg(colourDraw, 0, 'f', 4)
+        .arg(ColourWords[colour]);
+}
+
+bool Inside(const QWidget &widget, QPoint pos)
+{
+    return widget.rect().contains(pos);
+}
+
+QString Describe(const Event &event, const FormMain &form)
+{
+    switch (event.action) {
+    case Action::Press:
+    case Action::Release:
+    case Action::Click: {
+        const char *verb = event.action == Action::Press     ? "press"
+                           : event.action == Action::Release ? "release"
+                                                             : "click";
+        QString text = QStringLiteral("%1 %2 on %3 at (%4, %5)")
+                           .arg(QLatin1String(verb), ButtonName(event.button),
+                                ElementName(event.element, event.index))
+                           .arg(event.pos.x())
+                           .arg(event.pos.y());
+        if (!Inside(*WidgetOf(form, event.element, event.index), event.pos))
+            text += QStringLiteral(", outside it");
+        if (event.element == Element::Source && event.action != Action::Release)
+            text += QStringLiteral(", ") + DrawsMeaning(event.sizeDraw, event.colourDraw);
+        return text;
+    }
+    case Action::NewFromMenu:
+        return QStringLiteral("menu New");
+    case Action::NewByKey:
+        return QStringLiteral("Alt+N");
+    case Action::PrintFromMenu:
+        return QStringLiteral("menu Print");
+    case Action::PrintByKey:
+        return QStringLiteral("Alt+P");
+    case Action::Type:
+        return QStringLiteral("type \"%1\" into txtName").arg(event.text);
+    case Action::ClearName:
+        return QStringLiteral("Ctrl+A, Backspace in txtName");
+    case Action::Idle:
+        break;
+    }
+    return QStringLiteral("let the pending events run (paints)");
+}
+
+// ---- The model ------------------------------------------------------------------------------
+
+struct Chosen
+{
+    int source;
+    int sizeStep;
+    int colourIndex;
+    bool operator==(const Chosen &) const = default;
+};
+
+QString DescribeChosen(const Chosen &chosen)
+{
+    return QStringLiteral("the %1 %2 %3 of picImage(%4)")
+        .arg(SizeWords[chosen.sizeStep - 1], ColourWords[chosen.colourIndex],
+             ShapeWords[PictureShape[chosen.source]])
+        .arg(chosen.source);
+}
+
+// What the window should show and hold, and what has happened so far.
+struct SheetModel
+{
+    SheetModel()
+    {
+        for (auto &row : captions)
+            row.fill(EmptySlotText);
+    }
+
+    Slot focus{0, SlotColumn::Picture};
+    // Per row, the captions of the shape, colour and size slots, and the words that are right.
+    std::array<std::array<QString, 3>, 6> captions;
+    std::array<std::array<QString, 3>, 6> answers;
+    std::array<std::optional<Chosen>, 6> pictures;
+    // The words that the primary button went down on while their group took clicks: releasing
+    // the button over such a word clicks it.
+    std::array<std::array<bool, 6>, 3> held{};
+    QString name;
+    int draws = 0;
+
+    // How much of the activity the events reached.
+    struct Reached
+    {
+        int pictures = 0;
+        std::array<int, 3> rightWords{};
+        int wrongWords = 0;
+        int wordsOnDisabledGroups = 0;
+        int picturesOnDisabledGroup = 0;
+        int clicksFromHeldWords = 0;
+        int heldPressesDropped = 0;
+        int wraps = 0;
+        int news = 0;
+        int prints = 0;
+        int typed = 0;
+    } reached;
+
+    bool TakesClicks(SlotColumn column) const { return focus.column == column; }
+
+    void Select(Slot to)
+    {
+        // A group that stops taking clicks forgets the presses on its words.
+        if (to.column != focus.column && focus.column != SlotColumn::Picture)
+            for (bool &word : held[WordKind(focus.column)])
+                reached.heldPressesDropped += int(std::exchange(word, false));
+        focus = to;
+    }
+
+    void Choose(int source, double sizeDraw, double colourDraw)
+    {
+        const int row = focus.row;
+        const int sizeStep = int(std::floor(2 * sizeDraw)) + 1;
+        const int colourIndex = int(std::floor(4 * colourDraw));
+        draws += 2;
+        answers[row] = {ShapeWords[PictureShape[source]], ColourWords[colourIndex],
+                        SizeWords[sizeStep - 1]};
+        pictures[row] = Chosen{source, sizeStep, colourIndex};
+        ++reached.pictures;
+        Select({focus.row, SlotColumn::Shape});
+    }
+
+    void Check(int kind, int index)
+    {
+        const int row = focus.row;
+        if (Word(kind, index) != answers[row][kind]) {
+            ++reached.wrongWords;
+            return;
+        }
+        ++reached.rightWords[kind];
+        captions[row][kind] = Word(kind, index);
+        if (kind == 2) {
+            if (row == RowCount - 1)
+                ++reached.wraps;
+            Select({std::int16_t((row + 1) % RowCount), SlotColumn::Picture});
+        } else {
+            Select({focus.row, ColumnOfKind(kind + 1)});
+        }
+    }
+
+    void New()
+    {
+        for (auto &row : captions)
+            row.fill(EmptySlotText);
+        pictures.fill(std::nullopt);
+        ++reached.news;
+        Select({0, SlotColumn::Picture});
+    }
+
+    void Press(const Event &event)
+    {
+        const int kind = KindOfWord(event.element);
+        if (kind >= 0) {
+            if (!TakesClicks(ColumnOfKind(kind)))
+                ++reached.wordsOnDisabledGroups;
+            else if (event.button == Qt::LeftButton)
+                held[kind][event.index] = true;
+        } else if (event.element == Element::Source) {
+            if (TakesClicks(SlotColumn::Picture))
+                Choose(event.index, event.sizeDraw, event.colourDraw);
+            else
+                ++reached.picturesOnDisabledGroup;
+        } else if (const auto column = ColumnOfSlot(event.element)) {
+            Select({std::int16_t(event.index), *column});
+        }
+    }
+
+    void Release(const Event &event, bool inside)
+    {
+        const int kind = KindOfWord(event.element);
+        if (kind < 0 || event.button != Qt::LeftButton || !TakesClicks(ColumnOfKind(kind)))
+            return;
+        if (!std::exchange(held[kind][event.index], false) || !inside)
+            return;
+        if (event.action == Action::Release)
+            ++reached.clicksFromHeldWords;
+        Check(kind, event.index);
+    }
+};
+
+// ---- What the slots should show -------------------------------------------------------------
+
+ColourValue ValueOf(QRgb rgb)
+{
+    return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb);
+}
+
+QRgb RgbOf(ColourValue value)
+{
+    return qRgb(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
+}
+
+// Halves go to the even neighbour.
+std::int16_t RoundHalfEven(double value)
+{
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    double rounded = fraction < 0.5 ? below : below + 1;
+    if (fraction == 0.5 && std::fmod(below, 2) == 0)
+        rounded = below;
+    return static_cast<std::int16_t>(rounded);
+}
+
+const QImage &SourceFile(int source)
+{
+    static const std::array<QImage, 6> files = [] {
+        std::array<QImage, 6> images;
+        for (int i = 0; i < 6; ++i)
+            images[i] = QImage(QStringLiteral(PICKWELL_SOURCE_DIR "/assets/%1.bmp")
+                                   .arg(QLatin1String(PictureFiles[i])))
+                            .convertToFormat(QImage::Format_RGB32);
+        return images;
+    }();
+    return files[source];
+}
+
+const QImage &Blank()
+{
+    static const QImage blank = [] {
+        QImage image(Inner, Inner, QImage::Format_RGB32);
+        image.fill(White);
+        return image;
+    }();
+    return blank;
+}
+
+// The copy of a source picture: each pixel keeps its lightness and takes the colour's hue at
+// full saturation. A big copy lands pixel for pixel; a small one takes every second pixel and
+// fills pixels 12 to 36 each way, leaving white around it. The source shows only its first 49
+// columns and rows.
+QImage ComputeCopy(const Chosen &chosen)
+{
+    const QImage &file = SourceFile(chosen.source);
+    const std::int16_t hue = Hues[chosen.colourIndex];
+    const auto recoloured = [&](int x, int y) {
+        const ColourValue grey = ValueOf(file.pixel(x, y));
+        return RgbOf(modColour::HslToRgb(hue, 255, RoundHalfEven(modColour::Lightness(grey))));
+    };
+    QImage image = Blank().copy();
+    if (chosen.sizeStep == 1) {
+        for (int y = 0; y < Inner; ++y)
+            for (int x = 0; x < Inner; ++x)
+                image.setPixel(x, y, recoloured(x, y));
+    } else {
+        for (int y = 12; y <= 36; ++y)
+            for (int x = 12; x <= 36; ++x)
+                image.setPixel(x, y, recoloured(2 * (x - 12), 2 * (y - 12)));
+    }
+    return image;
+}
+
+const QImage &ExpectedCopy(const Chosen &chosen)
+{
+    static std::array<QImage, 6 * 2 * 4> cache;
+    QImage &image = cache[(chosen.source * 2 + chosen.sizeStep - 1) * 4 + chosen.colourIndex];
+    if (image.isNull())
+        image = ComputeCopy(chosen);
+    return image;
+}
+
+const QImage &Expected(const std::optional<Chosen> &chosen)
+{
+    return chosen ? ExpectedCopy(*chosen) : Blank();
+}
+
+// Names what an image of a slot shows, as far as the model knows the pictures.
+QString Identify(const QImage &image)
+{
+    if (image == Blank())
+        return QStringLiteral("blank");
+    for (int source = 0; source < 6; ++source)
+        for (int sizeStep = 1; sizeStep <= 2; ++sizeStep)
+            for (int colour = 0; colour < 4; ++colour) {
+                const Chosen chosen{source, sizeStep, colour};
+                if (image == ExpectedCopy(chosen))
+                    return DescribeChosen(chosen);
+            }
+    return QStringLiteral("a drawing that is no copy of any picture");
+}
+
+// A text for a report: whole if short, else its length and the part around where it first
+// differs from the other text.
+QString Excerpt(const QString &text, const QString &other)
+{
+    constexpr qsizetype Short = 60;
+    constexpr qsizetype Around = 20;
+    if (text.size() <= Short)
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    qsizetype at = 0;
+    while (at < text.size() && at < other.size() && text[at] == other[at])
+        ++at;
+    const qsizetype from = std::max<qsizetype>(at - Around, 0);
+    return QStringLiteral("%1 characters, \"%2%3%4\" from character %5")
+        .arg(text.size())
+        .arg(from > 0 ? QStringLiteral("...") : QString(), text.mid(from, 2 * Around),
+             from + 2 * Around < text.size() ? QStringLiteral("...") : QString())
+        .arg(from + 1);
+}
+
+// ---- The window under test -------------------------------------------------------------------
+
+class Window
+{
+public:
+    Window()
+    {
+        form.openPrinter = [this](QString &) { return PdfPrinter(PdfFile()); };
+        form.showMessage = [this](const QString &message) { m_messages << message; };
+        for (int i = 0; i < 6; ++i) {
+            m_sources[i] = form.picImage[i]->SurfaceImage();
+            for (const PictureBox *box : {form.picImage[i], form.picRandom[i]})
+                if (box->InnerWidth() != Inner || box->InnerHeight() != Inner)
+                    m_problems << QStringLiteral("layout: %1 has an inner area of %2 x %3 pixels, "
+                                                 "not the %4 x %4 that the copies are worked "
+                                                 "out for")
+                                      .arg(box->objectName())
+                                      .arg(box->InnerWidth())
+                                      .arg(box->InnerHeight())
+                                      .arg(Inner);
+        }
+        form.show();
+        QApplication::setActiveWindow(&form);
+        active = QTest::qWaitForWindowActive(&form);
+    }
+
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    SheetModel model;
+    bool active = false;
+
+    void Send(const Event &event)
+    {
+        ScriptedRandom &random = *sheet.random;
+        random.script.clear();
+        if (event.element == Element::Source && IsMouse(event.action))
+            random.script = {event.sizeDraw, event.colourDraw};
+
+        switch (event.action) {
+        case Action::Press:
+        case Action::Release:
+        case Action::Click: {
+            QWidget *widget = WidgetOf(form, event.element, event.index);
+            if (event.action != Action::Release) {
+                QTest::mousePress(widget, event.button, {}, event.pos);
+                model.Press(event);
+            }
+            if (event.action != Action::Press) {
+                QTest::mouseRelease(widget, event.button, {}, event.pos);
+                model.Release(event, Inside(*widget, event.pos));
+            }
+            break;
+        }
+        case Action::NewFromMenu:
+            form.menuNew->trigger();
+            model.New();
+            break;
+        case Action::NewByKey:
+            AccessKey(Qt::Key_N);
+            model.New();
+            break;
+        case Action::PrintFromMenu:
+            Print([this] { form.menuPrint->trigger(); });
+            break;
+        case Action::PrintByKey:
+            Print([this] { AccessKey(Qt::Key_P); });
+            break;
+        case Action::Type:
+            Type(event.text);
+            model.name += event.text;
+            ++model.reached.typed;
+            break;
+        case Action::ClearName:
+            QTest::keyClick(form.txtName, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(form.txtName, Qt::Key_Backspace);
+            model.name.clear();
+            break;
+        case Action::Idle:
+            QCoreApplication::processEvents();
+            break;
+        }
+        random.script.clear();
+    }
+
+    // Everything in which the window differs from the model, each line headed by what kind of
+    // thing differs. Empty when they agree.
+    QStringList Differences() const
+    {
+        QStringList found = m_problems;
+        const std::vector<Slot> shown = VisibleMarkers(form);
+        const std::vector<SlotColumn> enabled = EnabledGroups(form);
+        if (shown.size() != 1) {
+            QStringList places;
+            for (const Slot &slot : shown)
+                places << SlotName(slot);
+            found << QStringLiteral("markers: %1 visible (%2), not exactly one")
+                         .arg(shown.size())
+                         .arg(places.join(QStringLiteral(", ")));
+        } else if (!(shown[0] == model.focus)) {
+            found << QStringLiteral("marker: at %1, expected at %2")
+                         .arg(SlotName(shown[0]), SlotName(model.focus));
+        }
+        if (enabled.size() != 1) {
+            QStringList columns;
+            for (SlotColumn column : enabled)
+                columns << QLatin1String(ColumnName(column));
+            found << QStringLiteral("groups: %1 of frmPics/frmShapes/frmColours/frmSizes enabled "
+                                    "(%2), not exactly one")
+                         .arg(enabled.size())
+                         .arg(columns.join(QStringLiteral(", ")));
+        } else if (enabled[0] != model.focus.column) {
+            found << QStringLiteral("group: the %1 group is enabled, expected the %2 group")
+                         .arg(QLatin1String(ColumnName(enabled[0])),
+                              QLatin1String(ColumnName(model.focus.column)));
+        }
+        if (!form.frmSentences->isEnabled())
+            found << QStringLiteral("groups: frmSentences is disabled");
+        if (form.CurrentRow != model.focus.row)
+            found << QStringLiteral("CurrentRow: %1, expected %2")
+                         .arg(form.CurrentRow)
+                         .arg(model.focus.row);
+
+        static const char *slotNames[] = {"lblRandomShape", "lblRandomColour", "lblRandomSize"};
+        static const char *answerNames[] = {"ShapeAnswer", "ColourAnswer", "SizeAnswer"};
+        for (int row = 0; row < RowCount; ++row) {
+            const std::array<const QString *, 3> answers{
+                &form.ShapeAnswer[row], &form.ColourAnswer[row], &form.SizeAnswer[row]};
+            for (int kind = 0; kind < 3; ++kind) {
+                const QString caption = SlotLabel(form, row, kind)->text();
+                bool ofItsGroup = caption == EmptySlotText;
+                for (int i = 0; i < WordCount(kind); ++i)
+                    ofItsGroup = ofItsGroup || caption == Word(kind, i);
+                if (!ofItsGroup)
+                    found << QStringLiteral("caption: %1(%2) shows \"%3\", which is no word of "
+                                            "its group")
+                                 .arg(QLatin1String(slotNames[kind]))
+                                 .arg(row)
+                                 .arg(caption);
+                if (caption != model.captions[row][kind])
+                    found << QStringLiteral("caption: %1(%2) shows \"%3\", expected \"%4\"")
+                                 .arg(QLatin1String(slotNames[kind]))
+                                 .arg(row)
+                                 .arg(caption, model.captions[row][kind]);
+                if (*answers[kind] != model.answers[row][kind])
+                    found << QStringLiteral("answer: %1(%2) is \"%3\", expected \"%4\"")
+                                 .arg(QLatin1String(answerNames[kind]))
+                                 .arg(row)
+                                 .arg(*answers[kind], model.answers[row][kind]);
+            }
+            const QImage image = form.picRandom[row]->SurfaceImage();
+            if (image != Expected(model.pictures[row]))
+                found << QStringLiteral("picture: picRandom(%1) shows %2, expected %3")
+                             .arg(row)
+                             .arg(Identify(image), model.pictures[row]
+                                                       ? DescribeChosen(*model.pictures[row])
+                                                       : QStringLiteral("blank"));
+        }
+        for (int i = 0; i < 6; ++i)
+            if (form.picImage[i]->SurfaceImage() != m_sources[i])
+                found << QStringLiteral("source: picImage(%1) no longer shows its picture").arg(i);
+        if (const QString name = form.txtName->text(); name != model.name)
+            found << QStringLiteral("name: txtName holds %1, expected %2")
+                         .arg(Excerpt(name, model.name), Excerpt(model.name, name));
+        if (sheet.random->draws != model.draws)
+            found << QStringLiteral("draws: %1 random numbers drawn, expected %2")
+                         .arg(sheet.random->draws)
+                         .arg(model.draws);
+        if (sheet.random->seeds != 1)
+            found << QStringLiteral("draws: the random source was seeded %1 times, expected once")
+                         .arg(sheet.random->seeds);
+        for (const QString &message : m_messages)
+            found << QStringLiteral("message: \"%1\"").arg(message);
+        return found;
+    }
+
+private:
+    QTemporaryDir m_folder;
+    int m_prints = 0;
+    std::array<QImage, 6> m_sources;
+    QStringList m_messages;
+    // What went wrong within an event that leaves no trace on the window.
+    QStringList m_problems;
+
+    QString PdfFile() const
+    {
+        return m_folder.filePath(QStringLiteral("sheet-%1.pdf").arg(m_prints));
+    }
+
+    void AccessKey(Qt::Key key)
+    {
+        // Access keys reach the menu only in the active window.
+        if (QApplication::activeWindow() != &form)
+            m_problems << QStringLiteral("window: not active for an access key");
+        QTest::keyClick(&form, key, Qt::AltModifier);
+    }
+
+    template <typename How> void Print(How how)
+    {
+        ++m_prints;
+        ++model.reached.prints;
+        how();
+        QFile pdf(PdfFile());
+        if (!pdf.open(QIODevice::ReadOnly) || !pdf.read(5).startsWith("%PDF-"))
+            m_problems << QStringLiteral("print: no PDF page was written to %1").arg(PdfFile());
+        pdf.close();
+        pdf.remove();
+    }
+
+    void Type(const QString &text)
+    {
+        // QTest types ASCII as key clicks; any other character comes as a key event that carries
+        // only its text, as a foreign keyboard layout or an input method gives it.
+        QString ascii;
+        const auto flush = [&] {
+            QTest::keyClicks(form.txtName, ascii);
+            ascii.clear();
+        };
+        for (const char32_t c : text.toUcs4()) {
+            if (c < 0x80) {
+                ascii += QChar(c);
+                continue;
+            }
+            flush();
+            QTest::sendKeyEvent(QTest::Click, form.txtName, Qt::Key_unknown,
+                                QString::fromUcs4(&c, 1), Qt::NoModifier);
+        }
+        flush();
+    }
+};
+
+// ---- The event stream ------------------------------------------------------------------------
+
+// The standard fixes this engine's output, so a seed gives the same events everywhere.
+class Random
+{
+public:
+    explicit Random(std::uint64_t seed) : m_engine(seed) {}
+
+    int Below(int n) { return int(m_engine() % std::uint64_t(n)); }
+    bool Percent(int p) { return Below(100) < p; }
+    // Uniform on [0, 1).
+    double Unit() { return double(m_engine() >> 11) * 0x1.0p-53; }
+
+private:
+    std::mt19937_64 m_engine;
+};
+
+QString RandomText(Random &random)
+{
+    static const QString ascii =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,-'!?&()");
+    static const QString latin = QStringLiteral("éèêàâäçñöüßøåæÉÄÖÜÑÇ¿¡£°µ½");
+    static const QList<QString> others{
+        QStringLiteral("ł"),  QStringLiteral("Ő"),  QStringLiteral("Ω"),
+        QStringLiteral("λ"),  QStringLiteral("ж"),  QStringLiteral("€"),
+        QStringLiteral("漢"), QStringLiteral("字"), QStringLiteral("🙂")};
+    QString text;
+    const int length = 1 + random.Below(6);
+    for (int i = 0; i < length; ++i) {
+        const int kind = random.Below(10);
+        if (kind < 7)
+            text += ascii[random.Below(int(ascii.size()))];
+        else if (kind < 9)
+            text += latin[random.Below(int(latin.size()))];
+        else
+            text += others[random.Below(int(others.size()))];
+    }
+    return text;
+}
+
+QPoint RandomPointIn(Random &random, const QWidget &widget)
+{
+    QPoint pos(random.Below(widget.width()), random.Below(widget.height()));
+    // QTest takes a null point for the middle of the widget.
+    if (pos.isNull())
+        pos.setX(1);
+    return pos;
+}
+
+QPoint RandomPointOutside(Random &random, const QWidget &widget)
+{
+    const QPoint inside = RandomPointIn(random, widget);
+    const int by = 1 + random.Below(10);
+    switch (random.Below(4)) {
+    case 0:
+        return {widget.width() - 1 + by, inside.y()};
+    case 1:
+        return {inside.x(), widget.height() - 1 + by};
+    case 2:
+        return {-by, inside.y()};
+    default:
+        return {inside.x(), -by};
+    }
+}
+
+// The next event, mostly mouse work on the elements, with some bias towards what moves the
+// activity on, so that rows get finished and the sheet wraps round.
+Event NextEvent(Random &random, const SheetModel &model, const FormMain &form)
+{
+    Event event;
+    const int roll = random.Below(10000);
+    if (roll < 70) {
+        event.action = Action::NewFromMenu;
+    } else if (roll < 100) {
+        event.action = Action::NewByKey;
+    } else if (roll < 103) {
+        event.action = Action::PrintFromMenu;
+    } else if (roll < 105) {
+        event.action = Action::PrintByKey;
+    } else if (roll < 255) {
+        event.action = Action::Type;
+        event.text = RandomText(random);
+    } else if (roll < 260) {
+        event.action = Action::ClearName;
+    } else if (roll < 360) {
+        event.action = Action::Idle;
+    }
+    if (roll < 360)
+        return event;
+
+    const int what = random.Below(100);
+    bool pupil = false;
+    if (what < 50) {
+        if (model.focus.column != SlotColumn::Picture && random.Percent(50)) {
+            // A word of the group that takes clicks; often the right one.
+            const int kind = WordKind(model.focus.column);
+            event.element = AllElements[kind];
+            event.index = random.Below(WordCount(kind));
+            const QString &answer = model.answers[model.focus.row][kind];
+            if (random.Percent(40))
+                for (int i = 0; i < WordCount(kind); ++i)
+                    if (Word(kind, i) == answer) {
+                        event.index = i;
+                        pupil = true;
+                    }
+        } else {
+            event.element = AllElements[random.Below(3)];
+            event.index = random.Below(CountOf(event.element));
+        }
+    } else if (what < 70) {
+        event.element = Element::Source;
+        event.index = random.Below(6);
+    } else if (what < 90) {
+        event.element = AllElements[4 + random.Below(4)];
+        event.index = random.Percent(50) ? model.focus.row : random.Below(RowCount);
+    } else {
+        const int other = random.Below(9);
+        event.element = other < 5   ? Element::Group
+                        : other < 8 ? Element::Heading
+                                    : Element::NameLabel;
+        event.index = other < 5 ? other : other < 8 ? other - 5 : 0;
+    }
+
+    const int action = random.Below(100);
+    event.action = pupil || action < 60 ? Action::Click
+                   : action < 80        ? Action::Press
+                                        : Action::Release;
+    const int button = random.Below(100);
+    event.button = pupil || button < 60 ? Qt::LeftButton
+                   : button < 85        ? Qt::RightButton
+                                        : Qt::MiddleButton;
+    if (event.action == Action::Release && random.Percent(50)) {
+        // Often the release that ends a press held on a word, after whatever came in between.
+        std::vector<std::pair<int, int>> held;
+        for (int kind = 0; kind < 3; ++kind)
+            for (int i = 0; i < WordCount(kind); ++i)
+                if (model.held[kind][i])
+                    held.emplace_back(kind, i);
+        if (!held.empty()) {
+            const auto [kind, index] = held[random.Below(int(held.size()))];
+            event.element = AllElements[kind];
+            event.index = index;
+            event.button = Qt::LeftButton;
+        }
+    }
+    const QWidget &widget = *WidgetOf(form, event.element, event.index);
+    event.pos = event.action == Action::Release && random.Percent(25)
+                    ? RandomPointOutside(random, widget)
+                    : RandomPointIn(random, widget);
+    if (event.element == Element::Source) {
+        event.sizeDraw = random.Unit();
+        event.colourDraw = random.Unit();
+    }
+    return event;
+}
+
+// ---- Replays ----------------------------------------------------------------------------------
+
+struct Divergence
+{
+    qsizetype index;
+    QStringList differences;
+};
+
+QString Category(const QStringList &differences)
+{
+    return differences.value(0).section(QLatin1Char(':'), 0, 0);
+}
+
+// Sends the events to a fresh window and returns the first one after which it differs from the
+// model; -1 if it differs before the first.
+std::optional<Divergence> Replay(const std::vector<Event> &events)
+{
+    Window window;
+    if (QStringList differences = window.Differences(); !differences.isEmpty())
+        return Divergence{-1, differences};
+    for (qsizetype i = 0; i < qsizetype(events.size()); ++i) {
+        window.Send(events[i]);
+        QStringList differences = window.Differences();
+        if (!differences.isEmpty())
+            return Divergence{i, differences};
+    }
+    return std::nullopt;
+}
+
+struct Shrunk
+{
+    std::vector<Event> events;
+    QStringList differences;
+    int replays = 0;
+    bool reproduced = false;
+};
+
+// The shortest failing prefix is the stream up to the event at which the window first differed.
+// From it, ever smaller runs of events are dropped while the window still fails in the same way,
+// down to single events.
+Shrunk Shrink(std::vector<Event> events, const QString &category, int budget)
+{
+    Shrunk result;
+    const auto stillFails = [&](const std::vector<Event> &candidate) {
+        if (result.replays >= budget)
+            return false;
+        ++result.replays;
+        const std::optional<Divergence> divergence = Replay(candidate);
+        if (!divergence || Category(divergence->differences) != category)
+            return false;
+        result.events.assign(candidate.begin(), candidate.begin() + divergence->index + 1);
+        result.differences = divergence->differences;
+        return true;
+    };
+    result.reproduced = stillFails(events);
+    if (!result.reproduced) {
+        result.events = std::move(events);
+        return result;
+    }
+
+    const auto without = [](const std::vector<Event> &from, std::size_t start, std::size_t count) {
+        std::vector<Event> rest(from.begin(), from.begin() + qsizetype(start));
+        rest.insert(rest.end(), from.begin() + qsizetype(start + count), from.end());
+        return rest;
+    };
+    // A sweep drops runs of half the list, then of a quarter, and so on down to single events.
+    // A sweep that dropped anything is followed by another: a shorter list can lose runs that a
+    // longer one could not.
+    for (bool dropped = true; dropped && result.replays < budget;) {
+        dropped = false;
+        for (std::size_t chunk = std::max<std::size_t>(result.events.size() / 2, 1);; chunk /= 2) {
+            for (std::size_t start = 0; start + chunk <= result.events.size();) {
+                if (result.events.size() > 1 && stillFails(without(result.events, start, chunk)))
+                    dropped = true;
+                else
+                    start += chunk;
+            }
+            if (chunk == 1)
+                break;
+        }
+    }
+    return result;
+}
+
+qulonglong Setting(const char *name, qulonglong fallback)
+{
+    bool ok = false;
+    const qulonglong value = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? value : fallback;
+}
+
+QString Listed(const std::vector<Event> &events, const FormMain &form)
+{
+    QString list;
+    for (std::size_t i = 0; i < events.size(); ++i)
+        list += QStringLiteral("  %1. %2\n").arg(i + 1).arg(Describe(events[i], form));
+    return list;
+}
+
+QString Indented(const QStringList &lines)
+{
+    return QStringLiteral("  ") + lines.join(QStringLiteral("\n  ")) + QLatin1Char('\n');
+}
+
+// The offscreen platform says of every new window that it can neither raise it nor pass on its
+// size hints; the replays make many windows.
+QtMessageHandler g_testLog = nullptr;
+
+void WithoutOffscreenNotices(QtMsgType type, const QMessageLogContext &context,
+                             const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support ")))
+        return;
+    g_testLog(type, context, message);
+}
+
+} // namespace
+
+class TstRandomEvents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { g_testLog = qInstallMessageHandler(WithoutOffscreenNotices); }
+    void cleanupTestCase() { qInstallMessageHandler(g_testLog); }
+    void theComparisonSeesAChangedWindow();
+    void randomEventsAgreeWithTheModel();
+};
+
+// Each kind of difference is seen, so a quiet long run means agreement and not blindness.
+void TstRandomEvents::theComparisonSeesAChangedWindow()
+{
+    const std::vector<std::function<void(FormMain &)>> changes{
+        [](FormMain &form) { form.lineRandomSize[3]->setVisible(true); },
+        [](FormMain &form) { form.lineRandomPic[0]->setVisible(false); },
+        [](FormMain &form) { form.frmColours->setEnabled(true); },
+        [](FormMain &form) { form.frmSentences->setEnabled(false); },
+        [](FormMain &form) { form.CurrentRow = 4; },
+        [](FormMain &form) { form.lblRandomColour[2]->setText(QStringLiteral("red")); },
+        [](FormMain &form) { form.lblRandomSize[5]->setText(QStringLiteral("cube")); },
+        [](FormMain &form) { form.SizeAnswer[1] = QStringLiteral("big"); },
+        [](FormMain &form) { form.picRandom[3]->DrawPixel(20, 20, 0); },
+        [](FormMain &form) { form.picImage[5]->DrawPixel(1, 1, 255); },
+        [](FormMain &form) { form.txtName->setText(QStringLiteral("x")); },
+        [](FormMain &form) { form.Random().NextRandom(); },
+        [](FormMain &form) { form.showMessage(QStringLiteral("?")); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        Window window;
+        QVERIFY(window.active);
+        QVERIFY2(window.Differences().isEmpty(), qPrintable(window.Differences().join('\n')));
+        changes[i](window.form);
+        QVERIFY2(!window.Differences().isEmpty(), qPrintable(QString::number(i)));
+    }
+
+    // A worked row, with its copy, agrees.
+    Window window;
+    Event choose;
+    choose.action = Action::Click;
+    choose.element = Element::Source;
+    choose.index = 2;
+    choose.pos = {20, 20};
+    choose.sizeDraw = 0.7;
+    choose.colourDraw = 0.3;
+    window.Send(choose);
+    QVERIFY2(window.Differences().isEmpty(), qPrintable(window.Differences().join('\n')));
+    QCOMPARE(window.model.focus, (Slot{0, SlotColumn::Shape}));
+    QVERIFY(window.form.picRandom[0]->SurfaceImage() != Blank());
+    QCOMPARE(Identify(window.form.picRandom[0]->SurfaceImage()),
+             QStringLiteral("the small green cone of picImage(2)"));
+}
+
+void TstRandomEvents::randomEventsAgreeWithTheModel()
+{
+    const std::uint64_t seed = Setting("PICKWELL_EVENTS_SEED", DefaultSeed);
+    const auto count = qsizetype(Setting("PICKWELL_EVENTS", DefaultEvents));
+    const int budget = int(Setting("PICKWELL_EVENTS_SHRINK", DefaultShrinkReplays));
+    qInfo("PICKWELL_EVENTS_SEED=%llu PICKWELL_EVENTS=%lld", qulonglong(seed),
+          static_cast<long long>(count));
+
+    Random random(seed);
+    std::vector<Event> events;
+    events.reserve(std::size_t(count));
+    std::optional<Divergence> divergence;
+    QString firstReport;
+    {
+        Window window;
+        QVERIFY(window.active);
+        QVERIFY2(
+            window.Differences().isEmpty(),
+            qPrintable(QStringLiteral("The window differs from the model before any event:\n") +
+                       Indented(window.Differences())));
+        for (qsizetype i = 0; i < count && !divergence; ++i) {
+            events.push_back(NextEvent(random, window.model, window.form));
+            window.Send(events.back());
+            if (QStringList differences = window.Differences(); !differences.isEmpty())
+                divergence = Divergence{i, differences};
+        }
+        const SheetModel::Reached &r = window.model.reached;
+        if (!divergence)
+            qInfo(
+                "reached: %d pictures, right words %d/%d/%d, %d wrong words, %d wraps from row 5, "
+                "%d clicks from held words, %d held presses dropped by their group's disabling, "
+                "%d presses on disabled words, %d on disabled pictures, %d News, %d prints, "
+                "%d names typed",
+                r.pictures, r.rightWords[0], r.rightWords[1], r.rightWords[2], r.wrongWords,
+                r.wraps, r.clicksFromHeldWords, r.heldPressesDropped, r.wordsOnDisabledGroups,
+                r.picturesOnDisabledGroup, r.news, r.prints, r.typed);
+        if (divergence)
+            firstReport =
+                QStringLiteral("The window left the model with PICKWELL_EVENTS_SEED=%1 "
+                               "at event %2 of %3:\n  %4\nwhat differed:\n%5")
+                    .arg(seed)
+                    .arg(divergence->index + 1)
+                    .arg(count)
+                    .arg(Describe(events.back(), window.form), Indented(divergence->differences));
+    }
+    if (!divergence)
+        return;
+
+    qInfo().noquote() << firstReport << "Looking for a shorter event list...";
+    const Shrunk shrunk = Shrink(events, Category(divergence->differences), budget);
+    TestSheet names;
+    QString report = firstReport;
+    if (!shrunk.reproduced)
+        report +=
+            QStringLiteral("The first %1 events do not fail on a fresh window; the last of "
+                           "them were:\n%2")
+                .arg(events.size())
+                .arg(Listed(std::vector<Event>(
+                                events.end() - std::min<qsizetype>(30, qsizetype(events.size())),
+                                events.end()),
+                            *names.form));
+    else
+        report += QStringLiteral("Shortest event list found (%1 events, %2 replays on fresh "
+                                 "windows):\n%3after which:\n%4")
+                      .arg(shrunk.events.size())
+                      .arg(shrunk.replays)
+                      .arg(Listed(shrunk.events, *names.form), Indented(shrunk.differences));
+    QFAIL(qPrintable(report));
+}
+
+QTEST_MAIN(TstRandomEvents)
+#include "tst_randomEvents.moc"
