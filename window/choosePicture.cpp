@@ -4,6 +4,7 @@
 #include "window/formMain.h"
 #include "window/sheet.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -31,6 +32,31 @@ std::int16_t RoundedLightness(ColourValue colour)
     return static_cast<std::int16_t>(std::nearbyint(modColour::Lightness(colour)));
 }
 
+// The colour for each lightness at one hue, worked out the first time it is asked for. A copy asks
+// for the same few dozen greys thousands of times, and HslToRgb is a pure function, so this gives
+// exactly what calling it for every sample would, several times faster.
+class HueColours
+{
+public:
+    explicit HueColours(std::int16_t hue) : m_hue(hue) { m_colours.fill(Unknown); }
+
+    ColourValue At(std::int16_t lightness)
+    {
+        if (lightness < 0 || lightness > 255)
+            return modColour::HslToRgb(m_hue, FullSaturation, lightness);
+        ColourValue &colour = m_colours[std::size_t(lightness)];
+        if (colour == Unknown)
+            colour = modColour::HslToRgb(m_hue, FullSaturation, lightness);
+        return colour;
+    }
+
+private:
+    // No lightness gives a negative colour at full saturation.
+    static constexpr ColourValue Unknown = -1;
+    std::int16_t m_hue;
+    std::array<ColourValue, 256> m_colours;
+};
+
 } // namespace
 
 void ChoosePicture(FormMain &form, std::int16_t i)
@@ -51,26 +77,27 @@ void ChoosePicture(FormMain &form, std::int16_t i)
     form.ColourAnswer[form.CurrentRow] = form.lblColour[int(colourIndex)]->text();
     form.SizeAnswer[form.CurrentRow] = form.lblSize[sizeStep - 1]->text();
 
-    const std::int16_t hue = HueOf(colourIndex);
+    HueColours colours(HueOf(colourIndex));
 
     // Every pixel keeps its lightness and takes the hue at full saturation, so the solid keeps
     // its shading. A small copy takes every second pixel and is centred by the offset
     // W/2 - W/(2s), which is 0 for a big one. The bounds are inclusive: the last row and column
     // sampled lie just outside the source and land just outside the target.
+    //
+    // The step is 1 or 2, whose reciprocals are exact, so multiplying by 1/s divides exactly.
     const float step = sizeStep;
+    const double perStep = 1.0 / step;
     const int sourceWidth = source.InnerWidth();
     const int sourceHeight = source.InnerHeight();
     const double targetWidth = target.InnerWidth();
     const double targetHeight = target.InnerHeight();
     for (float y = 0; y <= float(sourceHeight); y += step) {
+        const auto ty =
+            static_cast<float>(y * perStep + targetHeight / 2 - targetHeight / (2.0 * step));
         for (float x = 0; x <= float(sourceWidth); x += step) {
-            const ColourValue grey = source.ReadPixel(x, y);
-            const ColourValue colour =
-                modColour::HslToRgb(hue, FullSaturation, RoundedLightness(grey));
+            const ColourValue colour = colours.At(RoundedLightness(source.ReadPixel(x, y)));
             const auto tx =
-                static_cast<float>(x / double(step) + targetWidth / 2 - targetWidth / (2.0 * step));
-            const auto ty = static_cast<float>(y / double(step) + targetHeight / 2 -
-                                               targetHeight / (2.0 * step));
+                static_cast<float>(x * perStep + targetWidth / 2 - targetWidth / (2.0 * step));
             target.DrawPixel(tx, ty, colour);
         }
     }

@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
-#include <cmath>
-
 namespace {
 
 constexpr double LayoutDpi = 96.0;
@@ -75,11 +73,12 @@ ColourValue PictureBox::ReadPixel(float x, float y) const
 
 void PictureBox::DrawPixel(float x, float y, ColourValue colour)
 {
-    // Pixel n covers [n, n + 1), so n + 0.25 lands on n.
+    // Pixel n covers [n, n + 1), so n + 0.25 lands on n. Past the check both are positive, and
+    // truncating is flooring.
     if (!(x >= 0 && y >= 0 && x < InnerWidth() && y < InnerHeight()))
         return;
-    auto *line = reinterpret_cast<QRgb *>(m_surface.scanLine(int(std::floor(y))));
-    line[int(std::floor(x))] = ToRgb(colour);
+    auto *line = reinterpret_cast<QRgb *>(m_surface.scanLine(int(y)));
+    line[int(x)] = ToRgb(colour);
     if (!m_repaintPending) {
         m_repaintPending = true;
         update();
