@@ -9,16 +9,6 @@ namespace {
 constexpr double LayoutDpi = 96.0;
 constexpr double PointsPerInch = 72.0;
 
-QRgb ToRgb(ColourValue colour)
-{
-    return qRgb(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff);
-}
-
-ColourValue ToColourValue(QRgb rgb)
-{
-    return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb);
-}
-
 } // namespace
 
 QFont SansFont(double points, bool bold)
@@ -54,6 +44,8 @@ PictureBox::PictureBox(std::int16_t index, const QRect &outer, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_surface.fill(Qt::white);
+    m_pixels = reinterpret_cast<QRgb *>(m_surface.bits());
+    m_stride = int(m_surface.bytesPerLine() / sizeof(QRgb));
 }
 
 void PictureBox::SetPicture(const QImage &picture)
@@ -62,40 +54,23 @@ void PictureBox::SetPicture(const QImage &picture)
     ClearDrawing();
 }
 
-ColourValue PictureBox::ReadPixel(float x, float y) const
+void PictureBox::ScheduleRepaint()
 {
-    // Written so that NaN falls outside too.
-    if (!(x >= 0 && y >= 0 && x < InnerWidth() && y < InnerHeight()))
-        return -1;
-    const auto *line = reinterpret_cast<const QRgb *>(m_surface.constScanLine(int(y)));
-    return ToColourValue(line[int(x)]);
-}
-
-void PictureBox::DrawPixel(float x, float y, ColourValue colour)
-{
-    // Pixel n covers [n, n + 1), so n + 0.25 lands on n. Past the check both are positive, and
-    // truncating is flooring.
-    if (!(x >= 0 && y >= 0 && x < InnerWidth() && y < InnerHeight()))
-        return;
-    auto *line = reinterpret_cast<QRgb *>(m_surface.scanLine(int(y)));
-    line[int(x)] = ToRgb(colour);
-    if (!m_repaintPending) {
-        m_repaintPending = true;
-        update();
-    }
+    m_repaintPending = true;
+    update();
 }
 
 void PictureBox::ClearDrawing()
 {
     m_surface.fill(Qt::white);
+    m_pixels = reinterpret_cast<QRgb *>(m_surface.bits());
     if (!m_picture.isNull()) {
         // Unscaled at the top left; whatever lies beyond the inner area is cut off.
         const int w = std::min(m_picture.width(), InnerWidth());
         const int h = std::min(m_picture.height(), InnerHeight());
         for (int y = 0; y < h; ++y) {
             const auto *from = reinterpret_cast<const QRgb *>(m_picture.constScanLine(y));
-            auto *to = reinterpret_cast<QRgb *>(m_surface.scanLine(y));
-            std::copy(from, from + w, to);
+            std::copy(from, from + w, m_pixels + y * m_stride);
         }
     }
     update();
@@ -134,18 +109,35 @@ WordLabel::WordLabel(std::int16_t index, const QString &caption, const QRect &pl
     setFocusPolicy(Qt::NoFocus);
 }
 
+void WordLabel::Layout()
+{
+    m_laidOutCaption = text();
+    m_laidOutFont = font();
+    const QRectF area = contentsRect();
+    QFont face = m_laidOutFont;
+    const qreal advance = QFontMetricsF(face).horizontalAdvance(m_laidOutCaption);
+    if (advance > area.width() && m_laidOutCaption.size() > 1)
+        face.setLetterSpacing(QFont::AbsoluteSpacing,
+                              (area.width() - advance) / m_laidOutCaption.size());
+    m_laidOut.setTextFormat(Qt::PlainText);
+    m_laidOut.setText(m_laidOutCaption);
+    m_laidOut.prepare(QTransform(), face);
+    const qreal width =
+        std::min(QFontMetricsF(face).horizontalAdvance(m_laidOutCaption), area.width());
+    const qreal left = alignment() & Qt::AlignHCenter ? (area.width() - width) / 2 : 0;
+    m_origin = area.topLeft() + QPointF(left, 0);
+    m_laidOutFont = font();
+    m_laidOutFace = face;
+}
+
 void WordLabel::paintEvent(QPaintEvent *)
 {
+    if (text() != m_laidOutCaption || font() != m_laidOutFont)
+        Layout();
     QPainter painter(this);
-    const QString caption = text();
-    const QRectF area = contentsRect();
-    QFont face = font();
-    const qreal advance = QFontMetricsF(face).horizontalAdvance(caption);
-    if (advance > area.width() && caption.size() > 1)
-        face.setLetterSpacing(QFont::AbsoluteSpacing, (area.width() - advance) / caption.size());
-    painter.setFont(face);
+    painter.setFont(m_laidOutFace);
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(area, int(alignment()), caption);
+    painter.drawStaticText(m_origin, m_laidOut);
 }
 
 void WordLabel::mousePressEvent(QMouseEvent *event)
@@ -172,6 +164,40 @@ void WordLabel::changeEvent(QEvent *event)
     if (event->type() == QEvent::EnabledChange)
         m_primaryDown = false;
     QLabel::changeEvent(event);
+}
+
+// --- GroupFrame ----------------------------------------------------------------------------
+
+GroupFrame::GroupFrame(const QString &caption, const QRect &place, QWidget *parent)
+    : QGroupBox(caption, parent)
+{
+    setGeometry(place);
+    setAutoFillBackground(true);
+}
+
+void GroupFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int top = metrics.height() / 2;
+    const QColor shadow = palette().color(QPalette::Mid);
+    const QColor light = palette().color(QPalette::Light);
+    const int right = width() - 1;
+    const int bottom = height() - 1;
+    // Two lines side by side, dark then light, make the frame look cut into the window.
+    painter.fillRect(0, top, right, 1, shadow);
+    painter.fillRect(0, top, 1, bottom - top, shadow);
+    painter.fillRect(right - 1, top, 1, bottom - top, shadow);
+    painter.fillRect(0, bottom - 1, right, 1, shadow);
+    painter.fillRect(1, top + 1, right - 2, 1, light);
+    painter.fillRect(1, top + 1, 1, bottom - top - 2, light);
+    painter.fillRect(right, top, 1, bottom - top + 1, light);
+    painter.fillRect(0, bottom, right + 1, 1, light);
+
+    const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    painter.fillRect(caption, palette().brush(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter, title());
 }
 
 // --- lines ---------------------------------------------------------------------------------

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QRect>
+#include <QStaticText>
 #include <QWidget>
 
 #include <cstdint>
@@ -54,13 +56,31 @@ public:
     int OuterHeight() const { return height() * TwipsPerPixel; }
 
     void SetPicture(const QImage &picture);
-    ColourValue ReadPixel(float x, float y) const;
-    void DrawPixel(float x, float y, ColourValue colour);
+    // Inline: a copy reads and draws thousands of pixels in one go.
+    ColourValue ReadPixel(float x, float y) const
+    {
+        // Written so that NaN falls outside too.
+        if (!(x >= 0 && y >= 0 && x < InnerWidth() && y < InnerHeight()))
+            return -1;
+        const QRgb rgb = m_pixels[int(y) * m_stride + int(x)];
+        return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb);
+    }
+    void DrawPixel(float x, float y, ColourValue colour)
+    {
+        // Pixel n covers [n, n + 1), so n + 0.25 lands on n. Past the check both are positive,
+        // and truncating is flooring.
+        if (!(x >= 0 && y >= 0 && x < InnerWidth() && y < InnerHeight()))
+            return;
+        m_pixels[int(y) * m_stride + int(x)] =
+            qRgb(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff);
+        if (!m_repaintPending)
+            ScheduleRepaint();
+    }
     void ClearDrawing();
     void ClearPicture();
 
-    // Background, picture and drawing as one image of the inner area.
-    QImage SurfaceImage() const { return m_surface; }
+    // Background, picture and drawing as one image of the inner area, a copy of its own.
+    QImage SurfaceImage() const { return m_surface.copy(); }
 
 signals:
     // Any mouse button.
@@ -74,7 +94,12 @@ private:
     std::int16_t m_index;
     QString m_tag;
     QImage m_picture;
+    void ScheduleRepaint();
+
+    // Never shared (SurfaceImage hands out copies), so its pixels can be written in place.
     QImage m_surface;
+    QRgb *m_pixels;
+    int m_stride;
     // One repaint per burst of DrawPixel calls, not one per pixel.
     bool m_repaintPending = false;
 };
@@ -102,8 +127,30 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void Layout();
+
     std::int16_t m_index;
     bool m_primaryDown = false;
+    // The caption laid out once, not on every paint: a change of focus repaints a dozen words.
+    QStaticText m_laidOut;
+    QString m_laidOutCaption;
+    QFont m_laidOutFont;
+    QFont m_laidOutFace;
+    QPointF m_origin;
+};
+
+// A group with a plain etched frame that runs through the middle of its caption, as classic
+// dialogs draw it; it paints its whole area, so whatever lies beneath needs no repainting when
+// the group changes.
+class GroupFrame : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    GroupFrame(const QString &caption, const QRect &place, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A one-pixel line between two points in twips (horizontal or vertical).

@@ -107,8 +107,7 @@ void SetTextColour(QWidget *widget, const QColor &colour)
 
 QGroupBox *MakeGroup(QWidget *parent, const char *name, const QString &caption, const QRect &place)
 {
-    auto *group = Named(new QGroupBox(caption, parent), name);
-    group->setGeometry(place);
+    auto *group = Named(new GroupFrame(caption, place, parent), name);
     group->setFont(SansFont(CaptionPoints));
     SetTextColour(group, Qt::black);
     return group;
@@ -174,12 +173,6 @@ void FormMain::BuildLayout()
     auto *area = new QWidget(this);
     area->setFixedSize(Px(ContentRight + Margin), Px(ContentBottom + Margin));
     setCentralWidget(area);
-    // Group frames run through the middle of their captions, so that the first word of a group
-    // (12 pixels down) stands clear of the frame.
-    area->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 2px groove palette(mid); margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 6px; top: -1px; padding: 0 2px; }"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     frmShapes =
