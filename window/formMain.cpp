@@ -1,5 +1,6 @@
 #include "window/formMain.h"
 
+#include "window/bitmap.h"
 #include "window/checkWord.h"
 #include "window/choosePicture.h"
 #include "window/defaultPrinter.h"
@@ -201,7 +202,7 @@ void FormMain::BuildLayout()
                                  frmPics),
                   "picImage", i);
         picImage[i]->SetTag(QString::fromLatin1(Sources[i].tag));
-        picImage[i]->SetPicture(QImage(QString::fromLatin1(Sources[i].resource)));
+        picImage[i]->SetPicture(ReadBitmap(QString::fromLatin1(Sources[i].resource)));
     }
 
     const std::array<QString, 3> headings{QStringLiteral("Shape"), QStringLiteral("Colour"),
