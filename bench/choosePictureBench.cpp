@@ -7,6 +7,7 @@
 //   recolour  the recolouring per sample against QColor, and how their pictures differ
 #include "bench/benchSupport.h"
 #include "bench/plannedRandom.h"
+#include "tests/support/paintCounter.h"
 #include "window/choosePicture.h"
 #include "window/formMain.h"
 #include "window/sheet.h"
@@ -37,21 +38,6 @@ int HueDegrees(int colour)
 {
     return int(std::lround(Hues[colour] * 360.0 / 256.0)) % 360;
 }
-
-class PaintCounter final : public QObject
-{
-public:
-    explicit PaintCounter(QWidget &widget) { widget.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // Processes events until the counter has moved past `before`, or a second has gone by.
 bool ProcessUntilPainted(const PaintCounter &counter, int before)

@@ -1,4 +1,5 @@
 #include "colour/modColour.h"
+#include "support/paintCounter.h"
 #include "support/sheetProbe.h"
 #include "window/choosePicture.h"
 
@@ -28,22 +29,6 @@ ColourValue Recoloured(ColourValue source, std::int16_t hue)
     const auto lightness = static_cast<std::int16_t>(std::nearbyint(modColour::Lightness(source)));
     return modColour::HslToRgb(hue, 255, lightness);
 }
-
-// Counts the paints a widget gets.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 const std::int16_t Hues[] = {0, 85, 43, 170};
 // Draws that pick each colour index, with "big" drawn first.
@@ -319,7 +304,7 @@ void TstChoosePicture::theSlotIsPaintedOnceWhenTheCopyEnds()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
-    PaintCounter counter(form.picRandom[0]);
+    PaintCounter counter(*form.picRandom[0]);
 
     Click(form.picImage[1]);
     QCOMPARE(counter.paints, 0); // nothing shows while the operation runs

@@ -312,9 +312,7 @@ void TstFormMain::opensWithTypingInTheName()
 {
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(ShowActive(form));
     QCOMPARE(QApplication::focusWidget(), form.txtName);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ann"));
     QCOMPARE(form.txtName->text(), QStringLiteral("Ann"));

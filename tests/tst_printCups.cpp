@@ -159,9 +159,7 @@ void TstPrintCups::printsOnTheDefaultPrinter()
     TestSheet sheet;
     FormMain &form = *sheet.form;
     form.showMessage = [this](const QString &message) { m_messages << message; };
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(ShowActive(form));
     WorkSheet(sheet);
     const SheetSnapshot before = Snapshot(form);
     const int completed = CompletedJobs();
@@ -243,9 +241,7 @@ void TstPrintCups::failures()
     TestSheet sheet;
     FormMain &form = *sheet.form;
     form.showMessage = [this](const QString &message) { m_messages << message; };
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(ShowActive(form));
     WorkSheet(sheet);
     SelectSlot(form, 1, SlotColumn::Shape);
     QWidget *keyboardFocus = QApplication::focusWidget();

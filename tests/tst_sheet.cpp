@@ -172,9 +172,7 @@ void TstSheet::newClearsTheSheetButKeepsAnswersAndName()
     QFETCH(QString, how);
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(ShowActive(form));
     UseSheet(form);
     const auto shapes = form.ShapeAnswer;
     const auto colours = form.ColourAnswer;
@@ -209,9 +207,7 @@ void TstSheet::endQuits()
     QFETCH(QString, how);
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(ShowActive(form));
 
     QTimer::singleShot(0, &form, [&] {
         if (how == "menu")

@@ -4,6 +4,7 @@
 #include "window/formMain.h"
 #include "window/sheet.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
@@ -152,6 +153,15 @@ inline SheetSnapshot Snapshot(const FormMain &form)
     for (const PictureBox *source : form.picImage)
         s.pictures.push_back(source->SurfaceImage());
     return s;
+}
+
+// Shows the window and makes it the active one, as it is when a pupil works in it, so that its
+// access keys work and the keyboard focus is where it would be.
+inline bool ShowActive(FormMain &form)
+{
+    form.show();
+    QApplication::setActiveWindow(&form);
+    return QTest::qWaitForWindowActive(&form);
 }
 
 // Clicks the element the way a pupil does: press and release of the primary button.
