@@ -1,6 +1,8 @@
 #include "window/elements.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -8,6 +10,20 @@ namespace {
 
 constexpr double LayoutDpi = 96.0;
 constexpr double PointsPerInch = 72.0;
+
+// Tells assistive technology that a widget was enabled or disabled, as Qt does when it repaints
+// the whole widget for the change; used by the elements that repaint less than that.
+void AnnounceEnabledChange(QWidget *widget)
+{
+#if QT_CONFIG(accessibility)
+    QAccessible::State state;
+    state.disabled = true;
+    QAccessibleStateChangeEvent change(widget, state);
+    QAccessible::updateAccessibility(&change);
+#else
+    Q_UNUSED(widget);
+#endif
+}
 
 } // namespace
 
@@ -90,6 +106,17 @@ void PictureBox::paintEvent(QPaintEvent *)
     // Pixels stay crisp when Qt scales the window up on a high-dpi screen.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QPoint(BorderWidth, BorderWidth), m_surface);
+}
+
+void PictureBox::changeEvent(QEvent *event)
+{
+    // A picture looks the same whether its group takes clicks or not, so enabling or disabling
+    // it needs no repaint; the focus moves between groups after every step of the activity.
+    if (event->type() == QEvent::EnabledChange) {
+        AnnounceEnabledChange(this);
+        return;
+    }
+    QWidget::changeEvent(event);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
@@ -175,7 +202,25 @@ GroupFrame::GroupFrame(const QString &caption, const QRect &place, QWidget *pare
     setAutoFillBackground(true);
 }
 
-void GroupFrame::paintEvent(QPaintEvent *)
+QRect GroupFrame::CaptionRect() const
+{
+    const QFontMetrics metrics(font());
+    return {6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height()};
+}
+
+void GroupFrame::changeEvent(QEvent *event)
+{
+    // Only the caption shows whether the group takes clicks; its frame and background stay, and
+    // each member repaints itself as far as it looks different.
+    if (event->type() == QEvent::EnabledChange) {
+        update(CaptionRect());
+        AnnounceEnabledChange(this);
+        return;
+    }
+    QGroupBox::changeEvent(event);
+}
+
+void GroupFrame::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QFontMetrics metrics(font());
@@ -194,7 +239,10 @@ void GroupFrame::paintEvent(QPaintEvent *)
     painter.fillRect(right, top, 1, bottom - top + 1, light);
     painter.fillRect(0, bottom, right + 1, 1, light);
 
-    const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    // Most repaints are for a marker or a word inside the group, far from the caption.
+    const QRect caption = CaptionRect();
+    if (!event->rect().intersects(caption))
+        return;
     painter.fillRect(caption, palette().brush(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(caption, Qt::AlignCenter, title());

@@ -89,6 +89,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     std::int16_t m_index;
@@ -151,6 +152,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QRect CaptionRect() const;
 };
 
 // A one-pixel line between two points in twips (horizontal or vertical).
