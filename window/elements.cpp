@@ -153,7 +153,6 @@ void WordLabel::Layout()
         std::min(QFontMetricsF(face).horizontalAdvance(m_laidOutCaption), area.width());
     const qreal left = alignment() & Qt::AlignHCenter ? (area.width() - width) / 2 : 0;
     m_origin = area.topLeft() + QPointF(left, 0);
-    m_laidOutFont = font();
     m_laidOutFace = face;
 }
 
