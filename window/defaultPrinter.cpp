@@ -101,7 +101,6 @@ QString DefaultPrinterName(QString &problem)
                                      "Add a printer, then print again.")
                       : FormMain::tr("The worksheet was not printed: no printer is chosen as the "
                                      "default printer. Choose one, then print again.");
-        name.clear();
     }
     cups.close(http);
     return problem.isEmpty() ? name : QString();

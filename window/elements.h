@@ -45,7 +45,6 @@ public:
     // outer: the box's place and size in its parent, border included, in pixels.
     PictureBox(std::int16_t index, const QRect &outer, QWidget *parent);
 
-    std::int16_t Index() const { return m_index; }
     QString Tag() const { return m_tag; }
     void SetTag(const QString &tag) { m_tag = tag; }
 
@@ -114,8 +113,6 @@ class WordLabel : public QLabel
 
 public:
     WordLabel(std::int16_t index, const QString &caption, const QRect &place, QWidget *parent);
-
-    std::int16_t Index() const { return m_index; }
 
 signals:
     void mouseDown(std::int16_t index);
