@@ -7,7 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pickwell"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("pickwell"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.pickwell.Pickwell"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pickwell.png")));
 
     FormMain form;

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a task needs, skipping those that are already there.
-# Usage: scripts/deps.sh run|test|bench|valgrind
+# Usage: scripts/deps.sh run|test|bench|valgrind|package
 set -euo pipefail
 
 build=(cmake make g++ qt6-base-dev libgl-dev libcups2-dev fonts-liberation)
 case "${1:-}" in
 run) packages=("${build[@]}" xvfb) ;;
-test) packages=("${build[@]}" cups-daemon cups-client poppler-utils) ;;
+test) packages=("${build[@]}" cups-daemon cups-client poppler-utils desktop-file-utils appstream) ;;
+# dpkg-shlibdeps (dpkg-dev) and file fill in the package's dependencies; Xvfb and xdotool try
+# the installed program; ImageMagick takes the README's screenshots.
+package) packages=("${build[@]}" dpkg-dev file xvfb xauth xdotool) ;;
+screenshots) packages=("${build[@]}" cups-daemon cups-client poppler-utils xvfb xauth xdotool imagemagick) ;;
 bench) packages=("${build[@]}" libbenchmark-dev xvfb time) ;;
 valgrind) packages=(valgrind) ;;
 *)
-    echo "usage: $0 run|test|bench|valgrind" >&2
+    echo "usage: $0 run|test|bench|valgrind|package|screenshots" >&2
     exit 2
     ;;
 esac

@@ -409,7 +409,7 @@ void Tstassets::icon_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("size");
     QTest::newRow("window icon") << "pickwell.png" << 32;
-    for (int size : {48, 64, 128, 256})
+    for (int size : {16, 48, 64, 128, 256})
         QTest::newRow(qPrintable(QString::number(size)))
             << QString("icons/pickwell-%1.png").arg(size) << size;
 }

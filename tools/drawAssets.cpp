@@ -547,7 +547,7 @@ void drawIcons(const fs::path &dir)
         }
     };
     save(drawIcon(32), dir / "pickwell.png");
-    for (int size : {48, 64, 128, 256})
+    for (int size : {16, 48, 64, 128, 256})
         save(drawIcon(size), dir / "icons" / ("pickwell-" + std::to_string(size) + ".png"));
 }
 
