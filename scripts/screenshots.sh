@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Remakes the README's two pictures from the real program: docs/worksheet.png, the window with a
+# worksheet half done, and docs/printout.png, the page that Print sends to the default printer.
+# Pickwell runs on a virtual X server and is worked with xdotool as a pupil works it with the
+# mouse; it prints to a private CUPS server (tests/cups/cupsFixture.sh) whose queue keeps each
+# job, the PDF that Qt sends, in a folder. The machine's own print system is not touched.
+# Usage: scripts/screenshots.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh screenshots
+scripts/build.sh build --target pickwell
+
+work=$(mktemp -d)
+chmod 755 "$work"
+cleanup() {
+    tests/cups/cupsFixture.sh stop "$work/cups"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+tests/cups/cupsFixture.sh start "$work/cups"
+tests/cups/cupsFixture.sh queue "$work/cups" Classroom
+export CUPS_SERVER=$work/cups/cups.sock
+lpadmin -d Classroom
+mkdir -p "$work/home" docs
+export HOME=$work/home XDG_RUNTIME_DIR=$work/home WORK=$work
+chmod 700 "$work/home"
+
+xvfb-run -a -s '-screen 0 800x600x24' bash -c '
+set -euo pipefail
+build/pickwell &
+pid=$!
+wid=$(timeout 60 xdotool search --sync --onlyvisible --name "^Pickwell\$" | head -n 1)
+xdotool windowfocus --sync "$wid"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+# The inner area is 396 pixels high; the menu bar takes the rest of the window.
+top=$((HEIGHT - 396))
+
+# A point of the inner area given in twips, 15 to the pixel, as the window is laid out.
+click() {
+    xdotool mousemove --window "$wid" $(($1 / 15)) $((top + $2 / 15)) click 1
+    sleep 0.05
+}
+picture() { # the source picture of row $1
+    local tops=(240 1080 1920 2760 3600 4440)
+    click $((1620 + 120 + 397)) $((${tops[$1]} + 397))
+}
+# Every word of a group in turn: only the right one is taken, and once it is the group is
+# disabled, so the rest change nothing.
+words() { # group top, count
+    local tops=(180 600 1020 1440 1860 2280)
+    for ((i = 0; i < $2; ++i)); do click 300 $(($1 + ${tops[$i]} + 217)); done
+}
+row() {
+    picture "$1"
+    words 0 6
+    words 2820 4
+    words 4740 2
+}
+row 0
+row 4
+row 2
+row 5
+picture 1
+words 0 6
+click 5677 5640
+xdotool type --delay 40 "Alex"
+sleep 0.5
+import -window "$wid" docs/worksheet.png
+
+xdotool key --clearmodifiers alt+p
+for ((i = 0; i < 300; ++i)); do
+    job=$(ls "$WORK"/cups/out/job-*.pdf 2>/dev/null | head -n 1) && [ -n "$job" ] && break
+    sleep 0.1
+done
+[ -n "${job:-}" ] || { echo "no job reached the printer" >&2; exit 1; }
+pdftoppm -png -r 60 -singlefile "$job" docs/printout
+xdotool key --clearmodifiers alt+e
+wait "$pid"
+'
+echo "wrote docs/worksheet.png and docs/printout.png"
