@@ -91,11 +91,20 @@ void ChoosePicture(FormMain &form, std::int16_t i)
     const int sourceHeight = source.InnerHeight();
     const double targetWidth = target.InnerWidth();
     const double targetHeight = target.InnerHeight();
+    // Neighbouring samples are mostly the same grey (the background above all), and the colour
+    // depends on the sample alone, so a run of equal samples needs working out only once.
+    ColourValue lastSample = -1;
+    ColourValue lastColour = colours.At(RoundedLightness(lastSample));
     for (float y = 0; y <= float(sourceHeight); y += step) {
         const auto ty =
             static_cast<float>(y * perStep + targetHeight / 2 - targetHeight / (2.0 * step));
         for (float x = 0; x <= float(sourceWidth); x += step) {
-            const ColourValue colour = colours.At(RoundedLightness(source.ReadPixel(x, y)));
+            const ColourValue sample = source.ReadPixel(x, y);
+            if (sample != lastSample) {
+                lastSample = sample;
+                lastColour = colours.At(RoundedLightness(sample));
+            }
+            const ColourValue colour = lastColour;
             const auto tx =
                 static_cast<float>(x * perStep + targetWidth / 2 - targetWidth / (2.0 * step));
             target.DrawPixel(tx, ty, colour);

@@ -59,6 +59,8 @@ PictureBox::PictureBox(std::int16_t index, const QRect &outer, QWidget *parent)
     setFixedSize(outer.size());
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_width = m_surface.width();
+    m_height = m_surface.height();
     m_surface.fill(Qt::white);
     m_pixels = reinterpret_cast<QRgb *>(m_surface.bits());
     m_stride = int(m_surface.bytesPerLine() / sizeof(QRgb));

@@ -49,8 +49,8 @@ public:
     void SetTag(const QString &tag) { m_tag = tag; }
 
     // Inner area in pixels, outer size (border included) in twips.
-    int InnerWidth() const { return m_surface.width(); }
-    int InnerHeight() const { return m_surface.height(); }
+    int InnerWidth() const { return m_width; }
+    int InnerHeight() const { return m_height; }
     int OuterWidth() const { return width() * TwipsPerPixel; }
     int OuterHeight() const { return height() * TwipsPerPixel; }
 
@@ -98,6 +98,10 @@ private:
 
     // Never shared (SurfaceImage hands out copies), so its pixels can be written in place.
     QImage m_surface;
+    // The surface's size, kept here because a copy checks it for every pixel and QImage's own
+    // accessors are calls into the library.
+    int m_width;
+    int m_height;
     QRgb *m_pixels;
     int m_stride;
     // One repaint per burst of DrawPixel calls, not one per pixel.
