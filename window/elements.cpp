@@ -75,7 +75,12 @@ void PictureBox::SetPicture(const QImage &picture)
 void PictureBox::ScheduleRepaint()
 {
     m_repaintPending = true;
-    update();
+    update(InnerRect());
+}
+
+QRect PictureBox::InnerRect() const
+{
+    return {BorderWidth, BorderWidth, m_width, m_height};
 }
 
 void PictureBox::ClearDrawing()
@@ -91,7 +96,7 @@ void PictureBox::ClearDrawing()
             std::copy(from, from + w, m_pixels + y * m_stride);
         }
     }
-    update();
+    update(InnerRect());
 }
 
 void PictureBox::ClearPicture()
@@ -100,11 +105,13 @@ void PictureBox::ClearPicture()
     ClearDrawing();
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+void PictureBox::paintEvent(QPaintEvent *event)
 {
     m_repaintPending = false;
     QPainter painter(this);
-    qDrawWinPanel(&painter, rect(), palette(), true);
+    // A new drawing repaints only the inner area; the border stays as it was.
+    if (!InnerRect().contains(event->rect()))
+        qDrawWinPanel(&painter, rect(), palette(), true);
     // Pixels stay crisp when Qt scales the window up on a high-dpi screen.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QPoint(BorderWidth, BorderWidth), m_surface);
@@ -156,16 +163,44 @@ void WordLabel::Layout()
     const qreal left = alignment() & Qt::AlignHCenter ? (area.width() - width) / 2 : 0;
     m_origin = area.topLeft() + QPointF(left, 0);
     m_laidOutFace = face;
+    for (Look &look : m_looks)
+        look.image = QImage();
+}
+
+const QImage &WordLabel::LookFor(const QColor &ink, const QColor &paper, qreal ratio)
+{
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    for (std::size_t i = 0; i < m_looks.size(); ++i) {
+        const Look &look = m_looks[i];
+        if (look.ink == ink && look.paper == paper && look.image.size() == pixels &&
+            look.image.devicePixelRatio() == ratio) {
+            m_lastLook = i;
+            return look.image;
+        }
+    }
+    // The look not used last makes room.
+    m_lastLook = (m_lastLook + 1) % m_looks.size();
+    Look &look = m_looks[m_lastLook];
+    look.ink = ink;
+    look.paper = paper;
+    look.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    look.image.setDevicePixelRatio(ratio);
+    look.image.fill(Qt::transparent);
+    QPainter painter(&look.image);
+    painter.setFont(m_laidOutFace);
+    painter.setPen(ink);
+    painter.drawStaticText(m_origin, m_laidOut);
+    return look.image;
 }
 
 void WordLabel::paintEvent(QPaintEvent *)
 {
     if (text() != m_laidOutCaption || font() != m_laidOutFont)
         Layout();
+    const QImage &look = LookFor(palette().color(foregroundRole()),
+                                 palette().color(backgroundRole()), devicePixelRatioF());
     QPainter painter(this);
-    painter.setFont(m_laidOutFace);
-    painter.setPen(palette().color(foregroundRole()));
-    painter.drawStaticText(m_origin, m_laidOut);
+    painter.drawImage(QPoint(0, 0), look);
 }
 
 void WordLabel::mousePressEvent(QMouseEvent *event)
@@ -203,10 +238,19 @@ GroupFrame::GroupFrame(const QString &caption, const QRect &place, QWidget *pare
     setAutoFillBackground(true);
 }
 
-QRect GroupFrame::CaptionRect() const
+QRect GroupFrame::CaptionRect()
 {
-    const QFontMetrics metrics(font());
-    return {6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height()};
+    if (title() != m_laidOutTitle || font() != m_laidOutFont) {
+        m_laidOutTitle = title();
+        m_laidOutFont = font();
+        const QFontMetrics metrics(m_laidOutFont);
+        m_captionRect = {6, 0, metrics.horizontalAdvance(m_laidOutTitle) + 4, metrics.height()};
+        m_frameTop = metrics.height() / 2;
+        m_caption.setTextFormat(Qt::PlainText);
+        m_caption.setText(m_laidOutTitle);
+        m_caption.prepare(QTransform(), m_laidOutFont);
+    }
+    return m_captionRect;
 }
 
 void GroupFrame::changeEvent(QEvent *event)
@@ -224,29 +268,35 @@ void GroupFrame::changeEvent(QEvent *event)
 void GroupFrame::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QFontMetrics metrics(font());
-    const int top = metrics.height() / 2;
-    const QColor shadow = palette().color(QPalette::Mid);
-    const QColor light = palette().color(QPalette::Light);
+    const QRect caption = CaptionRect();
+    const int top = m_frameTop;
     const int right = width() - 1;
     const int bottom = height() - 1;
-    // Two lines side by side, dark then light, make the frame look cut into the window.
-    painter.fillRect(0, top, right, 1, shadow);
-    painter.fillRect(0, top, 1, bottom - top, shadow);
-    painter.fillRect(right - 1, top, 1, bottom - top, shadow);
-    painter.fillRect(0, bottom - 1, right, 1, shadow);
-    painter.fillRect(1, top + 1, right - 2, 1, light);
-    painter.fillRect(1, top + 1, 1, bottom - top - 2, light);
-    painter.fillRect(right, top, 1, bottom - top + 1, light);
-    painter.fillRect(0, bottom, right + 1, 1, light);
+    // Most repaints are for a marker inside the group, clear of the frame and the caption.
+    const QRect inside(2, top + 2, width() - 4, height() - top - 4);
+    if (!inside.contains(event->rect())) {
+        const QColor shadow = palette().color(QPalette::Mid);
+        const QColor light = palette().color(QPalette::Light);
+        // Two lines side by side, dark then light, make the frame look cut into the window.
+        painter.fillRect(0, top, right, 1, shadow);
+        painter.fillRect(0, top, 1, bottom - top, shadow);
+        painter.fillRect(right - 1, top, 1, bottom - top, shadow);
+        painter.fillRect(0, bottom - 1, right, 1, shadow);
+        painter.fillRect(1, top + 1, right - 2, 1, light);
+        painter.fillRect(1, top + 1, 1, bottom - top - 2, light);
+        painter.fillRect(right, top, 1, bottom - top + 1, light);
+        painter.fillRect(0, bottom, right + 1, 1, light);
+    }
 
-    // Most repaints are for a marker or a word inside the group, far from the caption.
-    const QRect caption = CaptionRect();
     if (!event->rect().intersects(caption))
         return;
     painter.fillRect(caption, palette().brush(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(caption, Qt::AlignCenter, title());
+    painter.setFont(m_laidOutFont);
+    const QSizeF text = m_caption.size();
+    painter.drawStaticText(QPointF(caption.left() + (caption.width() - text.width()) / 2,
+                                   caption.top() + (caption.height() - text.height()) / 2),
+                           m_caption);
 }
 
 // --- lines ---------------------------------------------------------------------------------

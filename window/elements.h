@@ -7,6 +7,7 @@
 #include <QStaticText>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 
 // The layout is drawn in twips and shown at 15 twips per logical pixel (96 logical dpi);
@@ -95,6 +96,7 @@ private:
     QString m_tag;
     QImage m_picture;
     void ScheduleRepaint();
+    QRect InnerRect() const;
 
     // Never shared (SurfaceImage hands out copies), so its pixels can be written in place.
     QImage m_surface;
@@ -130,6 +132,7 @@ protected:
 
 private:
     void Layout();
+    const QImage &LookFor(const QColor &ink, const QColor &paper, qreal ratio);
 
     std::int16_t m_index;
     bool m_primaryDown = false;
@@ -139,6 +142,16 @@ private:
     QFont m_laidOutFont;
     QFont m_laidOutFace;
     QPointF m_origin;
+    // The label as painted, in the two looks it changes between (its group taking clicks or
+    // not), so that the repaint after a change of focus copies pixels instead of drawing glyphs.
+    struct Look
+    {
+        QImage image;
+        QColor ink;
+        QColor paper;
+    };
+    std::array<Look, 2> m_looks;
+    std::size_t m_lastLook = 0;
 };
 
 // A group with a plain etched frame that runs through the middle of its caption, as classic
@@ -156,7 +169,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QRect CaptionRect() const;
+    // The caption's place, laid out again only when the caption or the font changes.
+    QRect CaptionRect();
+
+    QString m_laidOutTitle;
+    QFont m_laidOutFont;
+    QRect m_captionRect;
+    QStaticText m_caption;
+    int m_frameTop = 0;
 };
 
 // A one-pixel line between two points in twips (horizontal or vertical).
