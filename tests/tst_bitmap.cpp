@@ -4,8 +4,6 @@
 #include <QTest>
 #include <QtEndian>
 
-#include <array>
-
 namespace {
 
 QString Asset(const char *name)
@@ -35,8 +33,6 @@ private slots:
     void readsEveryPicture();
     void refusesWhatItCannotRead_data();
     void refusesWhatItCannotRead();
-    void keyColourOnlyTurnsTransparent();
-    void windowIconKeepsItsMask();
 };
 
 void TstBitmap::readsEveryPicture_data()
@@ -100,43 +96,6 @@ void TstBitmap::refusesWhatItCannotRead()
     file.write(bytes);
     file.close();
     QVERIFY(ReadBitmap(path).isNull());
-}
-
-// Exactly the key colour turns transparent; its neighbours stay as they are, fully opaque.
-void TstBitmap::keyColourOnlyTurnsTransparent()
-{
-    const std::array<QRgb, 4> pixels{TransparentKey, qRgb(254, 0, 255), qRgb(255, 1, 255),
-                                     qRgb(255, 0, 254)};
-    QImage image(int(pixels.size()), 1, QImage::Format_RGB32);
-    for (int x = 0; x < image.width(); ++x)
-        image.setPixel(x, 0, pixels[std::size_t(x)]);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("keyed.bmp"));
-    QVERIFY(image.save(path, "BMP"));
-
-    const QImage keyed = ReadKeyedBitmap(path);
-    QCOMPARE(keyed.size(), image.size());
-    QVERIFY(keyed.hasAlphaChannel());
-    QCOMPARE(keyed.pixel(0, 0), QRgb(0));
-    for (int x = 1; x < image.width(); ++x)
-        QCOMPARE(keyed.pixel(x, 0), pixels[std::size_t(x)]);
-    QVERIFY(ReadKeyedBitmap(dir.filePath(QStringLiteral("missing.bmp"))).isNull());
-}
-
-// The window's icon, as the program reads it from its resources, is the installed 32-pixel icon
-// to the pixel, mask included.
-void TstBitmap::windowIconKeepsItsMask()
-{
-    const QImage icon = ReadKeyedBitmap(QStringLiteral(":/pickwell.bmp"));
-    QVERIFY(!icon.isNull());
-    const QImage png = QImage(Asset("pickwell.png")).convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(icon.size(), png.size());
-    for (int y = 0; y < png.height(); ++y)
-        for (int x = 0; x < png.width(); ++x) {
-            const QRgb want = qAlpha(png.pixel(x, y)) == 0 ? 0 : png.pixel(x, y);
-            QVERIFY2(icon.pixel(x, y) == want,
-                     qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
-        }
 }
 
 QTEST_APPLESS_MAIN(TstBitmap)

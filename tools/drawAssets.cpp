@@ -537,9 +537,6 @@ QImage drawIcon(int size)
     return img;
 }
 
-// Marks transparent pixels in the window icon's bitmap; the program reads it with this key.
-constexpr QRgb keyColour = 0xffff00ff;
-
 void drawIcons(const fs::path &dir)
 {
     fs::create_directories(dir / "icons");
@@ -549,25 +546,7 @@ void drawIcons(const fs::path &dir)
             std::exit(1);
         }
     };
-    const QImage windowIcon = drawIcon(32);
-    save(windowIcon, dir / "pickwell.png");
-    // The same icon for the window itself, as a plain bitmap whose transparent pixels take the key
-    // colour: the program reads it without Qt's image plugins, which are slow to look up.
-    QImage keyed(windowIcon.size(), QImage::Format_RGB32);
-    for (int y = 0; y < windowIcon.height(); ++y) {
-        for (int x = 0; x < windowIcon.width(); ++x) {
-            const QRgb pixel = windowIcon.pixel(x, y);
-            if (qAlpha(pixel) != 0 && qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel)) == keyColour) {
-                std::fprintf(stderr, "drawAssets: the icon uses the transparent key colour\n");
-                std::exit(1);
-            }
-            keyed.setPixel(x, y, qAlpha(pixel) == 0 ? keyColour : pixel);
-        }
-    }
-    if (!keyed.save(QString::fromStdString((dir / "pickwell.bmp").string()), "BMP")) {
-        std::fprintf(stderr, "drawAssets: cannot write the window icon's bitmap\n");
-        std::exit(1);
-    }
+    save(drawIcon(32), dir / "pickwell.png");
     for (int size : {16, 48, 64, 128, 256})
         save(drawIcon(size), dir / "icons" / ("pickwell-" + std::to_string(size) + ".png"));
 }

@@ -47,18 +47,3 @@ QImage ReadBitmap(const QString &path)
     }
     return image;
 }
-
-QImage ReadKeyedBitmap(const QString &path)
-{
-    QImage image = ReadBitmap(path);
-    if (image.isNull())
-        return image;
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *pixel = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (pixel[x] == TransparentKey)
-                pixel[x] = 0;
-    }
-    return image;
-}

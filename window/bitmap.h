@@ -8,10 +8,3 @@
 // system first, which costs the start-up more than the six pictures themselves. Gives a null image
 // for anything else.
 QImage ReadBitmap(const QString &path);
-
-// The colour that stands for "transparent" in a bitmap with a hard mask, such as the window's
-// icon: pure magenta, which no lit solid of the program's colours ever shows.
-constexpr QRgb TransparentKey = 0xffff00ff;
-
-// Reads a bitmap as ReadBitmap does, with every pixel of the key colour made fully transparent.
-QImage ReadKeyedBitmap(const QString &path);
