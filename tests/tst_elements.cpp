@@ -1,4 +1,5 @@
 #include "window/elements.h"
+#include "window/sheet.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -75,6 +76,7 @@ private slots:
     void disabledParentStopsEvents();
     void captionsAreNeverClipped_data();
     void captionsAreNeverClipped();
+    void alikeLabelsStayApart();
     void fontSizesInPoints();
 };
 
@@ -283,6 +285,44 @@ void TstElements::captionsAreNeverClipped()
     int last = 0;
     QCOMPARE(DarkRuns(image, &first, &last), marks);
     QVERIFY2(first > 0 && last < width - 1, "a dot touches the label's edge");
+}
+
+// Labels that show the same caption alike share its layout and its picture; each must still
+// show its own caption, at its own width, in its own colour, whatever the others do.
+void TstElements::alikeLabelsStayApart()
+{
+    QWidget parent;
+    auto make = [&parent](const QString &caption, int width) {
+        auto *label = new WordLabel(0, caption, QRect(0, 0, width, 29), &parent);
+        label->setFont(SansFont(18));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        return label;
+    };
+    auto look = [](WordLabel *label) {
+        QImage image(label->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        label->render(&image);
+        return image;
+    };
+    WordLabel *a = make(EmptySlotText, 93);
+    WordLabel *b = make(EmptySlotText, 93);
+    WordLabel *narrow = make(EmptySlotText, 91);
+    const QImage empty = look(b);
+    QCOMPARE(look(a), empty);
+    QVERIFY(look(narrow) != empty.copy(0, 0, 91, 29));
+
+    a->setText(QStringLiteral("pyramid"));
+    QCOMPARE(look(a), look(make(QStringLiteral("pyramid"), 93)));
+    QCOMPARE(look(b), empty);
+
+    QPalette red = b->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    b->setPalette(red);
+    const QImage redEmpty = look(b);
+    QVERIFY(redEmpty != empty);
+    QCOMPARE(look(make(EmptySlotText, 93)), empty);
+    b->setPalette(parent.palette());
+    QCOMPARE(look(b), empty);
 }
 
 void TstElements::fontSizesInPoints()

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+#include <vector>
+
 namespace {
 
 constexpr double LayoutDpi = 96.0;
@@ -145,34 +147,97 @@ WordLabel::WordLabel(std::int16_t index, const QString &caption, const QRect &pl
     setFocusPolicy(Qt::NoFocus);
 }
 
+namespace {
+
+// Captions laid out, and painted, once for every label that shows them alike: the eighteen slots
+// of a new sheet all show the same dots in the same face, at three widths between them. Labels
+// keep their own (implicitly shared) copies, so an entry only saves work, and pictures that no
+// label holds any more are let go.
+struct PaintedCaption
+{
+    QColor ink;
+    qreal ratio;
+    QImage image;
+};
+
+struct SharedCaption
+{
+    QString caption;
+    QFont font;
+    QRectF area;
+    bool centred;
+
+    QStaticText laidOut;
+    QFont face;
+    QPointF origin;
+    std::vector<PaintedCaption> painted;
+};
+
+constexpr std::size_t MostSharedCaptions = 64;
+
+std::vector<SharedCaption> &SharedCaptions()
+{
+    static std::vector<SharedCaption> captions;
+    return captions;
+}
+
+SharedCaption *FindSharedCaption(const QString &caption, const QFont &font, const QRectF &area,
+                                 bool centred)
+{
+    for (SharedCaption &shared : SharedCaptions())
+        if (shared.centred == centred && shared.area == area && shared.caption == caption &&
+            shared.font == font)
+            return &shared;
+    return nullptr;
+}
+
+SharedCaption &LayOutCaption(const QString &caption, const QFont &font, const QRectF &area,
+                             bool centred)
+{
+    if (SharedCaption *shared = FindSharedCaption(caption, font, area, centred))
+        return *shared;
+    std::vector<SharedCaption> &captions = SharedCaptions();
+    if (captions.size() >= MostSharedCaptions)
+        captions.erase(captions.begin());
+
+    // A caption wider than its label is drawn with its letters pulled closer together.
+    QFont face = font;
+    const qreal advance = QFontMetricsF(face).horizontalAdvance(caption);
+    if (advance > area.width() && caption.size() > 1)
+        face.setLetterSpacing(QFont::AbsoluteSpacing, (area.width() - advance) / caption.size());
+    QStaticText laidOut;
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setText(caption);
+    laidOut.prepare(QTransform(), face);
+    const qreal width = std::min(QFontMetricsF(face).horizontalAdvance(caption), area.width());
+    const qreal left = centred ? (area.width() - width) / 2 : 0;
+    captions.push_back(
+        {caption, font, area, centred, laidOut, face, area.topLeft() + QPointF(left, 0), {}});
+    return captions.back();
+}
+
+} // namespace
+
 void WordLabel::Layout()
 {
     m_laidOutCaption = text();
     m_laidOutFont = font();
     const QRectF area = contentsRect();
-    QFont face = m_laidOutFont;
-    const qreal advance = QFontMetricsF(face).horizontalAdvance(m_laidOutCaption);
-    if (advance > area.width() && m_laidOutCaption.size() > 1)
-        face.setLetterSpacing(QFont::AbsoluteSpacing,
-                              (area.width() - advance) / m_laidOutCaption.size());
-    m_laidOut.setTextFormat(Qt::PlainText);
-    m_laidOut.setText(m_laidOutCaption);
-    m_laidOut.prepare(QTransform(), face);
-    const qreal width =
-        std::min(QFontMetricsF(face).horizontalAdvance(m_laidOutCaption), area.width());
-    const qreal left = alignment() & Qt::AlignHCenter ? (area.width() - width) / 2 : 0;
-    m_origin = area.topLeft() + QPointF(left, 0);
-    m_laidOutFace = face;
+    const SharedCaption &shared =
+        LayOutCaption(m_laidOutCaption, m_laidOutFont, area, alignment() & Qt::AlignHCenter);
+    m_laidOut = shared.laidOut;
+    m_laidOutFace = shared.face;
+    m_origin = shared.origin;
     for (Look &look : m_looks)
         look.image = QImage();
 }
 
-const QImage &WordLabel::LookFor(const QColor &ink, const QColor &paper, qreal ratio)
+const QImage &WordLabel::LookFor(const QColor &ink, qreal ratio)
 {
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     for (std::size_t i = 0; i < m_looks.size(); ++i) {
         const Look &look = m_looks[i];
-        if (look.ink == ink && look.paper == paper && look.image.size() == pixels &&
+        if (look.ink == ink && look.image.size() == pixels &&
             look.image.devicePixelRatio() == ratio) {
             m_lastLook = i;
             return look.image;
@@ -182,14 +247,26 @@ const QImage &WordLabel::LookFor(const QColor &ink, const QColor &paper, qreal r
     m_lastLook = (m_lastLook + 1) % m_looks.size();
     Look &look = m_looks[m_lastLook];
     look.ink = ink;
-    look.paper = paper;
-    look.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    look.image.setDevicePixelRatio(ratio);
-    look.image.fill(Qt::transparent);
-    QPainter painter(&look.image);
-    painter.setFont(m_laidOutFace);
-    painter.setPen(ink);
-    painter.drawStaticText(m_origin, m_laidOut);
+    look.image = QImage();
+
+    SharedCaption &shared = LayOutCaption(m_laidOutCaption, m_laidOutFont, contentsRect(),
+                                          alignment() & Qt::AlignHCenter);
+    std::erase_if(shared.painted,
+                  [](const PaintedCaption &painted) { return painted.image.isDetached(); });
+    for (const PaintedCaption &painted : shared.painted)
+        if (painted.ink == ink && painted.ratio == ratio && painted.image.size() == pixels)
+            look.image = painted.image;
+    if (look.image.isNull()) {
+        look.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        look.image.setDevicePixelRatio(ratio);
+        look.image.fill(Qt::transparent);
+        QPainter painter(&look.image);
+        painter.setFont(m_laidOutFace);
+        painter.setPen(ink);
+        painter.drawStaticText(m_origin, m_laidOut);
+        painter.end();
+        shared.painted.push_back({ink, ratio, look.image});
+    }
     return look.image;
 }
 
@@ -197,8 +274,7 @@ void WordLabel::paintEvent(QPaintEvent *)
 {
     if (text() != m_laidOutCaption || font() != m_laidOutFont)
         Layout();
-    const QImage &look = LookFor(palette().color(foregroundRole()),
-                                 palette().color(backgroundRole()), devicePixelRatioF());
+    const QImage &look = LookFor(palette().color(foregroundRole()), devicePixelRatioF());
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), look);
 }

@@ -132,7 +132,7 @@ protected:
 
 private:
     void Layout();
-    const QImage &LookFor(const QColor &ink, const QColor &paper, qreal ratio);
+    const QImage &LookFor(const QColor &ink, qreal ratio);
 
     std::int16_t m_index;
     bool m_primaryDown = false;
@@ -148,7 +148,6 @@ private:
     {
         QImage image;
         QColor ink;
-        QColor paper;
     };
     std::array<Look, 2> m_looks;
     std::size_t m_lastLook = 0;
