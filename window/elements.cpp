@@ -247,18 +247,17 @@ void GroupFrame::paintEvent(QPaintEvent *event)
     painter.drawText(caption, Qt::AlignCenter, title());
 }
 
-// --- lines ---------------------------------------------------------------------------------
+// --- MarkerLine ----------------------------------------------------------------------------
 
-QWidget *MakeLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour)
+MarkerLine::MarkerLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour)
+    : QWidget(parent)
 {
-    auto *line = new QWidget(parent);
     const int left = Px(std::min(x1, x2));
     const int top = Px(std::min(y1, y2));
-    line->setGeometry(left, top, Px(std::max(x1, x2)) - left + 1, Px(std::max(y1, y2)) - top + 1);
-    line->setAttribute(Qt::WA_TransparentForMouseEvents);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, colour);
-    line->setPalette(palette);
-    return line;
+    setGeometry(left, top, Px(std::max(x1, x2)) - left + 1, Px(std::max(y1, y2)) - top + 1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAutoFillBackground(true);
+    QPalette lineColour = palette();
+    lineColour.setColor(QPalette::Window, colour);
+    setPalette(lineColour);
 }

@@ -155,5 +155,12 @@ private:
     QRect CaptionRect() const;
 };
 
-// A one-pixel line between two points in twips (horizontal or vertical).
-QWidget *MakeLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour);
+// A one-pixel line between two points in twips (horizontal or vertical) that points out the slot
+// to fill next.
+class MarkerLine : public QWidget
+{
+    Q_OBJECT
+
+public:
+    MarkerLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour);
+};

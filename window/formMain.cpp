@@ -234,18 +234,19 @@ void FormMain::BuildLayout()
 
         const int markerY = row.wordTop + MarkerBelowWordTop;
         lineRandomPic[r] =
-            Named(MakeLine(frmSentences, PictureMarkerX, row.pictureTop, PictureMarkerX,
-                           row.pictureTop + PictureMarkerLength, MarkerColour),
+            Named(new MarkerLine(frmSentences, PictureMarkerX, row.pictureTop, PictureMarkerX,
+                                 row.pictureTop + PictureMarkerLength, MarkerColour),
                   "lineRandomPic", r);
         lineRandomShape[r] =
-            Named(MakeLine(frmSentences, shapeMarkerLeft, markerY,
-                           shapeMarkerLeft + WordMarkerLength, markerY, MarkerColour),
+            Named(new MarkerLine(frmSentences, shapeMarkerLeft, markerY,
+                                 shapeMarkerLeft + WordMarkerLength, markerY, MarkerColour),
                   "lineRandomShape", r);
-        lineRandomColour[r] = Named(MakeLine(frmSentences, at.colour, markerY,
-                                             at.colour + WordMarkerLength, markerY, MarkerColour),
-                                    "lineRandomColour", r);
-        lineRandomSize[r] = Named(MakeLine(frmSentences, at.size, markerY,
-                                           at.size + WordMarkerLength, markerY, MarkerColour),
+        lineRandomColour[r] =
+            Named(new MarkerLine(frmSentences, at.colour, markerY, at.colour + WordMarkerLength,
+                                 markerY, MarkerColour),
+                  "lineRandomColour", r);
+        lineRandomSize[r] = Named(new MarkerLine(frmSentences, at.size, markerY,
+                                                 at.size + WordMarkerLength, markerY, MarkerColour),
                                   "lineRandomSize", r);
     }
 
