@@ -1,5 +1,7 @@
 #include "window/elements.h"
 
+#include "window/accessibleElements.h"
+
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -55,6 +57,7 @@ PictureBox::PictureBox(std::int16_t index, const QRect &outer, QWidget *parent)
       m_surface(outer.width() - 2 * BorderWidth, outer.height() - 2 * BorderWidth,
                 QImage::Format_RGB32)
 {
+    PresentElementsAccessibly();
     setGeometry(outer);
     setFixedSize(outer.size());
     setFocusPolicy(Qt::StrongFocus);
@@ -131,9 +134,29 @@ WordLabel::WordLabel(std::int16_t index, const QString &caption, const QRect &pl
                      QWidget *parent)
     : QLabel(caption, parent), m_index(index)
 {
+    PresentElementsAccessibly();
     setTextFormat(Qt::PlainText);
     setGeometry(place);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void WordLabel::SetCaption(const QString &caption)
+{
+    if (caption == text())
+        return;
+    setText(caption);
+    // Without a name of its own the caption is the name, and QLabel tells of that change itself.
+    if (!accessibleName().isEmpty()) {
+        QAccessibleEvent change(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&change);
+    }
+}
+
+QString WordLabel::HeardCaption() const
+{
+    if (!m_blank.isNull() && text() == m_blank)
+        return tr("empty");
+    return text();
 }
 
 void WordLabel::Layout()
@@ -197,6 +220,7 @@ void WordLabel::changeEvent(QEvent *event)
 GroupFrame::GroupFrame(const QString &caption, const QRect &place, QWidget *parent)
     : QGroupBox(caption, parent)
 {
+    PresentElementsAccessibly();
     setGeometry(place);
     setAutoFillBackground(true);
 }
