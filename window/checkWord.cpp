@@ -6,11 +6,11 @@ namespace {
 
 // Writes the word into the slot if it is the right one. Words are compared exactly: case counts
 // and nothing is trimmed.
-bool Accept(const QLabel &word, const QString &answer, QLabel &slot)
+bool Accept(const QLabel &word, const QString &answer, WordLabel &slot)
 {
     if (word.text() != answer)
         return false;
-    slot.setText(word.text());
+    slot.SetCaption(word.text());
     return true;
 }
 

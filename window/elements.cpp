@@ -1,5 +1,7 @@
 #include "window/elements.h"
 
+#include "window/accessibleElements.h"
+
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -57,6 +59,7 @@ PictureBox::PictureBox(std::int16_t index, const QRect &outer, QWidget *parent)
       m_surface(outer.width() - 2 * BorderWidth, outer.height() - 2 * BorderWidth,
                 QImage::Format_RGB32)
 {
+    PresentElementsAccessibly();
     setGeometry(outer);
     setFixedSize(outer.size());
     setFocusPolicy(Qt::StrongFocus);
@@ -142,6 +145,7 @@ WordLabel::WordLabel(std::int16_t index, const QString &caption, const QRect &pl
                      QWidget *parent)
     : QLabel(caption, parent), m_index(index)
 {
+    PresentElementsAccessibly();
     setTextFormat(Qt::PlainText);
     setGeometry(place);
     setFocusPolicy(Qt::NoFocus);
@@ -217,6 +221,25 @@ SharedCaption &LayOutCaption(const QString &caption, const QFont &font, const QR
 }
 
 } // namespace
+
+void WordLabel::SetCaption(const QString &caption)
+{
+    if (caption == text())
+        return;
+    setText(caption);
+    // Without a name of its own the caption is the name, and QLabel tells of that change itself.
+    if (!accessibleName().isEmpty()) {
+        QAccessibleEvent change(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&change);
+    }
+}
+
+QString WordLabel::HeardCaption() const
+{
+    if (!m_blank.isNull() && text() == m_blank)
+        return tr("empty");
+    return text();
+}
 
 void WordLabel::Layout()
 {
@@ -310,6 +333,7 @@ void WordLabel::changeEvent(QEvent *event)
 GroupFrame::GroupFrame(const QString &caption, const QRect &place, QWidget *parent)
     : QGroupBox(caption, parent)
 {
+    PresentElementsAccessibly();
     setGeometry(place);
     setAutoFillBackground(true);
 }
@@ -375,18 +399,17 @@ void GroupFrame::paintEvent(QPaintEvent *event)
                            m_caption);
 }
 
-// --- lines ---------------------------------------------------------------------------------
+// --- MarkerLine ----------------------------------------------------------------------------
 
-QWidget *MakeLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour)
+MarkerLine::MarkerLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour)
+    : QWidget(parent)
 {
-    auto *line = new QWidget(parent);
     const int left = Px(std::min(x1, x2));
     const int top = Px(std::min(y1, y2));
-    line->setGeometry(left, top, Px(std::max(x1, x2)) - left + 1, Px(std::max(y1, y2)) - top + 1);
-    line->setAttribute(Qt::WA_TransparentForMouseEvents);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, colour);
-    line->setPalette(palette);
-    return line;
+    setGeometry(left, top, Px(std::max(x1, x2)) - left + 1, Px(std::max(y1, y2)) - top + 1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAutoFillBackground(true);
+    QPalette lineColour = palette();
+    lineColour.setColor(QPalette::Window, colour);
+    setPalette(lineColour);
 }

@@ -36,6 +36,7 @@ using ColourValue = std::int32_t;
 
 // A sunken, white picture box with pixel access: a stored picture shown unscaled at the top
 // left of the inner area, and a drawing on top of it that stays until it is cleared.
+// Assistive technology presents it as a picture.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -113,12 +114,24 @@ private:
 // A label that reports a press of any button (mouseDown) and a primary-button click (clicked).
 // Its caption never gets clipped: a caption wider than the label is drawn with its letters
 // pulled closer together.
+//
+// Assistive technology hears a word by its caption. A label with an accessible name of its own (a
+// sheet's slot, "row 1 shape") is heard by that name, and its caption is its description, read
+// from the caption whenever it is asked for.
 class WordLabel : public QLabel
 {
     Q_OBJECT
 
 public:
     WordLabel(std::int16_t index, const QString &caption, const QRect &place, QWidget *parent);
+
+    // Changes the caption and tells assistive technology, which keeps what it has read:
+    // QLabel::setText only tells it of a new caption while the caption is the label's name.
+    void SetCaption(const QString &caption);
+    // A caption that only marks a slot still to be filled: shown as it is, heard as "empty".
+    void SetBlankCaption(const QString &blank) { m_blank = blank; }
+    // What a listener hears the label hold.
+    QString HeardCaption() const;
 
 signals:
     void mouseDown(std::int16_t index);
@@ -135,6 +148,7 @@ private:
     const QImage &LookFor(const QColor &ink, qreal ratio);
 
     std::int16_t m_index;
+    QString m_blank;
     bool m_primaryDown = false;
     // The caption laid out once, not on every paint: a change of focus repaints a dozen words.
     QStaticText m_laidOut;
@@ -155,7 +169,8 @@ private:
 
 // A group with a plain etched frame that runs through the middle of its caption, as classic
 // dialogs draw it; it paints its whole area, so whatever lies beneath needs no repainting when
-// the group changes.
+// the group changes. Assistive technology hears it by its caption and walks its members, but
+// not its markers.
 class GroupFrame : public QGroupBox
 {
     Q_OBJECT
@@ -178,5 +193,13 @@ private:
     int m_frameTop = 0;
 };
 
-// A one-pixel line between two points in twips (horizontal or vertical).
-QWidget *MakeLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour);
+// A one-pixel line between two points in twips (horizontal or vertical) that points out the slot
+// to fill next. It is there to be seen only: the group that holds it leaves it out of the members
+// that assistive technology walks, as a screen reader has nothing to say about a red line.
+class MarkerLine : public QWidget
+{
+    Q_OBJECT
+
+public:
+    MarkerLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour);
+};

@@ -46,18 +46,21 @@ constexpr std::array<Word, 4> ColourWords{
     {{"red", 540}, {"green", 945}, {"yellow", 1035}, {"blue", 705}}};
 constexpr std::array<Word, 2> SizeWords{{{"big", 510}, {"small", 855}}};
 
-// Each source picture and the index of the shape word that names it.
+// Each source picture, the index of the shape word that names it, and the solid it shows as a
+// screen reader says it.
 struct Source
 {
     const char *resource;
     const char *tag;
+    const char *solid;
 };
-constexpr std::array<Source, 6> Sources{{{":/pyramid.bmp", "0"},
-                                         {":/cylinder.bmp", "5"},
-                                         {":/cone.bmp", "4"},
-                                         {":/cuboid.bmp", "3"},
-                                         {":/cube.bmp", "2"},
-                                         {":/sphere.bmp", "1"}}};
+constexpr std::array<Source, 6> Sources{
+    {{":/pyramid.bmp", "0", QT_TRANSLATE_NOOP("FormMain", "pyramid")},
+     {":/cylinder.bmp", "5", QT_TRANSLATE_NOOP("FormMain", "cylinder")},
+     {":/cone.bmp", "4", QT_TRANSLATE_NOOP("FormMain", "cone")},
+     {":/cuboid.bmp", "3", QT_TRANSLATE_NOOP("FormMain", "cuboid")},
+     {":/cube.bmp", "2", QT_TRANSLATE_NOOP("FormMain", "cube")},
+     {":/sphere.bmp", "1", QT_TRANSLATE_NOOP("FormMain", "sphere")}}};
 
 // The sheet, row by row. Row 0's word slots stand a little further right than the others'.
 struct SheetRow
@@ -136,6 +139,7 @@ WordLabel *MakeSlot(QWidget *parent, const char *name, std::int16_t row, int lef
     auto *slot =
         Named(new WordLabel(row, EmptySlotText, TwipsRect(left, top, width, WordHeight), parent),
               name, row);
+    slot->SetBlankCaption(EmptySlotText);
     slot->setFont(SansFont(WordPoints));
     slot->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return slot;
@@ -168,10 +172,12 @@ void FormMain::BuildLayout()
     menuNew = Named(menuBar()->addAction(QStringLiteral("&New")), "menuNew");
     menuPrint = Named(menuBar()->addAction(QStringLiteral("&Print")), "menuPrint");
     menuEnd = Named(menuBar()->addAction(QStringLiteral("&End")), "menuEnd");
+    menuBar()->setAccessibleName(tr("Menu"));
 
     // The inner area holds every element whole, with the groups' left margin on the right and
     // at the bottom too.
     auto *area = new QWidget(this);
+    area->setAccessibleName(tr("Worksheet"));
     area->setFixedSize(Px(ContentRight + Margin), Px(ContentBottom + Margin));
     setCentralWidget(area);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -202,6 +208,7 @@ void FormMain::BuildLayout()
                                  frmPics),
                   "picImage", i);
         picImage[i]->SetTag(QString::fromLatin1(Sources[i].tag));
+        picImage[i]->setAccessibleName(tr(Sources[i].solid));
         picImage[i]->SetPicture(ReadBitmap(QString::fromLatin1(Sources[i].resource)));
     }
 
@@ -231,21 +238,27 @@ void FormMain::BuildLayout()
             MakeSlot(frmSentences, "lblRandomColour", r, at.colour, row.wordTop, SlotWidth);
         lblRandomSize[r] =
             MakeSlot(frmSentences, "lblRandomSize", r, at.size, row.wordTop, SlotWidth);
+        // People count the rows from 1.
+        picRandom[r]->setAccessibleName(tr("row %1 picture").arg(r + 1));
+        lblRandomShape[r]->setAccessibleName(tr("row %1 shape").arg(r + 1));
+        lblRandomColour[r]->setAccessibleName(tr("row %1 colour").arg(r + 1));
+        lblRandomSize[r]->setAccessibleName(tr("row %1 size").arg(r + 1));
 
         const int markerY = row.wordTop + MarkerBelowWordTop;
         lineRandomPic[r] =
-            Named(MakeLine(frmSentences, PictureMarkerX, row.pictureTop, PictureMarkerX,
-                           row.pictureTop + PictureMarkerLength, MarkerColour),
+            Named(new MarkerLine(frmSentences, PictureMarkerX, row.pictureTop, PictureMarkerX,
+                                 row.pictureTop + PictureMarkerLength, MarkerColour),
                   "lineRandomPic", r);
         lineRandomShape[r] =
-            Named(MakeLine(frmSentences, shapeMarkerLeft, markerY,
-                           shapeMarkerLeft + WordMarkerLength, markerY, MarkerColour),
+            Named(new MarkerLine(frmSentences, shapeMarkerLeft, markerY,
+                                 shapeMarkerLeft + WordMarkerLength, markerY, MarkerColour),
                   "lineRandomShape", r);
-        lineRandomColour[r] = Named(MakeLine(frmSentences, at.colour, markerY,
-                                             at.colour + WordMarkerLength, markerY, MarkerColour),
-                                    "lineRandomColour", r);
-        lineRandomSize[r] = Named(MakeLine(frmSentences, at.size, markerY,
-                                           at.size + WordMarkerLength, markerY, MarkerColour),
+        lineRandomColour[r] =
+            Named(new MarkerLine(frmSentences, at.colour, markerY, at.colour + WordMarkerLength,
+                                 markerY, MarkerColour),
+                  "lineRandomColour", r);
+        lineRandomSize[r] = Named(new MarkerLine(frmSentences, at.size, markerY,
+                                                 at.size + WordMarkerLength, markerY, MarkerColour),
                                   "lineRandomSize", r);
     }
 
@@ -261,6 +274,8 @@ void FormMain::BuildLayout()
     QPalette namePalette = txtName->palette();
     namePalette.setColor(QPalette::Base, Qt::white);
     txtName->setPalette(namePalette);
+    txtName->setAccessibleName(tr("Name"));
+    Label1->setBuddy(txtName);
 
     // Only the name box and the picture boxes take the keyboard focus, in this order.
     QWidget *previous = txtName;

@@ -45,9 +45,9 @@ void StartSheet(FormMain &form)
 void NewSheet(FormMain &form)
 {
     for (std::int16_t r = 0; r < RowCount; ++r) {
-        form.lblRandomShape[r]->setText(EmptySlotText);
-        form.lblRandomColour[r]->setText(EmptySlotText);
-        form.lblRandomSize[r]->setText(EmptySlotText);
+        form.lblRandomShape[r]->SetCaption(EmptySlotText);
+        form.lblRandomColour[r]->SetCaption(EmptySlotText);
+        form.lblRandomSize[r]->SetCaption(EmptySlotText);
         form.picRandom[r]->ClearPicture();
     }
     SelectSlot(form, 0, SlotColumn::Picture);

@@ -1,0 +1,265 @@
+#include "support/sheetProbe.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdlib>
+
+// The window on a screen that Qt scales by 2, as on a high-dpi desktop: every logical pixel is
+// shown as 2 x 2 device pixels.
+namespace {
+
+constexpr int Scale = 2;
+
+// Whatever a glyph touches, however faintly: the captions of disabled groups are pale grey, and
+// their edges would come and go with the scale if only dark pixels counted.
+bool IsInk(QRgb pixel, const QColor &background)
+{
+    return std::abs(qGray(pixel) - qGray(background.rgb())) > 8;
+}
+
+// The box that holds every pixel of ink in the first rows of the image, in its own pixels.
+QRect Ink(const QImage &image, const QColor &background, int rows)
+{
+    QRect ink;
+    for (int y = 0; y < std::min(rows, image.height()); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (IsInk(image.pixel(x, y), background))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// The widget painted as it is on a screen that is not scaled.
+QImage Unscaled(QWidget *widget)
+{
+    QImage image(widget->size(), QImage::Format_RGB32);
+    image.fill(widget->palette().color(QPalette::Window));
+    widget->render(&image);
+    return image;
+}
+
+// The first row that is ink nearly all across: a group's frame line.
+int FrameRow(const QImage &image, const QColor &background)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const QRect ink = Ink(image.copy(0, y, image.width(), 1), background, 1);
+        if (ink.width() > image.width() * 9 / 10)
+            return y;
+    }
+    return image.height();
+}
+
+// Separate marks across the row that has most of them, as dots count.
+int Marks(const QImage &image, const QColor &background)
+{
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int marks = 0;
+        bool inMark = false;
+        for (int x = 0; x < image.width(); ++x) {
+            const bool ink = IsInk(image.pixel(x, y), background);
+            marks += ink && !inMark;
+            inMark = ink;
+        }
+        most = std::max(most, marks);
+    }
+    return most;
+}
+
+} // namespace
+
+class TstScale : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theWindowDoubles();
+    void picturesStayCrisp_data();
+    void picturesStayCrisp();
+    void captionsShowWhole_data();
+    void captionsShowWhole();
+};
+
+void TstScale::theWindowDoubles()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.windowHandle()->devicePixelRatio(), qreal(Scale));
+
+    // The layout keeps its own size in logical pixels, as on a screen that is not scaled...
+    QCOMPARE(form.centralWidget()->size(), QSize(549, 396));
+    QCOMPARE(form.centralWidget()->y(), form.menuBar()->height());
+    QCOMPARE(form.size(), QSize(549, form.menuBar()->height() + 396));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QCOMPARE(form.size(), form.minimumSize());
+
+    // ...and each of them is shown with twice as many device pixels each way.
+    const QPixmap shot = form.grab();
+    QCOMPARE(shot.devicePixelRatio(), qreal(Scale));
+    QCOMPARE(shot.size(), form.size() * Scale);
+}
+
+void TstScale::picturesStayCrisp_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("source"); // the picture chosen into the first row's slot, or -1
+    QTest::addColumn<double>("sizeDraw");
+    QTest::addColumn<double>("colourDraw");
+
+    QTest::newRow("big red pyramid") << "picRandom(0)" << 0 << 0.0 << 0.0;
+    QTest::newRow("small blue sphere") << "picRandom(0)" << 5 << 0.9 << 0.8;
+    QTest::newRow("grey source cone") << "picImage(2)" << -1 << 0.0 << 0.0;
+}
+
+// Every pixel of a picture is shown as a block of 2 x 2 device pixels of its own colour: no
+// smoothing blends it with its neighbours.
+void TstScale::picturesStayCrisp()
+{
+    QFETCH(QString, box);
+    QFETCH(int, source);
+    QFETCH(double, sizeDraw);
+    QFETCH(double, colourDraw);
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (source >= 0) {
+        sheet.random->script = {sizeDraw, colourDraw};
+        Click(form.picImage[source]);
+    }
+    auto *picture = form.findChild<PictureBox *>(box);
+    QVERIFY(picture);
+    const QImage surface = picture->SurfaceImage();
+
+    // Smoothing shows only where neighbours differ; the picture must have plenty of such edges.
+    int edges = 0;
+    for (int y = 0; y < surface.height(); ++y)
+        for (int x = 1; x < surface.width(); ++x)
+            edges += surface.pixel(x, y) != surface.pixel(x - 1, y);
+    QVERIFY2(edges > 100, qPrintable(QString::number(edges)));
+
+    const QImage shot = form.grab().toImage();
+    const QPoint inner =
+        picture->mapTo(&form, QPoint(PictureBox::BorderWidth, PictureBox::BorderWidth)) * Scale;
+    for (int y = 0; y < surface.height(); ++y)
+        for (int x = 0; x < surface.width(); ++x)
+            for (int dy = 0; dy < Scale; ++dy)
+                for (int dx = 0; dx < Scale; ++dx) {
+                    const QRgb shown =
+                        shot.pixel(inner.x() + x * Scale + dx, inner.y() + y * Scale + dy);
+                    QVERIFY2(shown == surface.pixel(x, y),
+                             qPrintable(QStringLiteral("pixel (%1, %2): %3 shown as %4")
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(surface.pixel(x, y), 8, 16)
+                                            .arg(shown, 8, 16)));
+                }
+}
+
+void TstScale::captionsShowWhole_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("caption"); // what a slot holds; empty for the element's own
+
+    auto add = [](const QString &element, const QString &caption = QString()) {
+        const QString row = caption.isEmpty() ? element : element + " holding " + caption;
+        QTest::newRow(qPrintable(row)) << element << caption;
+    };
+    for (int i = 0; i < 6; ++i)
+        add(QStringLiteral("lblShape(%1)").arg(i));
+    for (int i = 0; i < 4; ++i)
+        add(QStringLiteral("lblColour(%1)").arg(i));
+    for (int i = 0; i < 2; ++i)
+        add(QStringLiteral("lblSize(%1)").arg(i));
+    for (int i = 0; i < 3; ++i)
+        add(QStringLiteral("lblMisc(%1)").arg(i));
+    add(QStringLiteral("Label1"));
+
+    // The empty slot's dots are squeezed to fit; the first row's shape slot is the narrowest.
+    // The longest word of each column fills a slot most.
+    for (const char *slot : {"lblRandomShape(0)", "lblRandomColour(0)", "lblRandomSize(5)"})
+        add(QString::fromLatin1(slot));
+    add(QStringLiteral("lblRandomShape(0)"), QStringLiteral("cylinder"));
+    add(QStringLiteral("lblRandomShape(2)"), QStringLiteral("pyramid"));
+    add(QStringLiteral("lblRandomColour(0)"), QStringLiteral("yellow"));
+    add(QStringLiteral("lblRandomSize(0)"), QStringLiteral("small"));
+
+    for (const char *group : {"frmShapes", "frmColours", "frmSizes", "frmPics", "frmSentences"})
+        add(QString::fromLatin1(group));
+}
+
+// Scaled, a caption shows all that it shows unscaled, twice as fine: its ink covers the same
+// place to within a device pixel or two, and reaches none of its widget's edges that it does not
+// reach unscaled. (That nothing is cut off unscaled is for tst_elements and tst_formMain.)
+void TstScale::captionsShowWhole()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, caption);
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *widget = form.findChild<QWidget *>(element);
+    QVERIFY(widget);
+    if (!caption.isEmpty())
+        qobject_cast<WordLabel *>(widget)->SetCaption(caption);
+
+    const QColor background = widget->palette().color(QPalette::Window);
+    const QImage unscaled = Unscaled(widget);
+    const QImage scaled = widget->grab().toImage();
+    QCOMPARE(scaled.size(), widget->size() * Scale);
+
+    // In a group only the caption is checked: what lies above its frame line.
+    const bool group = qobject_cast<QGroupBox *>(widget);
+    const int rows = group ? FrameRow(unscaled, background) : unscaled.height();
+    const QRect ink1 = Ink(unscaled, background, rows);
+    const QRect ink2 = Ink(scaled, background, rows * Scale);
+    QVERIFY(!ink1.isEmpty());
+
+    const QRect doubled(ink1.topLeft() * Scale, ink1.size() * Scale);
+    const QString where = QStringLiteral("unscaled %1,%2 %3x%4, scaled %5,%6 %7x%8")
+                              .arg(ink1.x())
+                              .arg(ink1.y())
+                              .arg(ink1.width())
+                              .arg(ink1.height())
+                              .arg(ink2.x())
+                              .arg(ink2.y())
+                              .arg(ink2.width())
+                              .arg(ink2.height());
+    constexpr int Slack = 2; // an edge that half covers a logical pixel may count or not
+    QVERIFY2(std::abs(ink2.left() - doubled.left()) <= Slack, qPrintable(where));
+    QVERIFY2(std::abs(ink2.right() - doubled.right()) <= Slack, qPrintable(where));
+    QVERIFY2(std::abs(ink2.top() - doubled.top()) <= Slack, qPrintable(where));
+    QVERIFY2(std::abs(ink2.bottom() - doubled.bottom()) <= Slack, qPrintable(where));
+
+    QVERIFY2(ink2.left() > 0 || ink1.left() == 0, qPrintable(where));
+    QVERIFY2(ink2.right() < scaled.width() - 1 || ink1.right() == unscaled.width() - 1,
+             qPrintable(where));
+    QVERIFY2(ink2.top() > 0 || ink1.top() == 0, qPrintable(where));
+    if (!group)
+        QVERIFY2(ink2.bottom() < scaled.height() - 1 || ink1.bottom() == unscaled.height() - 1,
+                 qPrintable(where));
+
+    // Every dot of an empty slot shows, none run together.
+    auto *word = qobject_cast<WordLabel *>(widget);
+    if (word && word->text() == EmptySlotText)
+        QCOMPARE(Marks(scaled, background), int(EmptySlotText.size()));
+}
+
+int main(int argc, char *argv[])
+{
+    // The scale is read once, as the application starts.
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(Scale));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TstScale test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_scale.moc"
