@@ -104,10 +104,9 @@ void ChoosePicture(FormMain &form, std::int16_t i)
                 lastSample = sample;
                 lastColour = colours.At(RoundedLightness(sample));
             }
-            const ColourValue colour = lastColour;
             const auto tx =
                 static_cast<float>(x * perStep + targetWidth / 2 - targetWidth / (2.0 * step));
-            target.DrawPixel(tx, ty, colour);
+            target.DrawPixel(tx, ty, lastColour);
         }
     }
 

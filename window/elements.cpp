@@ -241,20 +241,6 @@ QString WordLabel::HeardCaption() const
     return text();
 }
 
-void WordLabel::Layout()
-{
-    m_laidOutCaption = text();
-    m_laidOutFont = font();
-    const QRectF area = contentsRect();
-    const SharedCaption &shared =
-        LayOutCaption(m_laidOutCaption, m_laidOutFont, area, alignment() & Qt::AlignHCenter);
-    m_laidOut = shared.laidOut;
-    m_laidOutFace = shared.face;
-    m_origin = shared.origin;
-    for (Look &look : m_looks)
-        look.image = QImage();
-}
-
 const QImage &WordLabel::LookFor(const QColor &ink, qreal ratio)
 {
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
@@ -272,8 +258,8 @@ const QImage &WordLabel::LookFor(const QColor &ink, qreal ratio)
     look.ink = ink;
     look.image = QImage();
 
-    SharedCaption &shared = LayOutCaption(m_laidOutCaption, m_laidOutFont, contentsRect(),
-                                          alignment() & Qt::AlignHCenter);
+    SharedCaption &shared =
+        LayOutCaption(m_lookCaption, m_lookFont, contentsRect(), alignment() & Qt::AlignHCenter);
     std::erase_if(shared.painted,
                   [](const PaintedCaption &painted) { return painted.image.isDetached(); });
     for (const PaintedCaption &painted : shared.painted)
@@ -284,9 +270,9 @@ const QImage &WordLabel::LookFor(const QColor &ink, qreal ratio)
         look.image.setDevicePixelRatio(ratio);
         look.image.fill(Qt::transparent);
         QPainter painter(&look.image);
-        painter.setFont(m_laidOutFace);
+        painter.setFont(shared.face);
         painter.setPen(ink);
-        painter.drawStaticText(m_origin, m_laidOut);
+        painter.drawStaticText(shared.origin, shared.laidOut);
         painter.end();
         shared.painted.push_back({ink, ratio, look.image});
     }
@@ -295,8 +281,12 @@ const QImage &WordLabel::LookFor(const QColor &ink, qreal ratio)
 
 void WordLabel::paintEvent(QPaintEvent *)
 {
-    if (text() != m_laidOutCaption || font() != m_laidOutFont)
-        Layout();
+    if (text() != m_lookCaption || font() != m_lookFont) {
+        m_lookCaption = text();
+        m_lookFont = font();
+        for (Look &look : m_looks)
+            look.image = QImage();
+    }
     const QImage &look = LookFor(palette().color(foregroundRole()), devicePixelRatioF());
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), look);

@@ -144,18 +144,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void Layout();
     const QImage &LookFor(const QColor &ink, qreal ratio);
 
     std::int16_t m_index;
     QString m_blank;
     bool m_primaryDown = false;
-    // The caption laid out once, not on every paint: a change of focus repaints a dozen words.
-    QStaticText m_laidOut;
-    QString m_laidOutCaption;
-    QFont m_laidOutFont;
-    QFont m_laidOutFace;
-    QPointF m_origin;
+    // The caption and font the looks below were painted with.
+    QString m_lookCaption;
+    QFont m_lookFont;
     // The label as painted, in the two looks it changes between (its group taking clicks or
     // not), so that the repaint after a change of focus copies pixels instead of drawing glyphs.
     struct Look

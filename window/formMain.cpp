@@ -46,21 +46,18 @@ constexpr std::array<Word, 4> ColourWords{
     {{"red", 540}, {"green", 945}, {"yellow", 1035}, {"blue", 705}}};
 constexpr std::array<Word, 2> SizeWords{{{"big", 510}, {"small", 855}}};
 
-// Each source picture, the index of the shape word that names it, and the solid it shows as a
-// screen reader says it.
+// Each source picture and the index of the shape word that names it.
 struct Source
 {
     const char *resource;
     const char *tag;
-    const char *solid;
 };
-constexpr std::array<Source, 6> Sources{
-    {{":/pyramid.bmp", "0", QT_TRANSLATE_NOOP("FormMain", "pyramid")},
-     {":/cylinder.bmp", "5", QT_TRANSLATE_NOOP("FormMain", "cylinder")},
-     {":/cone.bmp", "4", QT_TRANSLATE_NOOP("FormMain", "cone")},
-     {":/cuboid.bmp", "3", QT_TRANSLATE_NOOP("FormMain", "cuboid")},
-     {":/cube.bmp", "2", QT_TRANSLATE_NOOP("FormMain", "cube")},
-     {":/sphere.bmp", "1", QT_TRANSLATE_NOOP("FormMain", "sphere")}}};
+constexpr std::array<Source, 6> Sources{{{":/pyramid.bmp", "0"},
+                                         {":/cylinder.bmp", "5"},
+                                         {":/cone.bmp", "4"},
+                                         {":/cuboid.bmp", "3"},
+                                         {":/cube.bmp", "2"},
+                                         {":/sphere.bmp", "1"}}};
 
 // The sheet, row by row. Row 0's word slots stand a little further right than the others'.
 struct SheetRow
@@ -208,7 +205,8 @@ void FormMain::BuildLayout()
                                  frmPics),
                   "picImage", i);
         picImage[i]->SetTag(QString::fromLatin1(Sources[i].tag));
-        picImage[i]->setAccessibleName(tr(Sources[i].solid));
+        // A screen reader calls each picture by the word that names its solid.
+        picImage[i]->setAccessibleName(lblShape[picImage[i]->Tag().toInt()]->text());
         picImage[i]->SetPicture(ReadBitmap(QString::fromLatin1(Sources[i].resource)));
     }
 
