@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a task needs, skipping those that are already there.
-# Usage: scripts/deps.sh run|test|bench|valgrind|package
+# Usage: scripts/deps.sh run|test|desktops|bench|valgrind|package|screenshots
 set -euo pipefail
 
 build=(cmake make g++ qt6-base-dev libgl-dev libcups2-dev fonts-liberation)
 case "${1:-}" in
-run) packages=("${build[@]}" xvfb) ;;
-test) packages=("${build[@]}" cups-daemon cups-client poppler-utils desktop-file-utils appstream) ;;
+run) packages=("${build[@]}" xvfb qt6-wayland) ;;
+test) packages=("${build[@]}" cups-daemon cups-client poppler-utils desktop-file-utils appstream xvfb xauth
+    qt6-gtk-platformtheme) ;;
+# The window managers and compositors that classrooms run, and the tools that drive them as a
+# person would.
+desktops) packages=("${build[@]}" openbox xfwm4 metacity mutter kwin-x11 kwin-style-breeze weston xwayland
+    qt6-wayland wmctrl xdotool xterm xvfb xauth x11-utils imagemagick dbus-x11 python3-xlib) ;;
 # dpkg-shlibdeps (dpkg-dev) and file fill in the package's dependencies; Xvfb and xdotool try
 # the installed program; ImageMagick takes the README's screenshots.
 package) packages=("${build[@]}" dpkg-dev file xvfb xauth xdotool) ;;
@@ -14,7 +19,7 @@ screenshots) packages=("${build[@]}" cups-daemon cups-client poppler-utils xvfb 
 bench) packages=("${build[@]}" libbenchmark-dev xvfb time) ;;
 valgrind) packages=(valgrind) ;;
 *)
-    echo "usage: $0 run|test|bench|valgrind|package|screenshots" >&2
+    echo "usage: $0 run|test|desktops|bench|valgrind|package|screenshots" >&2
     exit 2
     ;;
 esac

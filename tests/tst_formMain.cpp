@@ -1,9 +1,11 @@
 #include "support/sheetProbe.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMenuBar>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -41,6 +43,7 @@ private slots:
     void captionsAndFonts();
     void everyWordFitsItsGroupAndEverySlot();
     void window();
+    void keepsItsSize();
     void menuBar();
     void onlyTheNameAndThePicturesTakeFocus();
     void opensWithTypingInTheName();
@@ -202,6 +205,11 @@ void TstFormMain::captionsAndFonts()
     checkFont(form.frmShapes, 8.25, false);
     checkFont(form.Label1, 24, false);
     checkFont(form.txtName, 13.5, false);
+    // The menu speaks in the words' face, not whatever face the toolkit falls back to.
+    checkFont(form.menuBar(), 8.25, false);
+    QCOMPARE(QFontInfo(form.menuBar()->font()).family(),
+             QFontInfo(form.lblShape[0]->font()).family());
+    QVERIFY(!QFontInfo(form.menuBar()->font()).fixedPitch());
 
     // Shape and size words, and the group captions, are black whatever the desktop's theme.
     for (const QWidget *black : {static_cast<const QWidget *>(form.lblShape[0]),
@@ -209,6 +217,7 @@ void TstFormMain::captionsAndFonts()
                                  static_cast<const QWidget *>(form.frmPics)})
         QCOMPARE(black->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(form.txtName->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(form.txtName->palette().color(QPalette::Text), QColor(Qt::black));
 }
 
 void TstFormMain::everyWordFitsItsGroupAndEverySlot()
@@ -243,8 +252,12 @@ void TstFormMain::window()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    // Tool windows are the ones the desktop keeps out of its task bar.
-    QCOMPARE(form.windowType(), Qt::Tool);
+    // A plain window: window managers focus, raise and switch to it, which they do not all do
+    // for utility windows.
+    QCOMPARE(form.windowType(), Qt::Window);
+    // Settled before it is shown, so that the window manager places the frame, not the inside.
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QCOMPARE(form.size(), form.minimumSize());
 
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -259,6 +272,31 @@ void TstFormMain::window()
     QCOMPARE(form.size(), form.minimumSize());
     QCOMPARE(form.height(), form.menuBar()->height() + 396);
     QCOMPARE(form.pos(), QPoint(46, 143));
+}
+
+// Also run on a Wayland compositor, where the toolkit's own title bar offers to maximise every
+// window and the compositor then sets the size.
+void TstFormMain::keepsItsSize()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QSize size = form.size();
+    const QString before = form.txtName->text();
+
+    form.windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QTRY_COMPARE(form.windowHandle()->windowStates(), Qt::WindowNoState);
+    QTRY_COMPARE(form.size(), size);
+
+    form.windowHandle()->setWindowStates(Qt::WindowFullScreen);
+    QTRY_COMPARE(form.windowHandle()->windowStates(), Qt::WindowNoState);
+    QTRY_COMPARE(form.size(), size);
+
+    form.windowHandle()->resize(size * 2);
+    QTRY_COMPARE(form.size(), size);
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.txtName->text(), before);
 }
 
 void TstFormMain::menuBar()

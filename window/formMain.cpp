@@ -11,10 +11,12 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QResizeEvent>
 
 #include <limits>
 
@@ -89,6 +91,34 @@ constexpr int FirstRowShapeMarkerLeft = 1140;
 
 const QColor MarkerColour(255, 0, 0);
 
+constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+constexpr int MostSizeCorrections = 3;
+
+// Light colours of the window's own, the same on every desktop: grey window, white boxes, black
+// text, grey text where a group takes no clicks. (The toolkit's styles follow the desktop's
+// theme into the dark, so they cannot be asked for a light palette.)
+QPalette LightPalette()
+{
+    const QColor window(239, 239, 239);
+    const QColor dark = window.darker(150);
+    QPalette palette(Qt::black, window, window.lighter(150), dark, window.darker(130), Qt::black,
+                     Qt::white, Qt::white, window);
+    palette.setColor(QPalette::Midlight, window.darker(130).lighter(110));
+    palette.setColor(QPalette::Shadow, dark.darker(135));
+    palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    palette.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    palette.setColor(QPalette::Link, QColor(48, 140, 198));
+    const QColor disabledText(190, 190, 190);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Base, window);
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    return palette;
+}
+
 // Elements carry their names, as "lblShape(3)" for array members, for tests and accessibility.
 template <typename T> T *Named(T *element, const char *name, int index = -1)
 {
@@ -152,6 +182,11 @@ FormMain::FormMain(std::unique_ptr<RandomSource> random, QWidget *parent)
 {
     BuildLayout();
     WireEvents();
+    // A window manager that grants a size other than the window's own gets it back once the
+    // change has settled; one that insists is let be.
+    m_keepSize.setSingleShot(true);
+    m_keepSize.setInterval(200);
+    connect(&m_keepSize, &QTimer::timeout, this, &FormMain::KeepSize);
     StartSheet(*this);
 }
 
@@ -160,12 +195,20 @@ FormMain::~FormMain() = default;
 void FormMain::BuildLayout()
 {
     setWindowTitle(QStringLiteral("Pickwell"));
-    // A fixed dialog-like window with only a close button, kept out of the task bar.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A plain top-level window with only a close button. It stays in the task bar and in the
+    // window switcher: most window managers keep a window that skips the task bar out of the
+    // switcher too, and a covered window could then not be found again. A utility window is
+    // worse still: window managers neither focus nor raise it.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    move(Px(690), Px(2145));
+    // The window keeps its own light colours whatever the desktop's theme: the words and
+    // captions are black, which only reads on a light window.
+    setPalette(LightPalette());
 
     setObjectName(QStringLiteral("formMain"));
+    // The menu speaks in the same face as the words; the toolkit's own default may be any face
+    // the system has, a monospaced one included.
+    menuBar()->setFont(SansFont(CaptionPoints));
     menuNew = Named(menuBar()->addAction(QStringLiteral("&New")), "menuNew");
     menuPrint = Named(menuBar()->addAction(QStringLiteral("&Print")), "menuPrint");
     menuEnd = Named(menuBar()->addAction(QStringLiteral("&End")), "menuEnd");
@@ -177,7 +220,6 @@ void FormMain::BuildLayout()
     area->setAccessibleName(tr("Worksheet"));
     area->setFixedSize(Px(ContentRight + Margin), Px(ContentBottom + Margin));
     setCentralWidget(area);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     frmShapes =
         MakeGroup(area, "frmShapes", QStringLiteral("Shapes"), TwipsRect(60, 0, 1515, 2775));
@@ -271,6 +313,7 @@ void FormMain::BuildLayout()
     txtName->setMaxLength(std::numeric_limits<int>::max());
     QPalette namePalette = txtName->palette();
     namePalette.setColor(QPalette::Base, Qt::white);
+    namePalette.setColor(QPalette::Text, Qt::black);
     txtName->setPalette(namePalette);
     txtName->setAccessibleName(tr("Name"));
     Label1->setBuddy(txtName);
@@ -286,6 +329,18 @@ void FormMain::BuildLayout()
         previous = box;
     }
     txtName->setFocus();
+
+    // The size is fixed before the place is set: a window whose size is still open is placed by
+    // its inside, one whose size is settled by its frame, which is what the place means.
+    //
+    // A Wayland compositor may tell the window to take the whole screen (when it is maximised)
+    // and ends the program if it does not: there the window only has a least size, and is put
+    // back to it as soon as it is its own again (see KeepSize). Elsewhere the size is fixed.
+    layout()->setSizeConstraint(QGuiApplication::platformName() == QLatin1String("wayland")
+                                    ? QLayout::SetMinimumSize
+                                    : QLayout::SetFixedSize);
+    layout()->activate();
+    move(Px(690), Px(2145));
 }
 
 void FormMain::WireEvents()
@@ -326,4 +381,32 @@ void FormMain::closeEvent(QCloseEvent *event)
     // Closing the window is the end of the program, whichever way it is closed.
     event->accept();
     QCoreApplication::exit(0);
+}
+
+void FormMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // The window has one size. Where it is maximised all the same (a title bar drawn by the
+    // toolkit offers the button to every window, and some window managers ignore the hints), it
+    // is put back as it was. A Wayland compositor first wants the maximised size shown, or it
+    // ends the program, so the window is put back once the event loop has gone round.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Enlarged))
+        QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Enlarged); });
+}
+
+void FormMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (size() == minimumSize())
+        m_sizeCorrections = 0;
+    else if (!(windowState() & Enlarged) && m_sizeCorrections < MostSizeCorrections)
+        m_keepSize.start();
+}
+
+void FormMain::KeepSize()
+{
+    if (size() == minimumSize() || (windowState() & Enlarged))
+        return;
+    ++m_sizeCorrections;
+    resize(minimumSize());
 }

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QTimer>
 
 #include <array>
 #include <cstdint>
@@ -74,10 +75,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void BuildLayout();
     void WireEvents();
+    void KeepSize();
 
     std::unique_ptr<RandomSource> m_random;
+    QTimer m_keepSize;
+    int m_sizeCorrections = 0;
 };

@@ -1,0 +1,321 @@
+#!/usr/bin/env bash
+# Starts Pickwell as a teacher would on the desktops that classrooms run, and acts on it from
+# outside as a person does: under each X11 window manager on a virtual X server, with another
+# program's window focused when Pickwell starts, and under Weston, through XWayland and on
+# Wayland alone. Every check prints one line, "ok" or "FAIL"; any failure fails the run.
+#
+# Usage: checkDesktops.sh BUILD_DIR OUT_DIR [DESKTOP...]
+#   DESKTOP: openbox xfwm4 metacity mutter kwin weston-xwayland weston-wayland (default: all)
+#   OUT_DIR receives a screenshot of each desktop and the logs.
+set -uo pipefail
+build=$(realpath "$1")
+out=$(realpath -m "$2")
+shift 2
+desktops=("$@")
+((${#desktops[@]})) || desktops=(openbox xfwm4 metacity mutter kwin weston-xwayland weston-wayland)
+here=$(dirname "$(realpath "$0")")
+program=$build/pickwell
+entry=$here/../../packaging/org.pickwell.Pickwell.desktop
+
+mkdir -p "$out"
+failures=0
+ok() { echo "ok   $desktop: $*"; }
+fail() {
+    echo "FAIL $desktop: $*"
+    failures=$((failures + 1))
+}
+# check DESCRIPTION COMMAND...: one line for what the command finds.
+check() {
+    local what=$1
+    shift
+    if "$@"; then ok "$what"; else fail "$what"; fi
+}
+# Polls a command for up to $1 seconds.
+within() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.2
+    done
+}
+
+# --- What a person sees of a window, read from the X server ---------------------------------
+
+# The id of the managed window with this title, as a number.
+client() {
+    local id
+    id=$(wmctrl -l 2>/dev/null | awk -v title="$1" '{
+        t = ""; for (i = 4; i <= NF; i++) t = t (i > 4 ? " " : "") $i
+        if (t == title) { print $1; exit } }')
+    [ -n "$id" ] && printf '%d\n' "$id"
+}
+root_window() { xprop -root "$1" 2>/dev/null | grep -o '0x[0-9a-f]*' | while read -r w; do printf '%d\n' "$w"; done; }
+active_is() { [ "$(root_window _NET_ACTIVE_WINDOW | head -n 1)" = "$1" ]; }
+# Above every other client in the stacking order that the window manager publishes.
+on_top_is() { [ "$(root_window _NET_CLIENT_LIST_STACKING | tail -n 1)" = "$1" ]; }
+focused_is() {
+    local focus
+    focus=$(xdotool getwindowfocus -f 2>/dev/null) && [ "$focus" = "$1" ]
+}
+size_of() { xwininfo -id "$1" 2>/dev/null | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w "x" h }'; }
+# The top left of the frame: the client's place less the frame's left and top.
+frame_place() {
+    local x y extents
+    x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print $4 }')
+    y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ { print $4 }')
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9]\+' | tr '\n' ' ')
+    read -r left _ top _ <<<"${extents:-0 0 0 0}"
+    echo "$((x - left)),$((y - top))"
+}
+window_class() { xprop -id "$1" WM_CLASS | sed -n 's/.*= "\([^"]*\)", "\([^"]*\)"/\2/p'; }
+alive() { kill -0 "$pid" 2>/dev/null; }
+listed_in_task_bar() {
+    root_window _NET_CLIENT_LIST | grep -qx "$1" &&
+        ! xprop -id "$1" _NET_WM_STATE | grep -q -e SKIP_TASKBAR -e SKIP_PAGER
+}
+cover_with() {
+    wmctrl -i -a "$1"
+    within 5 active_is "$1" && on_top_is "$1" && return 0
+    fail "the other window could not be brought to the front"
+    return 1
+}
+# Whether this window manager's Alt+Tab switches at all when the keys come from xdotool: between
+# the other window and a second one.
+alt_tab_switches_others() {
+    xterm -T Second -geometry 80x30+200+200 >/dev/null 2>&1 &
+    pids+=($!)
+    within 20 client Second >/dev/null || return 1
+    local second
+    second=$(client Second)
+    wmctrl -i -a "$second"
+    within 5 active_is "$second" || return 1
+    alt_tab
+    within 5 bash -c '! [ "$(xprop -root _NET_ACTIVE_WINDOW | grep -o "0x[0-9a-f]*" | head -n 1)" = "$(printf "0x%x" "$1")" ]' _ "$second"
+}
+exited() { ! alive; }
+
+# Alt+Tab as a person does it: Alt held, Tab pressed and let go, Alt let go.
+alt_tab() {
+    xdotool keydown alt
+    sleep 0.3
+    xdotool key Tab
+    sleep 0.5
+    xdotool keyup alt
+}
+
+start_x() {
+    rm -f "$tmp/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+    pids+=($!)
+    within 10 test -s "$tmp/display" || return 1
+    export DISPLAY=:$(cat "$tmp/display")
+}
+
+start_session_bus() {
+    eval "$(dbus-launch --sh-syntax)"
+    pids+=("$DBUS_SESSION_BUS_PID")
+}
+
+start_window_manager() {
+    local log=$out/$desktop-wm.log
+    case $desktop in
+    openbox) openbox >"$log" 2>&1 & ;;
+    xfwm4) xfwm4 --compositor=off >"$log" 2>&1 & ;;
+    metacity) metacity --no-composite >"$log" 2>&1 & ;;
+    mutter) mutter --x11 --replace >"$log" 2>&1 & ;;
+    kwin) env KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb kwin_x11 --replace >"$log" 2>&1 & ;;
+    esac
+    pids+=($!)
+    within 20 wm_ready
+}
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Another program's window, focused, as when a teacher starts Pickwell from a terminal or menu.
+start_other_window() {
+    xterm -T Other -geometry 80x30+0+0 >/dev/null 2>&1 &
+    pids+=($!)
+    within 20 client Other >/dev/null || return 1
+    other=$(client Other)
+    wmctrl -i -a "$other"
+    within 10 active_is "$other"
+}
+
+start_pickwell() {
+    # As the menu starts it: no platform chosen, so the program's own preference holds.
+    env -u QT_QPA_PLATFORM "$program" >"$out/$desktop-pickwell.log" 2>&1 &
+    pid=$!
+    pids+=("$pid")
+}
+
+# --- One X11 desktop -------------------------------------------------------------------------
+
+check_x11() {
+    start_x || { fail "no X server"; return; }
+    start_session_bus
+    start_window_manager || { fail "the window manager did not start"; return; }
+    # A person's pointer has moved at least once and rests somewhere on the desktop; some window
+    # managers switch windows oddly while the pointer has never moved.
+    xdotool mousemove 1200 1000
+    start_other_window || { fail "the other window did not get the focus"; return; }
+    start_pickwell
+    within 20 client Pickwell >/dev/null || { fail "no window appeared"; return; }
+    local pw size
+    pw=$(client Pickwell)
+    sleep 1
+
+    check "opens active" within 5 active_is "$pw"
+    check "opens on top" on_top_is "$pw"
+    check "opens with the keyboard" focused_is "$pw"
+    # Typing goes to the name box: the window looks different once a name is typed.
+    import -window "$pw" "$tmp/before.png"
+    xdotool type --delay 50 Anna
+    sleep 0.5
+    import -window "$pw" "$tmp/after.png"
+    check "typing goes into the name box" \
+        test "$(compare -metric AE "$tmp/before.png" "$tmp/after.png" null: 2>&1)" != 0
+    check "frame at 46,143 (is $(frame_place "$pw"))" test "$(frame_place "$pw")" = 46,143
+    size=$(size_of "$pw")
+    check "class $(window_class "$pw") as the menu entry says" \
+        grep -qx "StartupWMClass=$(window_class "$pw")" "$entry"
+    local actions
+    actions=$(xprop -id "$pw" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
+    check "the window manager offers no resizing or maximising" \
+        bash -c '! grep -q -e _NET_WM_ACTION_RESIZE -e _NET_WM_ACTION_MAXIMIZE <<<"$1"' _ "$actions"
+    import -window root "$out/$desktop.png"
+
+    # Covered by the other window, then got back as a person gets a window back: from the task
+    # bar, which lists it and asks the window manager to activate it, and with Alt+Tab.
+    check "the task bar lists it" listed_in_task_bar "$pw"
+    if cover_with "$other"; then
+        wmctrl -i -a "$pw"
+        check "the task bar brings it back" within 5 active_is "$pw"
+        check "the task bar raises it" within 5 on_top_is "$pw"
+    fi
+    if cover_with "$other"; then
+        alt_tab
+        if within 5 active_is "$pw"; then
+            ok "Alt+Tab brings it back"
+            check "Alt+Tab raises it" within 5 on_top_is "$pw"
+        elif alt_tab_switches_others; then
+            fail "Alt+Tab does not bring it back, though it switches between other windows"
+        else
+            echo "skip $desktop: Alt+Tab does not switch even between two other windows here"
+        fi
+    fi
+
+    wmctrl -i -r "$pw" -b add,maximized_vert,maximized_horz
+    sleep 1.5
+    check "maximising leaves it alive" alive
+    check "maximising leaves its size ($(size_of "$pw"))" test "$(size_of "$pw")" = "$size"
+    xdotool windowsize "$pw" 800 600
+    sleep 1.5
+    check "resizing leaves it alive" alive
+    check "resizing leaves its size ($(size_of "$pw"))" test "$(size_of "$pw")" = "$size"
+
+    wmctrl -i -c "$pw"
+    if within 10 exited; then
+        wait "$pid"
+        local status=$?
+        check "closing ends it with status 0 (is $status)" test "$status" = 0
+    else
+        fail "closing did not end it"
+    fi
+}
+
+# --- Weston ----------------------------------------------------------------------------------
+
+start_weston() {
+    local log=$tmp/weston.log
+    weston --backend=headless-backend.so --socket=pickwell-check --width=1280 --height=1024 \
+        --log="$log" "$@" >/dev/null 2>&1 &
+    pids+=($!)
+    within 20 test -S "$XDG_RUNTIME_DIR/pickwell-check" || return 1
+    export WAYLAND_DISPLAY=pickwell-check
+    if [ "${1:-}" = --xwayland ]; then
+        within 20 grep -q 'xserver listening on display' "$log" || return 1
+        export DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" | head -n 1)
+    fi
+}
+
+check_weston_xwayland() {
+    start_weston --xwayland || { fail "Weston with XWayland did not start"; return; }
+    start_pickwell
+    local pw size
+    if ! pw=$(within 20 xdotool search --onlyvisible --name '^Pickwell$' 2>/dev/null | head -n 1) ||
+        [ -z "$pw" ]; then
+        fail "no X window appeared: it did not run on XWayland"
+        return
+    fi
+    ok "runs as an X window on XWayland"
+    sleep 1
+    size=$(size_of "$pw")
+    # A headless Weston has no keyboard, so there is no focus to look at; nor does its window
+    # manager publish the stacking order.
+    wmctrl -i -r "$pw" -b add,maximized_vert,maximized_horz
+    sleep 1.5
+    check "maximising leaves it alive" alive
+    check "maximising leaves its size ($(size_of "$pw"))" test "$(size_of "$pw")" = "$size"
+    xdotool windowsize "$pw" 800 600
+    sleep 1.5
+    check "resizing leaves it alive" alive
+    check "resizing leaves its size ($(size_of "$pw"))" test "$(size_of "$pw")" = "$size"
+    import -window root "$out/$desktop.png" 2>/dev/null
+    # What the close button of Weston's frame sends.
+    /usr/bin/python3 "$here/closeWindow.py" "$pw"
+    if within 10 exited; then
+        wait "$pid"
+        local status=$?
+        check "closing ends it with status 0 (is $status)" test "$status" = 0
+    else
+        fail "closing did not end it"
+    fi
+}
+
+check_weston_wayland() {
+    unset DISPLAY
+    start_weston || { fail "Weston did not start"; return; }
+    start_pickwell
+    sleep 3
+    check "starts without an X server" alive
+    check "says nothing on starting" bash -c '! grep -q -i -e error -e "could not" "$1"' _ \
+        "$out/$desktop-pickwell.log"
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    # The title bar that the toolkit draws there offers a maximise button to every window; what
+    # it does is what the window test does on this platform.
+    check "maximising and resizing leave it alive and its size as it was" \
+        env QT_QPA_PLATFORM=wayland "$build/tests/tst_formMain" keepsItsSize \
+        -o "$out/$desktop-keepsItsSize.txt,txt"
+}
+
+# --- The run ---------------------------------------------------------------------------------
+
+for desktop in "${desktops[@]}"; do
+    tmp=$(mktemp -d)
+    pids=()
+    (
+        failures=0
+        export XDG_RUNTIME_DIR=$tmp/runtime
+        mkdir -m 700 "$XDG_RUNTIME_DIR"
+        unset WAYLAND_DISPLAY
+        case $desktop in
+        weston-xwayland) check_weston_xwayland ;;
+        weston-wayland) check_weston_wayland ;;
+        *) check_x11 ;;
+        esac
+        for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+        wait 2>/dev/null
+        exit $((failures > 0))
+    )
+    status=$?
+    rm -rf "$tmp"
+    ((status == 0)) || failures=$((failures + 1))
+done
+
+if ((failures)); then
+    echo "$failures desktop(s) failed; screenshots and logs in $out"
+    exit 1
+fi
+echo "every desktop passed; screenshots in $out"

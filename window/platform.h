@@ -1,0 +1,8 @@
+#pragma once
+
+// Picks the X11 platform before Wayland where an X server is at hand (a Wayland desktop with
+// XWayland), unless the user chose a platform (QT_QPA_PLATFORM or -platform). The window then
+// runs as an X window, whose window manager honours its fixed place and its frame with only a
+// close button. Without an X server the toolkit's own choice stands. Call it before the
+// application object is made.
+void PreferX11Platform(int argc, char **argv);
