@@ -354,7 +354,7 @@ void TstFormMain::opensWithTypingInTheName()
     QCOMPARE(QApplication::focusWidget(), form.txtName);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ann"));
     QCOMPARE(form.txtName->text(), QStringLiteral("Ann"));
-    QCOMPARE(form.txtName->maxLength(), std::numeric_limits<int>::max());
+    QCOMPARE(form.txtName->maxLength(), FormMain::NameLimit);
 }
 
 void TstFormMain::sourcePictures_data()

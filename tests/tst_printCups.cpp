@@ -169,6 +169,7 @@ void TstPrintCups::printsOnTheDefaultPrinter()
     QCOMPARE(Snapshot(form), before);
 
     const QString job = WaitForJob(QStringLiteral("pickwell-test"), completed, 0);
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
     QVERIFY2(!job.isEmpty(), "the queue received no job");
     const QStringList lines = LineTexts(PdfLines(job));
     QVERIFY2(lines.size() == 9, qPrintable(lines.join(QLatin1Char('|'))));
@@ -267,7 +268,7 @@ void TstPrintCups::failures()
 
     QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier);
 
-    QCOMPARE(m_messages.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages.size(), 1, 10000);
     QVERIFY2(m_messages[0].contains(says, Qt::CaseInsensitive), qPrintable(m_messages[0]));
     QVERIFY2(m_messages[0].contains(QLatin1String("not printed")), qPrintable(m_messages[0]));
     QCOMPARE(Snapshot(form), before);

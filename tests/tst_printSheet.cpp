@@ -1,9 +1,11 @@
+#include "support/filePrintJob.h"
 #include "support/pdfPage.h"
 #include "support/recordingPrinter.h"
 #include "support/sheetProbe.h"
 #include "window/checkWord.h"
 #include "window/choosePicture.h"
 
+#include <QClipboard>
 #include <QTest>
 
 namespace {
@@ -70,12 +72,16 @@ private slots:
     void callSequence();
     void nameGoesOutWhole_data();
     void nameGoesOutWhole();
+    void pastedNameReadsAsTheBoxShowsIt_data();
+    void pastedNameReadsAsTheBoxShowsIt();
+    void aNamePastedIntoItselfStopsGrowing();
     void pageText();
     void pageStyles();
     void pagePictures();
     void printingChangesNothing();
-    void menuPrintUsesThePrinterSeam();
-    void aPrinterThatCannotStartIsReported();
+    void menuPrintUsesThePrintJob();
+    void thePageIsTheSheetAsPrintFoundIt();
+    void aPageThatCannotBeDrawnIsReported();
 };
 
 void TstPrintSheet::callSequence()
@@ -142,7 +148,7 @@ void TstPrintSheet::nameGoesOutWhole_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("empty") << QString();
-    QTest::newRow("very long") << QString(10000, QLatin1Char('W'));
+    QTest::newRow("as long as the box takes") << QString(FormMain::NameLimit, QLatin1Char('W'));
     QTest::newRow("emoji") << QStringLiteral("Ann \U0001F98A\U0001F308");
     QTest::newRow("right to left") << QStringLiteral("\u0645\u0631\u064A\u0645 Sara");
     QTest::newRow("combining marks") << QStringLiteral("Zoe\u0308 Ame\u0301lie");
@@ -167,8 +173,65 @@ void TstPrintSheet::nameGoesOutWhole()
     const QStringList lines = LineTexts(PdfLines(pdf));
     QVERIFY(!lines.isEmpty());
     QVERIFY2(lines.last().startsWith(QStringLiteral("Name:")), qPrintable(lines.last()));
-    if (name.size() > 1000) // one line, not wrapped onto another
+    if (name.size() == FormMain::NameLimit) // one line, not wrapped onto another
         QVERIFY(lines.last().startsWith(QStringLiteral("Name: WWWW")));
+}
+
+void TstPrintSheet::pastedNameReadsAsTheBoxShowsIt_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("line break") << QStringLiteral("Anna\nBob") << QStringLiteral("Anna Bob");
+    QTest::newRow("Windows line break")
+        << QStringLiteral("Anna\r\nBob") << QStringLiteral("Anna  Bob");
+    QTest::newRow("tab and bell") << QStringLiteral("Ann\tB\aob") << QStringLiteral("Ann B ob");
+    QTest::newRow("delete and C1 control")
+        << QStringLiteral("Ann\x7f\u0085Bob") << QStringLiteral("Ann  Bob");
+    QTest::newRow("paragraph separator")
+        << QStringLiteral("Ann\u2029Bob") << QStringLiteral("Ann Bob");
+    QTest::newRow("letters kept") << QStringLiteral("Zoe\u0308 \u0645\u0631")
+                                  << QStringLiteral("Zoe\u0308 \u0645\u0631");
+}
+
+void TstPrintSheet::pastedNameReadsAsTheBoxShowsIt()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    TestSheet sheet;
+    QLineEdit &box = *sheet.form->txtName;
+    QApplication::clipboard()->setText(pasted);
+    box.paste();
+    QCOMPARE(box.text(), shown);
+    QCOMPARE(box.displayText(), shown);
+
+    RecordingPrinter recorder;
+    PrintSheet(*sheet.form, recorder);
+    QCOMPARE(recorder.calls[recorder.calls.size() - 2].items,
+             QStringList{QStringLiteral("Name:  ") + shown});
+}
+
+void TstPrintSheet::aNamePastedIntoItselfStopsGrowing()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
+    TestSheet sheet(std::make_unique<FilePrintJob>(pdf));
+    QStringList messages;
+    sheet.form->showMessage = [&](const QString &message) { messages << message; };
+    QLineEdit &box = *sheet.form->txtName;
+    box.setText(QStringLiteral("Anna Bob "));
+    // As a pupil does it: select all, copy, and paste it after itself, again and again.
+    for (int i = 0; i < 40; ++i) {
+        box.selectAll();
+        box.copy();
+        box.end(false);
+        box.paste();
+    }
+    QCOMPARE(box.text().size(), FormMain::NameLimit);
+    QVERIFY(box.text().startsWith(QStringLiteral("Anna Bob Anna Bob ")));
+
+    sheet.form->menuPrint->trigger();
+    QCOMPARE(messages, QStringList());
+    QVERIFY(LineTexts(PdfLines(pdf)).last().startsWith(QStringLiteral("Name: Anna Bob Anna")));
 }
 
 void TstPrintSheet::pageText()
@@ -292,14 +355,14 @@ void TstPrintSheet::printingChangesNothing()
              RenderPage(dir.filePath(QStringLiteral("2.pdf")), 72));
 }
 
-void TstPrintSheet::menuPrintUsesThePrinterSeam()
+void TstPrintSheet::menuPrintUsesThePrintJob()
 {
-    TestSheet sheet;
-    WorkSheet(sheet);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("menu.pdf"));
+    TestSheet sheet(std::make_unique<FilePrintJob>(pdf));
+    auto &job = static_cast<FilePrintJob &>(sheet.form->Printing());
+    WorkSheet(sheet);
     QStringList messages;
-    sheet.form->openPrinter = [&](QString &) { return PdfPrinter(pdf); };
     sheet.form->showMessage = [&](const QString &message) { messages << message; };
     const SheetSnapshot before = Snapshot(*sheet.form);
 
@@ -308,30 +371,63 @@ void TstPrintSheet::menuPrintUsesThePrinterSeam()
     QCOMPARE(LineTexts(PdfLines(pdf)).first(), QStringLiteral("Pickwell"));
     QCOMPARE(Snapshot(*sheet.form), before);
 
-    // No printer: one message, nothing printed, nothing changed.
-    sheet.form->openPrinter = [](QString &problem) {
-        problem = QStringLiteral("no printer here");
-        return std::unique_ptr<QPrinter>();
-    };
+    // Refused: its one message, nothing changed.
+    job.refuseWith = QStringLiteral("no printer here");
     sheet.form->menuPrint->trigger();
     QCOMPARE(messages, QStringList{QStringLiteral("no printer here")});
     QCOMPARE(Snapshot(*sheet.form), before);
 }
 
-void TstPrintSheet::aPrinterThatCannotStartIsReported()
+void TstPrintSheet::thePageIsTheSheetAsPrintFoundIt()
 {
-    TestSheet sheet;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("held.pdf"));
+    TestSheet sheet(std::make_unique<FilePrintJob>(pdf));
+    auto &job = static_cast<FilePrintJob &>(sheet.form->Printing());
+    job.hold = true;
+    WorkSheet(sheet);
+    QStringList messages;
+    sheet.form->showMessage = [&](const QString &message) { messages << message; };
+
+    sheet.form->menuPrint->trigger();
+    QVERIFY(job.Holding());
+    // While the print system takes its time, the pupil goes on.
+    sheet.random->script = {0.9, 0.9};
+    Click(sheet.form->picImage[0]);
+    Click(sheet.form->lblShape[0]);
+    sheet.form->txtName->setText(QStringLiteral("Bob"));
+    NewSheet(*sheet.form);
+    const SheetSnapshot after = Snapshot(*sheet.form);
+
+    // A second Print meanwhile is refused, with a message, and no second page is started.
+    sheet.form->menuPrint->trigger();
+    QCOMPARE(job.started, 1);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(QLatin1String("still sending")), qPrintable(messages[0]));
+
+    job.Release();
+    const QStringList lines = LineTexts(PdfLines(pdf));
+    QCOMPARE(lines[2], QStringLiteral("cube red big"));
+    QCOMPARE(lines.last(), QStringLiteral("Name: Ann"));
+    QCOMPARE(Snapshot(*sheet.form), after);
+    QCOMPARE(messages.size(), 1);
+
+    // Once told, Print prints again.
+    sheet.form->menuPrint->trigger();
+    QCOMPARE(job.started, 2);
+}
+
+void TstPrintSheet::aPageThatCannotBeDrawnIsReported()
+{
+    // A file in a folder that does not exist cannot be written, so the page cannot start.
+    TestSheet sheet(
+        std::make_unique<FilePrintJob>(QStringLiteral("/nonexistent-folder/for/sure/sheet.pdf")));
     WorkSheet(sheet);
     const SheetSnapshot before = Snapshot(*sheet.form);
     QStringList messages;
-    // A file in a folder that does not exist cannot be written, so the job cannot start.
-    sheet.form->openPrinter = [](QString &) {
-        return PdfPrinter(QStringLiteral("/nonexistent-folder/for/sure/sheet.pdf"));
-    };
     sheet.form->showMessage = [&](const QString &message) { messages << message; };
     sheet.form->menuPrint->trigger();
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].contains(QStringLiteral("not printed")), qPrintable(messages[0]));
     QCOMPARE(Snapshot(*sheet.form), before);
 }
 

@@ -7,6 +7,7 @@
 //                           (default 400)
 
 #include "colour/modColour.h"
+#include "support/filePrintJob.h"
 #include "support/pdfPage.h"
 #include "support/sheetProbe.h"
 
@@ -594,7 +595,6 @@ class Window
 public:
     Window()
     {
-        form.openPrinter = [this](QString &) { return PdfPrinter(PdfFile()); };
         form.showMessage = [this](const QString &message) { m_messages << message; };
         for (int i = 0; i < 6; ++i) {
             m_sources[i] = form.picImage[i]->SurfaceImage();
@@ -613,8 +613,9 @@ public:
         active = QTest::qWaitForWindowActive(&form);
     }
 
-    TestSheet sheet;
+    TestSheet sheet{std::make_unique<FilePrintJob>()};
     FormMain &form = *sheet.form;
+    FilePrintJob &job = static_cast<FilePrintJob &>(form.Printing());
     SheetModel model;
     bool active = false;
 
@@ -787,6 +788,7 @@ private:
     {
         ++m_prints;
         ++model.reached.prints;
+        job.file = PdfFile();
         how();
         QFile pdf(PdfFile());
         if (!pdf.open(QIODevice::ReadOnly) || !pdf.read(5).startsWith("%PDF-"))

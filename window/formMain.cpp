@@ -3,7 +3,8 @@
 #include "window/bitmap.h"
 #include "window/checkWord.h"
 #include "window/choosePicture.h"
-#include "window/defaultPrinter.h"
+#include "window/cupsPrintJob.h"
+#include "window/nameValidator.h"
 #include "window/printSheet.h"
 #include "window/sheet.h"
 
@@ -12,13 +13,12 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QResizeEvent>
-
-#include <limits>
 
 namespace {
 
@@ -174,11 +174,13 @@ WordLabel *MakeSlot(QWidget *parent, const char *name, std::int16_t row, int lef
 
 } // namespace
 
-FormMain::FormMain(std::unique_ptr<RandomSource> random, QWidget *parent)
-    : QMainWindow(parent), openPrinter(OpenDefaultPrinter),
-      showMessage(
-          [this](const QString &message) { QMessageBox::warning(this, windowTitle(), message); }),
-      m_random(random ? std::move(random) : std::make_unique<ClockRandom>())
+FormMain::FormMain(std::unique_ptr<RandomSource> random, std::unique_ptr<PrintJob> printJob,
+                   QWidget *parent)
+    : QMainWindow(parent), showMessage([this](const QString &message) {
+          QMessageBox::warning(this, windowTitle(), message);
+      }),
+      m_random(random ? std::move(random) : std::make_unique<ClockRandom>()),
+      m_printJob(printJob ? std::move(printJob) : std::make_unique<CupsPrintJob>())
 {
     BuildLayout();
     WireEvents();
@@ -310,7 +312,10 @@ void FormMain::BuildLayout()
     txtName = Named(new QLineEdit(area), "txtName");
     txtName->setGeometry(TwipsRect(3180, 5400, 4995, 480));
     txtName->setFont(SansFont(13.5));
-    txtName->setMaxLength(std::numeric_limits<int>::max());
+    // Bounded: a name pasted into itself again and again would otherwise double until memory
+    // runs out.
+    txtName->setMaxLength(NameLimit);
+    txtName->setValidator(new NameValidator(txtName));
     QPalette namePalette = txtName->palette();
     namePalette.setColor(QPalette::Base, Qt::white);
     namePalette.setColor(QPalette::Text, Qt::black);
@@ -348,6 +353,11 @@ void FormMain::WireEvents()
     connect(menuNew, &QAction::triggered, this, [this] { NewSheet(*this); });
     connect(menuPrint, &QAction::triggered, this, [this] { PrintFromMenu(*this); });
     connect(menuEnd, &QAction::triggered, this, [this] { EndProgram(*this); });
+
+    // A menu's access key held down acts once: key repeats would print a page each.
+    installEventFilter(this);
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
 
     for (PictureBox *box : picImage)
         connect(box, &PictureBox::mouseDown, this,
@@ -401,6 +411,23 @@ void FormMain::resizeEvent(QResizeEvent *event)
         m_sizeCorrections = 0;
     else if (!(windowState() & Enlarged) && m_sizeCorrections < MostSizeCorrections)
         m_keepSize.start();
+}
+
+bool FormMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if (key->isAutoRepeat() && (key->modifiers() & Qt::AltModifier)) {
+            const QKeySequence pressed(key->keyCombination());
+            for (const QAction *item : menuBar()->actions())
+                if (QKeySequence::mnemonic(item->text()) == pressed) {
+                    // Taken here, the repeat reaches neither the menu bar nor the focus widget.
+                    event->accept();
+                    return true;
+                }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void FormMain::KeepSize()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/elements.h"
+#include "window/printJob.h"
 #include "window/randomSource.h"
 
 #include <QAction>
@@ -17,17 +18,22 @@
 // The program's one window. Its elements and the sheet's state are public so that the sheet's
 // operations (sheet.h, choosePicture.h, checkWord.h) read as plain steps on them; the window
 // owns every element through Qt's parent ownership.
-class QPrinter;
-
 class FormMain : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit FormMain(std::unique_ptr<RandomSource> random = nullptr, QWidget *parent = nullptr);
+    // The random source and the print job are the program's own unless a test gives its own.
+    explicit FormMain(std::unique_ptr<RandomSource> random = nullptr,
+                      std::unique_ptr<PrintJob> printJob = nullptr, QWidget *parent = nullptr);
     ~FormMain() override;
 
     RandomSource &Random() { return *m_random; }
+    PrintJob &Printing() { return *m_printJob; }
+
+    // The most characters the name box keeps: far more than a printed line holds, few enough
+    // that typing and pasting stay instant.
+    static constexpr int NameLimit = 2000;
 
     // The groups, in the window's inner area.
     QGroupBox *frmShapes = nullptr;
@@ -68,15 +74,14 @@ public:
     std::array<QString, 6> ColourAnswer;
     std::array<QString, 6> SizeAnswer;
 
-    // Where Print sends the sheet (a job on the default printer), and how a failure to print is
-    // told (a message box). Tests put their own in.
-    std::function<std::unique_ptr<QPrinter>(QString &problem)> openPrinter;
+    // How a failure to print is told (a message box). Tests put their own in.
     std::function<void(const QString &message)> showMessage;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BuildLayout();
@@ -84,6 +89,7 @@ private:
     void KeepSize();
 
     std::unique_ptr<RandomSource> m_random;
+    std::unique_ptr<PrintJob> m_printJob;
     QTimer m_keepSize;
     int m_sizeCorrections = 0;
 };

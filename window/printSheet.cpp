@@ -1,10 +1,11 @@
 #include "window/printSheet.h"
 
 #include "window/formMain.h"
+#include "window/pageScript.h"
 #include "window/printer.h"
 #include "window/sheet.h"
 
-#include <QPrinter>
+#include <memory>
 
 void PrintSheet(FormMain &form, PrinterService &printer)
 {
@@ -36,21 +37,21 @@ void PrintSheet(FormMain &form, PrinterService &printer)
 
 void PrintFromMenu(FormMain &form)
 {
-    QString problem;
-    const std::unique_ptr<QPrinter> printer = form.openPrinter(problem);
-    if (!printer) {
-        form.showMessage(problem);
-        return;
-    }
-    PagePrinter page(*printer);
-    PrintSheet(form, page);
-    // What the spooler does with the job afterwards is not reported back, so success says
-    // nothing.
-    if (!page.Succeeded()) {
-        const QString where =
-            printer->printerName().isEmpty() ? printer->outputFileName() : printer->printerName();
-        form.showMessage(FormMain::tr("The worksheet was not printed: the printer \"%1\" could "
-                                      "not take the job. Check the printer, then print again.")
-                             .arg(where));
-    }
+    // The page is the sheet as it stands now; it is drawn on the printer's paper once the print
+    // system has said what that is.
+    auto page = std::make_shared<PageScript>();
+    PrintSheet(form, *page);
+    auto layOut = [page](QPagedPaintDevice &paper) {
+        PagePrinter printer(paper);
+        page->Replay(printer);
+        return printer.Succeeded();
+    };
+    // The window is told on its own thread; success says nothing.
+    auto done = [&form](const QString &problem) {
+        if (!problem.isEmpty())
+            form.showMessage(problem);
+    };
+    if (!form.Printing().Start(std::move(layOut), std::move(done)))
+        form.showMessage(FormMain::tr("Pickwell is still sending the last worksheet to the "
+                                      "printer. Wait a moment, then print again."));
 }

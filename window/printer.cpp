@@ -3,7 +3,7 @@
 #include "window/elements.h"
 
 #include <QFontMetricsF>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 #include <cmath>
 
@@ -11,7 +11,7 @@ namespace {
 constexpr double TwipsPerInch = 1440;
 }
 
-PagePrinter::PagePrinter(QPrinter &printer) : m_printer(printer) {}
+PagePrinter::PagePrinter(QPagedPaintDevice &page) : m_page(page) {}
 
 PagePrinter::~PagePrinter()
 {
@@ -46,7 +46,7 @@ void PagePrinter::PrintLine(const QStringList &items)
 {
     if (!Started())
         return;
-    const QFontMetricsF metrics(m_font, &m_printer);
+    const QFontMetricsF metrics(m_font, &m_page);
     m_painter.setFont(m_font);
     double x = 0;
     for (qsizetype i = 0; i < items.size(); ++i) {
@@ -78,7 +78,7 @@ void PagePrinter::EndDoc()
 {
     if (!m_painter.isActive())
         return;
-    if (!m_painter.end() || m_printer.printerState() == QPrinter::Error)
+    if (!m_painter.end())
         m_failed = true;
 }
 
@@ -86,17 +86,17 @@ bool PagePrinter::Started()
 {
     if (m_failed)
         return false;
-    if (!m_painter.isActive() && !m_painter.begin(&m_printer))
+    if (!m_painter.isActive() && !m_painter.begin(&m_page))
         m_failed = true;
     return !m_failed;
 }
 
 double PagePrinter::ToDevice(double twips) const
 {
-    return twips * m_printer.resolution() / TwipsPerInch;
+    return twips * m_page.logicalDpiY() / TwipsPerInch;
 }
 
 double PagePrinter::ToTwips(double device) const
 {
-    return device * TwipsPerInch / m_printer.resolution();
+    return device * TwipsPerInch / m_page.logicalDpiY();
 }

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QStringList>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 // What the sheet's printout asks of a printer. Positions are twips from the top left of the
 // printable area; text goes line by line from the top, in print zones.
@@ -28,8 +28,8 @@ public:
     virtual void EndDoc() = 0;
 };
 
-// The printer service on a QPrinter, which may be a real printer or a PDF file. The job starts
-// with the first output.
+// The printer service on a page: a printer, or a PDF writer whose page is the printer's paper. The
+// job starts with the first output.
 class PagePrinter final : public PrinterService
 {
 public:
@@ -38,7 +38,7 @@ public:
     // 6 inches, which fit the printable width of A4 and of Letter with room to spare.
     static constexpr double ZoneWidth = 2160;
 
-    explicit PagePrinter(QPrinter &printer);
+    explicit PagePrinter(QPagedPaintDevice &page);
     ~PagePrinter() override;
 
     void FontBold(bool on) override;
@@ -57,7 +57,7 @@ private:
     double ToDevice(double twips) const;
     double ToTwips(double device) const;
 
-    QPrinter &m_printer;
+    QPagedPaintDevice &m_page;
     QPainter m_painter;
     QFont m_font;
     double m_textTop = 0; // twips

@@ -14,11 +14,12 @@
 // A window with a scripted random source, as the tests use it.
 struct TestSheet
 {
-    TestSheet()
+    // Without a print job of the test's own, the program's own prints.
+    explicit TestSheet(std::unique_ptr<PrintJob> job = nullptr)
     {
         auto source = std::make_unique<ScriptedRandom>();
         random = source.get();
-        form = std::make_unique<FormMain>(std::move(source));
+        form = std::make_unique<FormMain>(std::move(source), std::move(job));
     }
 
     ScriptedRandom *random = nullptr;

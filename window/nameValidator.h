@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QValidator>
+
+// Keeps the name box to text that reads the same in the box and on the page: line breaks, tabs
+// and other control characters, which a paste can bring in, become spaces, as the box shows
+// them anyway, rather than boxes or nothing on paper.
+class NameValidator final : public QValidator
+{
+    Q_OBJECT
+
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &position) const override;
+    void fixup(QString &input) const override;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "window/printer.h"
+
+#include <variant>
+#include <vector>
+
+// A page kept as the steps that print it, to be printed later on a page whose paper is not yet
+// known: the sheet is read once, when Print is pressed, and what the pupil does afterwards does
+// not reach the page.
+class PageScript final : public PrinterService
+{
+public:
+    void FontBold(bool on) override;
+    void FontUnderline(bool on) override;
+    void FontSize(float points) override;
+    void Font(const QFont &face) override;
+    void PrintLine(const QStringList &items) override;
+    void PaintPicture(const QImage &picture, float x, double y) override;
+    void EndDoc() override;
+
+    // Takes every step again on the printer, in order.
+    void Replay(PrinterService &printer) const;
+
+private:
+    struct Bold
+    {
+        bool on;
+    };
+    struct Underline
+    {
+        bool on;
+    };
+    struct Size
+    {
+        float points;
+    };
+    struct Face
+    {
+        QFont face;
+    };
+    struct Line
+    {
+        QStringList items;
+    };
+    struct Picture
+    {
+        QImage picture;
+        float x;
+        double y;
+    };
+    struct End
+    {
+    };
+    using Step = std::variant<Bold, Underline, Size, Face, Line, Picture, End>;
+
+    std::vector<Step> m_steps;
+};
