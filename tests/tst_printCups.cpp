@@ -3,13 +3,17 @@
 
 #include "support/pdfPage.h"
 #include "support/sheetProbe.h"
+#include "window/cupsPrintJob.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
+
+#include <signal.h>
 
 namespace {
 
@@ -89,6 +93,23 @@ QString WaitForJob(const QString &queue, int completedBefore, int jobsBefore)
     return {};
 }
 
+// Sends a signal to the private server, as a hang (SIGSTOP) or a crash (SIGKILL) does.
+bool SignalServer(int signal)
+{
+    QFile pidFile(ServerDir + QStringLiteral("/cupsd.pid"));
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return false;
+    const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
+    return pid > 0 && ::kill(pid, signal) == 0;
+}
+
+// A CUPS command line against the private server, for the print thread, where QProcess is not
+// at home.
+int Shell(const QString &command)
+{
+    return std::system(qPrintable(command.arg(Socket())));
+}
+
 // The sheet the tests print: a big red cube with its words and a small green sphere.
 void WorkSheet(TestSheet &sheet)
 {
@@ -117,6 +138,12 @@ private slots:
     void followsTheDefaultAsItChanges();
     void failures_data();
     void failures();
+    void aServerThatHangsNeverStopsTheWindow();
+    void aServerThatDiesWhilePrintingIsTold();
+    void aRefusedJobIsToldWithTheServersReason();
+    void changesBetweenLookUpAndSending_data();
+    void changesBetweenLookUpAndSending();
+    void aHeldAccessKeyPrintsOnePage();
 
 private:
     QStringList m_messages;
@@ -140,6 +167,7 @@ void TstPrintCups::init()
         if (line.startsWith(QLatin1String("printer ")) && name != QLatin1String("pickwell-test"))
             Cups(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
     }
+    Cups(QStringLiteral("cancel"), {QStringLiteral("-a"), QStringLiteral("-x")});
     QVERIFY(AddQueue(QStringLiteral("pickwell-test")));
     QCOMPARE(Cups(QStringLiteral("cupsenable"), {QStringLiteral("pickwell-test")}), 0);
     QCOMPARE(Cups(QStringLiteral("cupsaccept"), {QStringLiteral("pickwell-test")}), 0);
@@ -275,6 +303,185 @@ void TstPrintCups::failures()
     QCOMPARE(QApplication::focusWidget(), keyboardFocus);
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{1, SlotColumn::Shape}));
     QCOMPARE(int(Jobs(queue).size()), jobs);
+}
+
+void TstPrintCups::aServerThatHangsNeverStopsTheWindow()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    form.showMessage = [this](const QString &message) { m_messages << message; };
+    QVERIFY(ShowActive(form));
+    WorkSheet(sheet);
+    const QString queue = QStringLiteral("pickwell-test");
+    const int jobs = int(Jobs(queue).size());
+
+    QVERIFY(SignalServer(SIGSTOP));
+    // The window's own heartbeat: it only beats while the window's thread is free.
+    int beats = 0;
+    QTimer heart;
+    QObject::connect(&heart, &QTimer::timeout, [&beats] { ++beats; });
+    heart.start(50);
+    QElapsedTimer waited;
+    waited.start();
+    QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier);
+
+    // Covered, uncovered, clicked while the print system says nothing.
+    QTest::qWait(1000);
+    QVERIFY2(beats >= 10, qPrintable(QString::number(beats)));
+    form.hide();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Click(form.lblShape[1]); // the sphere's word, for the row that waits for it
+    QCOMPARE(form.lblRandomShape[1]->text(), QStringLiteral("sphere"));
+    const SheetSnapshot pressed = Snapshot(form);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!m_messages.isEmpty(), 10000);
+    QVERIFY2(waited.elapsed() < 10000, qPrintable(QString::number(waited.elapsed())));
+    QVERIFY(beats >= waited.elapsed() / 50 / 2);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].contains(QLatin1String("does not answer")), qPrintable(m_messages[0]));
+    QCOMPARE(Snapshot(form), pressed);
+
+    // Once it answers again, nothing of the page given up comes out, and Print prints again.
+    QVERIFY(SignalServer(SIGCONT));
+    QTest::qWait(1000);
+    QCOMPARE(int(Jobs(queue).size()), jobs);
+    const int completed = CompletedJobs();
+    m_messages.clear();
+    form.menuPrint->trigger();
+    QVERIFY(!WaitForJob(queue, completed, jobs).isEmpty());
+    QCOMPARE(m_messages, QStringList());
+}
+
+void TstPrintCups::aServerThatDiesWhilePrintingIsTold()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    form.showMessage = [this](const QString &message) { m_messages << message; };
+    WorkSheet(sheet);
+    const SheetSnapshot before = Snapshot(form);
+
+    QVERIFY(SignalServer(SIGSTOP));
+    form.menuPrint->trigger();
+    QTest::qWait(500);
+    QVERIFY(SignalServer(SIGKILL));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_messages.isEmpty(), 10000);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].contains(QLatin1String("print system")), qPrintable(m_messages[0]));
+    QVERIFY2(!m_messages[0].contains(QLatin1String("no printer")), qPrintable(m_messages[0]));
+    QCOMPARE(Snapshot(form), before);
+    QFile::remove(ServerDir + QStringLiteral("/cupsd.pid"));
+}
+
+void TstPrintCups::aRefusedJobIsToldWithTheServersReason()
+{
+    // A print quota of one kilobyte a day: the first page uses it up, the server refuses the
+    // next when it is sent.
+    const QString queue = QStringLiteral("quota");
+    QVERIFY(AddQueue(queue));
+    QCOMPARE(
+        Cups(QStringLiteral("lpadmin"), {QStringLiteral("-p"), queue, QStringLiteral("-o"),
+                                         QStringLiteral("job-quota-period=86400"),
+                                         QStringLiteral("-o"), QStringLiteral("job-k-limit=1")}),
+        0);
+    QCOMPARE(Cups(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue}), 0);
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    form.showMessage = [this](const QString &message) { m_messages << message; };
+    WorkSheet(sheet);
+    const SheetSnapshot before = Snapshot(form);
+
+    form.menuPrint->trigger();
+    QVERIFY(!WaitForJob(queue, CompletedJobs(), 0).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages, QStringList(), 1000);
+
+    form.menuPrint->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_messages.isEmpty(), 10000);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].contains(QLatin1String("not printed")), qPrintable(m_messages[0]));
+    QVERIFY2(m_messages[0].contains(QLatin1String("Quota limit reached")),
+             qPrintable(m_messages[0]));
+    QCOMPARE(Snapshot(form), before);
+    QTest::qWait(500);
+    QCOMPARE(Jobs(queue).size(), 1);
+}
+
+void TstPrintCups::changesBetweenLookUpAndSending_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<bool>("queued");
+    QTest::newRow("queue stopped")
+        << "cupsdisable -h %1 pickwell-test"
+        << "waits at the printer \"pickwell-test\", which is stopped" << true;
+    QTest::newRow("queue made to reject") << "cupsreject -h %1 pickwell-test"
+                                          << "not accepting jobs" << false;
+    QTest::newRow("queue deleted") << "lpadmin -h %1 -x pickwell-test"
+                                   << "does not exist" << false;
+}
+
+void TstPrintCups::changesBetweenLookUpAndSending()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, says);
+    QFETCH(bool, queued);
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    form.showMessage = [this](const QString &message) { m_messages << message; };
+    WorkSheet(sheet);
+    const SheetSnapshot before = Snapshot(form);
+    const QString queue = QStringLiteral("pickwell-test");
+    const int jobs = int(Jobs(queue).size());
+    int status = -1;
+    static_cast<CupsPrintJob &>(form.Printing()).beforeSending = [&] { status = Shell(command); };
+
+    form.menuPrint->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_messages.isEmpty(), 10000);
+    QCOMPARE(status, 0);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].contains(says), qPrintable(m_messages[0]));
+    if (!queued)
+        QVERIFY2(m_messages[0].contains(QLatin1String("not printed")), qPrintable(m_messages[0]));
+    QCOMPARE(Snapshot(form), before);
+    QTest::qWait(500);
+    QCOMPARE(int(Jobs(queue).size()), jobs);
+    QString waiting;
+    Cups(QStringLiteral("lpstat"), {QStringLiteral("-o")}, &waiting);
+    QCOMPARE(waiting.contains(queue), queued);
+}
+
+void TstPrintCups::aHeldAccessKeyPrintsOnePage()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    form.showMessage = [this](const QString &message) { m_messages << message; };
+    QVERIFY(ShowActive(form));
+    WorkSheet(sheet);
+    const QString queue = QStringLiteral("pickwell-test");
+    const int completed = CompletedJobs();
+    const int jobs = int(Jobs(queue).size());
+    QWindow *window = form.windowHandle();
+
+    // Alt+P held for two seconds: the key repeats thirty times a second, each repeat a release
+    // and a press marked as repeats, as X11 sends them.
+    qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_P, Qt::AltModifier, QStringLiteral("p"));
+    for (int i = 0; i < 60; ++i) {
+        QTest::qWait(33);
+        qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_P, Qt::AltModifier,
+                          QStringLiteral("p"), true);
+        qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_P, Qt::AltModifier, QStringLiteral("p"),
+                          true);
+    }
+    qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_P, Qt::AltModifier, QStringLiteral("p"));
+    qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+
+    QVERIFY(!WaitForJob(queue, completed, jobs).isEmpty());
+    QTest::qWait(1500);
+    QCOMPARE(int(Jobs(queue).size()), jobs + 1);
+    QCOMPARE(CompletedJobs(), completed + 1);
+    QCOMPARE(m_messages, QStringList());
+    QCOMPARE(form.txtName->text(), QStringLiteral("Ann"));
 }
 
 int main(int argc, char *argv[])
