@@ -6,8 +6,8 @@ set -euo pipefail
 build=(cmake make g++ qt6-base-dev libgl-dev libcups2-dev fonts-liberation)
 case "${1:-}" in
 run) packages=("${build[@]}" xvfb qt6-wayland) ;;
-test) packages=("${build[@]}" cups-daemon cups-client poppler-utils desktop-file-utils appstream xvfb xauth
-    qt6-gtk-platformtheme) ;;
+test) packages=("${build[@]}" cups-daemon cups-client cups cups-filters ghostscript poppler-utils
+    desktop-file-utils appstream xvfb xauth qt6-gtk-platformtheme) ;;
 # The window managers and compositors that classrooms run, and the tools that drive them as a
 # person would.
 desktops) packages=("${build[@]}" openbox xfwm4 metacity mutter kwin-x11 kwin-style-breeze weston xwayland
