@@ -3,14 +3,22 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr qsizetype FileHeaderSize = 14;
 constexpr qsizetype InfoHeaderSize = 40;
 
-template <typename T> T At(const QByteArray &bytes, qsizetype offset)
+using Header = std::array<char, FileHeaderSize + InfoHeaderSize>;
+
+// Read from a copy of fixed size, whose bounds the compiler can see: read straight from the
+// file's bytes it cannot tell that they were checked to be long enough.
+template <typename T, qsizetype Offset> T At(const Header &header)
 {
-    return qFromLittleEndian<T>(bytes.constData() + offset);
+    static_assert(Offset + qsizetype(sizeof(T)) <= qsizetype(std::tuple_size_v<Header>));
+    return qFromLittleEndian<T>(header.data() + Offset);
 }
 
 } // namespace
@@ -23,12 +31,14 @@ QImage ReadBitmap(const QString &path)
     const QByteArray bytes = file.readAll();
     if (bytes.size() < FileHeaderSize + InfoHeaderSize || !bytes.startsWith("BM"))
         return {};
-    const auto dataOffset = At<quint32>(bytes, 10);
-    const auto headerSize = At<quint32>(bytes, 14);
-    const auto width = At<qint32>(bytes, 18);
-    const auto height = At<qint32>(bytes, 22);
-    const auto bitsPerPixel = At<quint16>(bytes, 28);
-    const auto compression = At<quint32>(bytes, 30);
+    Header header;
+    std::copy_n(bytes.cbegin(), header.size(), header.begin());
+    const auto dataOffset = At<quint32, 10>(header);
+    const auto headerSize = At<quint32, 14>(header);
+    const auto width = At<qint32, 18>(header);
+    const auto height = At<qint32, 22>(header);
+    const auto bitsPerPixel = At<quint16, 28>(header);
+    const auto compression = At<quint32, 30>(header);
     if (headerSize < InfoHeaderSize || width <= 0 || height <= 0 || width > 4096 || height > 4096 ||
         bitsPerPixel != 24 || compression != 0)
         return {};
