@@ -19,7 +19,7 @@ const CupsClient &Cups()
         resolve(c.port, "ippPort");
         resolve(c.encryption, "cupsEncryption");
         resolve(c.connect, "httpConnect2");
-        resolve(c.setTimeout, "httpSetTimeout");
+        resolve(c.shutdown, "httpShutdown");
         resolve(c.close, "httpClose");
         resolve(c.namedDest, "cupsGetNamedDest");
         resolve(c.dests, "cupsGetDests2");

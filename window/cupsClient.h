@@ -11,7 +11,7 @@ struct CupsClient
     decltype(&::ippPort) port = nullptr;
     decltype(&::cupsEncryption) encryption = nullptr;
     decltype(&::httpConnect2) connect = nullptr;
-    decltype(&::httpSetTimeout) setTimeout = nullptr;
+    decltype(&::httpShutdown) shutdown = nullptr;
     decltype(&::httpClose) close = nullptr;
     decltype(&::cupsGetNamedDest) namedDest = nullptr;
     decltype(&::cupsGetDests2) dests = nullptr;

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -58,32 +59,59 @@ struct CupsPrintJob::Exchange
 namespace {
 
 constexpr const char *StateStopped = "5"; // IPP printer-state "stopped"
-// How often a wait for the server looks at the clock.
-constexpr double WaitSlice = 0.2; // seconds
 // Printers that print to the edge of the paper still get a clean margin.
 constexpr double LeastMargin = 6.35; // mm, a quarter inch
 
-struct Deadline
+// Cuts the connection to the server once the deadline has passed, so that a call blocked on a
+// server that does not answer returns with an error. (A timeout callback on the connection
+// would bound each wait too, but the client library then polls the socket before each of its
+// many small reads, which costs more than the rest of the look-up.)
+class Watchdog
 {
-    Clock::time_point at;
-    bool passed = false;
+public:
+    explicit Watchdog(Clock::time_point at) : m_at(at) {}
+    ~Watchdog() { Stop(); }
+
+    void Watch(const CupsClient &cups, http_t *http)
+    {
+        m_thread = std::thread([this, &cups, http] {
+            std::unique_lock lock(m_mutex);
+            if (m_changed.wait_until(lock, m_at, [this] { return m_stopped; }))
+                return;
+            m_passed = true;
+            cups.shutdown(http);
+        });
+    }
+
+    // Call before the connection is closed.
+    void Stop()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopped = true;
+        }
+        m_changed.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    bool Passed() const { return m_passed || Clock::now() >= m_at; }
 
     int MillisecondsLeft() const
     {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(at - Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(m_at - Clock::now());
         return int(std::max<std::chrono::milliseconds::rep>(left.count(), 1));
     }
-};
 
-// Tells the CUPS client to give up a wait once the deadline has passed.
-int KeepWaiting(http_t *, void *data)
-{
-    auto &deadline = *static_cast<Deadline *>(data);
-    if (Clock::now() < deadline.at)
-        return 1;
-    deadline.passed = true;
-    return 0;
-}
+private:
+    Clock::time_point m_at;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_stopped = false;
+    std::atomic<bool> m_passed = false;
+    std::thread m_thread;
+};
 
 QString LastReason(const CupsClient &cups)
 {
@@ -126,7 +154,7 @@ class Handover
     Q_DECLARE_TR_FUNCTIONS(CupsPrintJob)
 
 public:
-    Handover(std::shared_ptr<CupsPrintJob::Exchange> exchange, Deadline deadline,
+    Handover(std::shared_ptr<CupsPrintJob::Exchange> exchange, Clock::time_point deadline,
              std::function<void()> beforeSending)
         : m_exchange(std::move(exchange)), m_deadline(deadline),
           m_beforeSending(std::move(beforeSending))
@@ -135,6 +163,7 @@ public:
 
     ~Handover()
     {
+        m_deadline.Stop();
         if (m_options)
             m_cups.freeOptions(m_optionCount, m_options);
         if (m_info)
@@ -171,7 +200,7 @@ private:
         m_http = m_cups.connect(m_cups.server(), m_cups.port(), nullptr, AF_UNSPEC,
                                 m_cups.encryption(), 1, m_deadline.MillisecondsLeft(), nullptr);
         if (m_http)
-            m_cups.setTimeout(m_http, WaitSlice, KeepWaiting, &m_deadline);
+            m_deadline.Watch(m_cups, m_http);
         return m_http;
     }
 
@@ -179,14 +208,14 @@ private:
     {
         m_dest = m_cups.namedDest(m_http, nullptr, nullptr);
         if (!m_dest) {
-            if (m_deadline.passed)
+            if (m_deadline.Passed())
                 return NoAnswer();
             if (m_cups.lastError() != IPP_STATUS_ERROR_NOT_FOUND)
                 return Unreachable();
             cups_dest_t *dests = nullptr;
             const int count = m_cups.dests(m_http, &dests);
             m_cups.freeDests(count, dests);
-            if (m_deadline.passed)
+            if (m_deadline.Passed())
                 return NoAnswer();
             // With no printer at all the list comes back empty and "not found".
             if (Failed(m_cups.lastError()) && m_cups.lastError() != IPP_STATUS_ERROR_NOT_FOUND)
@@ -212,7 +241,7 @@ private:
 
         m_info = m_cups.copyDestInfo(m_http, m_dest);
         if (!m_info) {
-            if (m_deadline.passed)
+            if (m_deadline.Passed())
                 return NoAnswer();
             return tr("The worksheet was not printed: the printer \"%1\" cannot be used just now "
                       "(%2). Try again in a moment.")
@@ -279,7 +308,7 @@ private:
 
     std::optional<QString> Refused()
     {
-        if (m_deadline.passed)
+        if (m_deadline.Passed())
             return NoAnswer();
         const ipp_status_t status = m_cups.lastError();
         if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL)
@@ -292,7 +321,7 @@ private:
 
     QString Unreachable() const
     {
-        if (m_deadline.passed)
+        if (m_deadline.Passed())
             return NoAnswer();
         return tr("The worksheet was not printed: Pickwell cannot reach the print system on this "
                   "computer. Check that printing (CUPS) is running, then print again.");
@@ -306,7 +335,7 @@ private:
 
     const CupsClient &m_cups = Cups();
     std::shared_ptr<CupsPrintJob::Exchange> m_exchange;
-    Deadline m_deadline;
+    Watchdog m_deadline;
     std::function<void()> m_beforeSending;
     http_t *m_http = nullptr;
     cups_dest_t *m_dest = nullptr;
@@ -342,7 +371,7 @@ bool CupsPrintJob::Start(LayOut layOut, Done done)
     exchange->context = &m_context;
     exchange->owner = this;
     m_exchange = exchange;
-    const Deadline deadline{Clock::now() + AnswerWithin};
+    const Clock::time_point deadline = Clock::now() + AnswerWithin;
     // The thread is let go: a server that never answers must not hold up the program's end
     // either, and all it shares with the window is in the exchange.
     std::thread([exchange, deadline, beforeSending = beforeSending] {
