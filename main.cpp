@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
     PreferX11Platform(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pickwell"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.pickwell.Pickwell"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.pickwell.pickwell"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pickwell.png")));
 
     FormMain form;

@@ -14,9 +14,9 @@ desktops) packages=("${build[@]}" openbox xfwm4 metacity mutter kwin-x11 kwin-st
     qt6-wayland wmctrl xdotool xterm xvfb xauth x11-utils imagemagick dbus-x11 python3-xlib) ;;
 # dpkg-shlibdeps (dpkg-dev) and file fill in the package's dependencies; Xvfb and xdotool try
 # the installed program; ImageMagick takes the README's screenshots.
-package) packages=("${build[@]}" dpkg-dev file xvfb xauth xdotool) ;;
+package) packages=("${build[@]}" dpkg-dev file xvfb xauth xdotool lintian) ;;
 screenshots) packages=("${build[@]}" cups-daemon cups-client poppler-utils xvfb xauth xdotool imagemagick) ;;
-bench) packages=("${build[@]}" libbenchmark-dev xvfb time) ;;
+bench) packages=("${build[@]}" libbenchmark-dev xvfb xauth time cups-daemon cups-client) ;;
 valgrind) packages=(valgrind) ;;
 *)
     echo "usage: $0 run|test|desktops|bench|valgrind|package|screenshots" >&2
@@ -40,6 +40,16 @@ else
     echo "These packages are missing and there is no sudo to install them: ${missing[*]}" >&2
     exit 1
 fi
-echo "Installing ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+# Without Recommends: they would bring system services (avahi, cups-browsed, colord and more)
+# that start on a real machine, while the tests neither need nor touch its print system. The
+# output is one line; apt's own is shown only when it fails.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! { "${as_root[@]}" apt-get update -qq &&
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+        --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "Installing ${missing[*]} failed" >&2
+    exit 1
+fi
+echo "Installed ${missing[*]}"

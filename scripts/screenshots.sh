@@ -6,6 +6,8 @@
 # job, the PDF that Qt sends, in a folder. The machine's own print system is not touched.
 # Usage: scripts/screenshots.sh
 set -euo pipefail
+# lpadmin lives in /usr/sbin, which an ordinary user's PATH leaves out.
+export PATH=$PATH:/usr/sbin:/sbin
 cd "$(dirname "$0")/.."
 scripts/deps.sh screenshots
 scripts/build.sh build --target pickwell

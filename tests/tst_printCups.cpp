@@ -494,6 +494,9 @@ int main(int argc, char *argv[])
     ServerDir = QString::fromUtf8(dir);
     qputenv("CUPS_SERVER", dir + "/cups.sock");
     qputenv("HOME", dir);
+    // The print system's administration tools live in /usr/sbin, which an ordinary user's PATH
+    // leaves out.
+    qputenv("PATH", qgetenv("PATH") + ":/usr/sbin:/sbin");
     qunsetenv("LPDEST");
     qunsetenv("PRINTER");
 

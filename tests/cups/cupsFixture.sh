@@ -9,6 +9,9 @@
 #
 # Clients reach the server with CUPS_SERVER=DIR/cups.sock.
 set -eu
+# lpadmin and cupsd live in /usr/sbin, which an ordinary user's PATH leaves out.
+PATH=$PATH:/usr/sbin:/sbin
+export PATH
 here=$(cd "$(dirname "$0")" && pwd)
 command=$1
 mkdir -p "$2"

@@ -15,7 +15,7 @@ desktops=("$@")
 ((${#desktops[@]})) || desktops=(openbox xfwm4 metacity mutter kwin weston-xwayland weston-wayland)
 here=$(dirname "$(realpath "$0")")
 program=$build/pickwell
-entry=$here/../../packaging/org.pickwell.Pickwell.desktop
+entry=$here/../../packaging/org.pickwell.pickwell.desktop
 
 mkdir -p "$out"
 failures=0

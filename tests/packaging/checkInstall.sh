@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch folder, as `cmake --install` would on a teacher's machine,
 # and checks that the program, its menu entry, its metainfo and every icon size land where the
-# desktop looks for them, all under one id.
+# desktop looks for them, all under one id, and that its manual page, changelog and copyright
+# file are where a distribution keeps them.
 # Usage: checkInstall.sh BUILD_DIR SCRATCH_DIR
 set -euo pipefail
 build=$1
 root=$2
-id=org.pickwell.Pickwell
+id=org.pickwell.pickwell
 
 rm -rf "$root"
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
@@ -31,7 +32,19 @@ for size in 16 32 48 64 128 256; do
     [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "the ${size}-pixel icon is $(png_size "$icon")"
 done
 
-# The installed files together, as a software centre reads them.
-desktop-file-validate "$entry"
-appstreamcli validate-tree --no-net "$root"
+# What a distribution asks of every package: a manual page and a changelog, compressed, and a
+# copyright file that tools can read.
+gzip -t "$usr/share/man/man1/pickwell.1.gz" 2>/dev/null || fail "no manual page pickwell.1.gz in share/man/man1/"
+doc=$usr/share/doc/pickwell
+gzip -t "$doc/changelog.gz" 2>/dev/null || fail "no changelog.gz in share/doc/pickwell/"
+head -n 1 "$doc/copyright" 2>/dev/null | grep -q '^Format: .*copyright-format/1.0/$' ||
+    fail "no machine-readable copyright file in share/doc/pickwell/"
+
+# The installed files together, as a software centre reads them. Both validators pass files with
+# warnings and hints; here any remark fails.
+remarks=$(desktop-file-validate "$entry" 2>&1) && [ -z "$remarks" ] ||
+    fail "the desktop entry does not validate cleanly: $remarks"
+remarks=$(appstreamcli validate-tree --pedantic --no-net "$root" 2>&1) &&
+    ! grep -q '^[EWIP]: ' <<<"$remarks" ||
+    fail "the installed tree does not validate cleanly: $remarks"
 echo "installed tree complete"
