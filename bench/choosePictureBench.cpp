@@ -64,7 +64,7 @@ struct Sheet
         auto source = std::make_unique<PlannedRandom>();
         random = source.get();
         form = std::make_unique<FormMain>(std::move(source));
-        for (PictureBox *slot : form->picRandom)
+        for (PictureBox *slot : form->Sheet().ui.picRandom)
             paints.push_back(std::make_unique<PaintCounter>(*slot));
     }
     PlannedRandom *random = nullptr;
@@ -89,14 +89,15 @@ bool TimeChoice(Sheet &sheet, int row, int picture, bool small, int colour, bool
                 Choice &choice)
 {
     FormMain &form = *sheet.form;
-    SelectSlot(form, std::int16_t(row), focusMoves ? SlotColumn::Picture : SlotColumn::Shape);
+    SelectSlot(form.Sheet(), std::int16_t(row),
+               focusMoves ? SlotColumn::Picture : SlotColumn::Shape);
     Settle();
     sheet.random->Plan(small, colour);
     const PaintCounter &counter = *sheet.paints[std::size_t(row)];
     const int before = counter.paints;
 
     const Clock::time_point start = Clock::now();
-    ChoosePicture(form, std::int16_t(picture));
+    ChoosePicture(form.Sheet(), *sheet.random, std::int16_t(picture));
     const Clock::time_point chosen = Clock::now();
     if (!ProcessUntilPainted(counter, before))
         return false;
@@ -210,22 +211,22 @@ int Recolour()
     FormMain &form = *sheet.form;
     std::array<QImage, RowCount> sources;
     for (int p = 0; p < RowCount; ++p)
-        sources[std::size_t(p)] = form.picImage[std::size_t(p)]->SurfaceImage();
+        sources[std::size_t(p)] = form.Sheet().ui.picImage[std::size_t(p)]->SurfaceImage();
 
     // The pictures first: what each way gives for every picture, colour and size.
     long differing = 0;
     long compared = 0;
     int largest = 0;
     std::array<int, 4> differingByColour{};
-    QImage copy(form.picRandom[0]->InnerWidth(), form.picRandom[0]->InnerHeight(),
-                QImage::Format_RGB32);
+    QImage copy(form.Sheet().ui.picRandom[0]->InnerWidth(),
+                form.Sheet().ui.picRandom[0]->InnerHeight(), QImage::Format_RGB32);
     for (int p = 0; p < RowCount; ++p)
         for (int colour = 0; colour < 4; ++colour)
             for (int small = 0; small < 2; ++small) {
-                SelectSlot(form, 0, SlotColumn::Picture);
+                SelectSlot(form.Sheet(), 0, SlotColumn::Picture);
                 sheet.random->Plan(small, colour);
-                ChoosePicture(form, std::int16_t(p));
-                const QImage chosen = form.picRandom[0]->SurfaceImage();
+                ChoosePicture(form.Sheet(), *sheet.random, std::int16_t(p));
+                const QImage chosen = form.Sheet().ui.picRandom[0]->SurfaceImage();
                 QColorCopy(sources[std::size_t(p)], copy, HueDegrees(colour), small ? 2 : 1);
                 for (int y = 0; y < copy.height(); ++y)
                     for (int x = 0; x < copy.width(); ++x) {
@@ -249,7 +250,7 @@ int Recolour()
     // Then the time per sample, the two ways in turn, in batches of calls. ChoosePicture is timed
     // whole, clearing the slot, copying the words and the (here unchanged) focus included, so its
     // figure is the larger for what it does besides; the QColor way clears its image too.
-    SelectSlot(form, 0, SlotColumn::Shape);
+    SelectSlot(form.Sheet(), 0, SlotColumn::Shape);
     Settle();
     constexpr int Rounds = 61;
     constexpr int Batch = 20;
@@ -268,7 +269,7 @@ int Recolour()
             if (program) {
                 for (int i = 0; i < Batch; ++i) {
                     sheet.random->Plan(small, colour);
-                    ChoosePicture(form, std::int16_t(p));
+                    ChoosePicture(form.Sheet(), *sheet.random, std::int16_t(p));
                 }
             } else {
                 for (int i = 0; i < Batch; ++i)

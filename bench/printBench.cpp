@@ -45,7 +45,7 @@ void ClickRightWord(FormMain &form, SlotColumn column, const std::array<WordLabe
 {
     for (std::size_t i = 0; i < N; ++i)
         if (words[i]->text() == answer)
-            CheckWord(form, column, std::int16_t(i));
+            CheckWord(form.Sheet(), column, std::int16_t(i));
 }
 
 // Every row worked as a pupil would: a picture chosen (both sizes, all four colours) and its
@@ -54,16 +54,19 @@ bool WorkSheet(FormMain &form, PlannedRandom &random)
 {
     for (std::int16_t row = 0; row < RowCount; ++row) {
         random.Plan(row % 2 == 1, row % 4);
-        ChoosePicture(form, row);
-        ClickRightWord(form, SlotColumn::Shape, form.lblShape, form.ShapeAnswer[row]);
-        ClickRightWord(form, SlotColumn::Colour, form.lblColour, form.ColourAnswer[row]);
-        ClickRightWord(form, SlotColumn::Size, form.lblSize, form.SizeAnswer[row]);
+        ChoosePicture(form.Sheet(), random, row);
+        ClickRightWord(form, SlotColumn::Shape, form.Sheet().ui.lblShape,
+                       form.Sheet().state.ShapeAnswer[row]);
+        ClickRightWord(form, SlotColumn::Colour, form.Sheet().ui.lblColour,
+                       form.Sheet().state.ColourAnswer[row]);
+        ClickRightWord(form, SlotColumn::Size, form.Sheet().ui.lblSize,
+                       form.Sheet().state.SizeAnswer[row]);
     }
-    form.txtName->setText(QStringLiteral("Alexandra Pickering"));
+    form.Sheet().ui.txtName->setText(QStringLiteral("Alexandra Pickering"));
     for (std::int16_t row = 0; row < RowCount; ++row)
-        if (form.lblRandomSize[row]->text() == EmptySlotText)
+        if (form.Sheet().ui.lblRandomSize[row]->text() == EmptySlotText)
             return false;
-    return form.CurrentRow == 0;
+    return form.Sheet().state.CurrentRow == 0;
 }
 
 } // namespace
@@ -109,10 +112,10 @@ int main(int argc, char *argv[])
             } else {
                 PagePrinter pagePrinter(*printer);
                 if (page == Sheet) {
-                    PrintSheet(form, pagePrinter);
+                    PrintSheet(form.Sheet().ui, pagePrinter);
                 } else {
                     pagePrinter.FontSize(18);
-                    pagePrinter.Font(form.lblRandomShape[0]->font());
+                    pagePrinter.Font(form.Sheet().ui.lblRandomShape[0]->font());
                     pagePrinter.FontBold(true);
                     pagePrinter.PrintLine({QStringLiteral("Pickwell")});
                     pagePrinter.FontBold(false);

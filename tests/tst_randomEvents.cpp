@@ -202,39 +202,40 @@ QWidget *WidgetOf(const FormMain &form, Element element, int index)
 {
     switch (element) {
     case Element::ShapeWord:
-        return form.lblShape[index];
+        return form.Sheet().ui.lblShape[index];
     case Element::ColourWord:
-        return form.lblColour[index];
+        return form.Sheet().ui.lblColour[index];
     case Element::SizeWord:
-        return form.lblSize[index];
+        return form.Sheet().ui.lblSize[index];
     case Element::Source:
-        return form.picImage[index];
+        return form.Sheet().ui.picImage[index];
     case Element::PictureSlot:
-        return form.picRandom[index];
+        return form.Sheet().ui.picRandom[index];
     case Element::ShapeSlot:
-        return form.lblRandomShape[index];
+        return form.Sheet().ui.lblRandomShape[index];
     case Element::ColourSlot:
-        return form.lblRandomColour[index];
+        return form.Sheet().ui.lblRandomColour[index];
     case Element::SizeSlot:
-        return form.lblRandomSize[index];
+        return form.Sheet().ui.lblRandomSize[index];
     case Element::Group: {
-        const std::array<QGroupBox *, 5> groups{form.frmShapes, form.frmColours, form.frmSizes,
-                                                form.frmPics, form.frmSentences};
+        const std::array<QGroupBox *, 5> groups{
+            form.Sheet().ui.frmShapes, form.Sheet().ui.frmColours, form.Sheet().ui.frmSizes,
+            form.Sheet().ui.frmPics, form.Sheet().ui.frmSentences};
         return groups[index];
     }
     case Element::Heading:
-        return form.lblMisc[index];
+        return form.Sheet().ui.lblMisc[index];
     case Element::NameLabel:
         break;
     }
-    return form.Label1;
+    return form.Sheet().ui.Label1;
 }
 
 WordLabel *SlotLabel(const FormMain &form, int row, int kind)
 {
-    return kind == 0   ? form.lblRandomShape[row]
-           : kind == 1 ? form.lblRandomColour[row]
-                       : form.lblRandomSize[row];
+    return kind == 0   ? form.Sheet().ui.lblRandomShape[row]
+           : kind == 1 ? form.Sheet().ui.lblRandomColour[row]
+                       : form.Sheet().ui.lblRandomSize[row];
 }
 
 // ---- Events ---------------------------------------------------------------------------------
@@ -595,10 +596,11 @@ class Window
 public:
     Window()
     {
-        form.showMessage = [this](const QString &message) { m_messages << message; };
+        sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
         for (int i = 0; i < 6; ++i) {
-            m_sources[i] = form.picImage[i]->SurfaceImage();
-            for (const PictureBox *box : {form.picImage[i], form.picRandom[i]})
+            m_sources[i] = form.Sheet().ui.picImage[i]->SurfaceImage();
+            for (const PictureBox *box :
+                 {form.Sheet().ui.picImage[i], form.Sheet().ui.picRandom[i]})
                 if (box->InnerWidth() != Inner || box->InnerHeight() != Inner)
                     m_problems << QStringLiteral("layout: %1 has an inner area of %2 x %3 pixels, "
                                                  "not the %4 x %4 that the copies are worked "
@@ -615,7 +617,7 @@ public:
 
     TestSheet sheet{std::make_unique<FilePrintJob>()};
     FormMain &form = *sheet.form;
-    FilePrintJob &job = static_cast<FilePrintJob &>(form.Printing());
+    FilePrintJob &job = static_cast<FilePrintJob &>(*sheet.printJob);
     SheetModel model;
     bool active = false;
 
@@ -642,7 +644,7 @@ public:
             break;
         }
         case Action::NewFromMenu:
-            form.menuNew->trigger();
+            form.Sheet().ui.menuNew->trigger();
             model.New();
             break;
         case Action::NewByKey:
@@ -650,7 +652,7 @@ public:
             model.New();
             break;
         case Action::PrintFromMenu:
-            Print([this] { form.menuPrint->trigger(); });
+            Print([this] { form.Sheet().ui.menuPrint->trigger(); });
             break;
         case Action::PrintByKey:
             Print([this] { AccessKey(Qt::Key_P); });
@@ -661,8 +663,8 @@ public:
             ++model.reached.typed;
             break;
         case Action::ClearName:
-            QTest::keyClick(form.txtName, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(form.txtName, Qt::Key_Backspace);
+            QTest::keyClick(form.Sheet().ui.txtName, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(form.Sheet().ui.txtName, Qt::Key_Backspace);
             model.name.clear();
             break;
         case Action::Idle:
@@ -703,18 +705,19 @@ public:
                          .arg(QLatin1String(ColumnName(enabled[0])),
                               QLatin1String(ColumnName(model.focus.column)));
         }
-        if (!form.frmSentences->isEnabled())
+        if (!form.Sheet().ui.frmSentences->isEnabled())
             found << QStringLiteral("groups: frmSentences is disabled");
-        if (form.CurrentRow != model.focus.row)
+        if (form.Sheet().state.CurrentRow != model.focus.row)
             found << QStringLiteral("CurrentRow: %1, expected %2")
-                         .arg(form.CurrentRow)
+                         .arg(form.Sheet().state.CurrentRow)
                          .arg(model.focus.row);
 
         static const char *slotNames[] = {"lblRandomShape", "lblRandomColour", "lblRandomSize"};
         static const char *answerNames[] = {"ShapeAnswer", "ColourAnswer", "SizeAnswer"};
         for (int row = 0; row < RowCount; ++row) {
-            const std::array<const QString *, 3> answers{
-                &form.ShapeAnswer[row], &form.ColourAnswer[row], &form.SizeAnswer[row]};
+            const std::array<const QString *, 3> answers{&form.Sheet().state.ShapeAnswer[row],
+                                                         &form.Sheet().state.ColourAnswer[row],
+                                                         &form.Sheet().state.SizeAnswer[row]};
             for (int kind = 0; kind < 3; ++kind) {
                 const QString caption = SlotLabel(form, row, kind)->text();
                 bool ofItsGroup = caption == EmptySlotText;
@@ -737,7 +740,7 @@ public:
                                  .arg(row)
                                  .arg(*answers[kind], model.answers[row][kind]);
             }
-            const QImage image = form.picRandom[row]->SurfaceImage();
+            const QImage image = form.Sheet().ui.picRandom[row]->SurfaceImage();
             if (image != Expected(model.pictures[row]))
                 found << QStringLiteral("picture: picRandom(%1) shows %2, expected %3")
                              .arg(row)
@@ -746,9 +749,9 @@ public:
                                                        : QStringLiteral("blank"));
         }
         for (int i = 0; i < 6; ++i)
-            if (form.picImage[i]->SurfaceImage() != m_sources[i])
+            if (form.Sheet().ui.picImage[i]->SurfaceImage() != m_sources[i])
                 found << QStringLiteral("source: picImage(%1) no longer shows its picture").arg(i);
-        if (const QString name = form.txtName->text(); name != model.name)
+        if (const QString name = form.Sheet().ui.txtName->text(); name != model.name)
             found << QStringLiteral("name: txtName holds %1, expected %2")
                          .arg(Excerpt(name, model.name), Excerpt(model.name, name));
         if (sheet.random->draws != model.draws)
@@ -803,7 +806,7 @@ private:
         // only its text, as a foreign keyboard layout or an input method gives it.
         QString ascii;
         const auto flush = [&] {
-            QTest::keyClicks(form.txtName, ascii);
+            QTest::keyClicks(form.Sheet().ui.txtName, ascii);
             ascii.clear();
         };
         for (const char32_t c : text.toUcs4()) {
@@ -812,7 +815,7 @@ private:
                 continue;
             }
             flush();
-            QTest::sendKeyEvent(QTest::Click, form.txtName, Qt::Key_unknown,
+            QTest::sendKeyEvent(QTest::Click, form.Sheet().ui.txtName, Qt::Key_unknown,
                                 QString::fromUcs4(&c, 1), Qt::NoModifier);
         }
         flush();
@@ -1107,26 +1110,30 @@ private slots:
 // Each kind of difference is seen, so a quiet long run means agreement and not blindness.
 void TstRandomEvents::theComparisonSeesAChangedWindow()
 {
-    const std::vector<std::function<void(FormMain &)>> changes{
-        [](FormMain &form) { form.lineRandomSize[3]->setVisible(true); },
-        [](FormMain &form) { form.lineRandomPic[0]->setVisible(false); },
-        [](FormMain &form) { form.frmColours->setEnabled(true); },
-        [](FormMain &form) { form.frmSentences->setEnabled(false); },
-        [](FormMain &form) { form.CurrentRow = 4; },
-        [](FormMain &form) { form.lblRandomColour[2]->setText(QStringLiteral("red")); },
-        [](FormMain &form) { form.lblRandomSize[5]->setText(QStringLiteral("cube")); },
-        [](FormMain &form) { form.SizeAnswer[1] = QStringLiteral("big"); },
-        [](FormMain &form) { form.picRandom[3]->DrawPixel(20, 20, 0); },
-        [](FormMain &form) { form.picImage[5]->DrawPixel(1, 1, 255); },
-        [](FormMain &form) { form.txtName->setText(QStringLiteral("x")); },
-        [](FormMain &form) { form.Random().NextRandom(); },
-        [](FormMain &form) { form.showMessage(QStringLiteral("?")); },
+    const std::vector<std::function<void(Window &)>> changes{
+        [](Window &window) { window.form.Sheet().ui.lineRandomSize[3]->setVisible(true); },
+        [](Window &window) { window.form.Sheet().ui.lineRandomPic[0]->setVisible(false); },
+        [](Window &window) { window.form.Sheet().ui.frmColours->setEnabled(true); },
+        [](Window &window) { window.form.Sheet().ui.frmSentences->setEnabled(false); },
+        [](Window &window) { window.form.Sheet().state.CurrentRow = 4; },
+        [](Window &window) {
+            window.form.Sheet().ui.lblRandomColour[2]->setText(QStringLiteral("red"));
+        },
+        [](Window &window) {
+            window.form.Sheet().ui.lblRandomSize[5]->setText(QStringLiteral("cube"));
+        },
+        [](Window &window) { window.form.Sheet().state.SizeAnswer[1] = QStringLiteral("big"); },
+        [](Window &window) { window.form.Sheet().ui.picRandom[3]->DrawPixel(20, 20, 0); },
+        [](Window &window) { window.form.Sheet().ui.picImage[5]->DrawPixel(1, 1, 255); },
+        [](Window &window) { window.form.Sheet().ui.txtName->setText(QStringLiteral("x")); },
+        [](Window &window) { window.sheet.random->NextRandom(); },
+        [](Window &window) { window.sheet.notices->Tell(QStringLiteral("?")); },
     };
     for (std::size_t i = 0; i < changes.size(); ++i) {
         Window window;
         QVERIFY(window.active);
         QVERIFY2(window.Differences().isEmpty(), qPrintable(window.Differences().join('\n')));
-        changes[i](window.form);
+        changes[i](window);
         QVERIFY2(!window.Differences().isEmpty(), qPrintable(QString::number(i)));
     }
 
@@ -1142,8 +1149,8 @@ void TstRandomEvents::theComparisonSeesAChangedWindow()
     window.Send(choose);
     QVERIFY2(window.Differences().isEmpty(), qPrintable(window.Differences().join('\n')));
     QCOMPARE(window.model.focus, (Slot{0, SlotColumn::Shape}));
-    QVERIFY(window.form.picRandom[0]->SurfaceImage() != Blank());
-    QCOMPARE(Identify(window.form.picRandom[0]->SurfaceImage()),
+    QVERIFY(window.form.Sheet().ui.picRandom[0]->SurfaceImage() != Blank());
+    QCOMPARE(Identify(window.form.Sheet().ui.picRandom[0]->SurfaceImage()),
              QStringLiteral("the small green cone of picImage(2)"));
 }
 

@@ -130,7 +130,7 @@ void TstScale::picturesStayCrisp()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (source >= 0) {
         sheet.random->script = {sizeDraw, colourDraw};
-        Click(form.picImage[source]);
+        Click(form.Sheet().ui.picImage[source]);
     }
     auto *picture = form.findChild<PictureBox *>(box);
     QVERIFY(picture);
