@@ -32,7 +32,7 @@ void CheckWord(Worksheet &sheet, SlotColumn column, std::int16_t index)
     const QString word = parts.words[index]->text();
     if (word != AnswersOf(sheet.state, column)[row])
         return;
-    (*parts.wordSlots)[row]->SetCaption(word);
+    (*parts.wordSlots)[row]->setText(word);
     switch (column) {
     case SlotColumn::Shape:
         SelectSlot(sheet, row, SlotColumn::Colour);

@@ -45,22 +45,14 @@ void GroupFrame::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect caption = CaptionRect();
     const int top = m_frameTop;
-    const int right = width() - 1;
-    const int bottom = height() - 1;
     // Most repaints are for a marker inside the group, clear of the frame and the caption.
     const QRect inside(2, top + 2, width() - 4, height() - top - 4);
     if (!inside.contains(event->rect())) {
-        const QColor shadow = palette().color(QPalette::Mid);
-        const QColor light = palette().color(QPalette::Light);
-        // Two lines side by side, dark then light, make the frame look cut into the window.
-        painter.fillRect(0, top, right, 1, shadow);
-        painter.fillRect(0, top, 1, bottom - top, shadow);
-        painter.fillRect(right - 1, top, 1, bottom - top, shadow);
-        painter.fillRect(0, bottom - 1, right, 1, shadow);
-        painter.fillRect(1, top + 1, right - 2, 1, light);
-        painter.fillRect(1, top + 1, 1, bottom - top - 2, light);
-        painter.fillRect(right, top, 1, bottom - top + 1, light);
-        painter.fillRect(0, bottom, right + 1, 1, light);
+        // An etched frame, dark then light, looks cut into the window. Its dark line takes the
+        // palette's mid colour, which reads softer than the dark one beside the black words.
+        QPalette etched = palette();
+        etched.setColor(QPalette::Dark, etched.color(QPalette::Mid));
+        qDrawShadeRect(&painter, 0, top, width(), height() - top, etched, true, 1, 0);
     }
 
     if (!event->rect().intersects(caption))

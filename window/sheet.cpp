@@ -26,9 +26,9 @@ void StartSheet(Worksheet &sheet, RandomSource &random)
 void NewSheet(Worksheet &sheet)
 {
     for (std::int16_t r = 0; r < RowCount; ++r) {
-        sheet.ui.lblRandomShape[r]->SetCaption(EmptySlotText);
-        sheet.ui.lblRandomColour[r]->SetCaption(EmptySlotText);
-        sheet.ui.lblRandomSize[r]->SetCaption(EmptySlotText);
+        sheet.ui.lblRandomShape[r]->setText(EmptySlotText);
+        sheet.ui.lblRandomColour[r]->setText(EmptySlotText);
+        sheet.ui.lblRandomSize[r]->setText(EmptySlotText);
         sheet.ui.picRandom[r]->ClearPicture();
     }
     SelectSlot(sheet, 0, SlotColumn::Picture);

@@ -6,98 +6,34 @@
 #include <QPainter>
 #include <QStaticText>
 
-#include <vector>
+#include <QFontMetricsF>
+
+#include <algorithm>
 
 WordLabel::WordLabel(std::int16_t index, const QString &caption, const QRect &place,
                      QWidget *parent)
-    : QLabel(caption, parent), m_index(index)
+    : QWidget(parent), m_index(index), m_caption(caption)
 {
-    setTextFormat(Qt::PlainText);
     setGeometry(place);
     setFocusPolicy(Qt::NoFocus);
 }
 
-namespace {
-
-// Captions laid out, and painted, once for every label that shows them alike: the eighteen slots
-// of a new sheet all show the same dots in the same face, at three widths between them. Labels
-// keep their own (implicitly shared) copies, so an entry only saves work, and pictures that no
-// label holds any more are let go.
-struct PaintedCaption
+void WordLabel::setText(const QString &caption)
 {
-    QColor ink;
-    qreal ratio;
-    QImage image;
-};
-
-struct SharedCaption
-{
-    QString caption;
-    QFont font;
-    QRectF area;
-    bool centred;
-
-    QStaticText laidOut;
-    QFont face;
-    QPointF origin;
-    std::vector<PaintedCaption> painted;
-};
-
-constexpr std::size_t MostSharedCaptions = 64;
-
-std::vector<SharedCaption> &SharedCaptions()
-{
-    static std::vector<SharedCaption> captions;
-    return captions;
-}
-
-SharedCaption *FindSharedCaption(const QString &caption, const QFont &font, const QRectF &area,
-                                 bool centred)
-{
-    for (SharedCaption &shared : SharedCaptions())
-        if (shared.centred == centred && shared.area == area && shared.caption == caption &&
-            shared.font == font)
-            return &shared;
-    return nullptr;
-}
-
-SharedCaption &LayOutCaption(const QString &caption, const QFont &font, const QRectF &area,
-                             bool centred)
-{
-    if (SharedCaption *shared = FindSharedCaption(caption, font, area, centred))
-        return *shared;
-    std::vector<SharedCaption> &captions = SharedCaptions();
-    if (captions.size() >= MostSharedCaptions)
-        captions.erase(captions.begin());
-
-    // A caption wider than its label is drawn with its letters pulled closer together.
-    QFont face = font;
-    const qreal advance = QFontMetricsF(face).horizontalAdvance(caption);
-    if (advance > area.width() && caption.size() > 1)
-        face.setLetterSpacing(QFont::AbsoluteSpacing, (area.width() - advance) / caption.size());
-    QStaticText laidOut;
-    laidOut.setTextFormat(Qt::PlainText);
-    laidOut.setText(caption);
-    laidOut.prepare(QTransform(), face);
-    const qreal width = std::min(QFontMetricsF(face).horizontalAdvance(caption), area.width());
-    const qreal left = centred ? (area.width() - width) / 2 : 0;
-    captions.push_back(
-        {caption, font, area, centred, laidOut, face, area.topLeft() + QPointF(left, 0), {}});
-    return captions.back();
-}
-
-} // namespace
-
-void WordLabel::SetCaption(const QString &caption)
-{
-    if (caption == text())
+    if (caption == m_caption)
         return;
-    setText(caption);
-    // Without a name of its own the caption is the name, and QLabel tells of that change itself.
-    if (!accessibleName().isEmpty()) {
-        QAccessibleEvent change(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&change);
-    }
+    m_caption = caption;
+    update();
+    // Without a name of its own the caption is the name.
+    QAccessibleEvent change(this, accessibleName().isEmpty() ? QAccessible::NameChanged
+                                                             : QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&change);
+}
+
+void WordLabel::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
 }
 
 QString WordLabel::HeardCaption() const
@@ -124,24 +60,29 @@ const QImage &WordLabel::LookFor(const QColor &ink, qreal ratio)
     look.ink = ink;
     look.image = QImage();
 
-    SharedCaption &shared =
-        LayOutCaption(m_lookCaption, m_lookFont, contentsRect(), alignment() & Qt::AlignHCenter);
-    std::erase_if(shared.painted,
-                  [](const PaintedCaption &painted) { return painted.image.isDetached(); });
-    for (const PaintedCaption &painted : shared.painted)
-        if (painted.ink == ink && painted.ratio == ratio && painted.image.size() == pixels)
-            look.image = painted.image;
-    if (look.image.isNull()) {
-        look.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        look.image.setDevicePixelRatio(ratio);
-        look.image.fill(Qt::transparent);
-        QPainter painter(&look.image);
-        painter.setFont(shared.face);
-        painter.setPen(ink);
-        painter.drawStaticText(shared.origin, shared.laidOut);
-        painter.end();
-        shared.painted.push_back({ink, ratio, look.image});
-    }
+    // A caption wider than its label is drawn with its letters pulled closer together.
+    const QRectF area = contentsRect();
+    QFont face = m_lookFont;
+    const qreal advance = QFontMetricsF(face).horizontalAdvance(m_lookCaption);
+    if (advance > area.width() && m_lookCaption.size() > 1)
+        face.setLetterSpacing(QFont::AbsoluteSpacing,
+                              (area.width() - advance) / m_lookCaption.size());
+    QStaticText laidOut;
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setText(m_lookCaption);
+    laidOut.prepare(QTransform(), face);
+    const qreal width =
+        std::min(QFontMetricsF(face).horizontalAdvance(m_lookCaption), area.width());
+    const qreal left = (m_alignment & Qt::AlignHCenter) ? (area.width() - width) / 2 : 0;
+
+    look.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    look.image.setDevicePixelRatio(ratio);
+    look.image.fill(Qt::transparent);
+    QPainter painter(&look.image);
+    painter.setFont(face);
+    painter.setPen(ink);
+    painter.drawStaticText(area.topLeft() + QPointF(left, 0), laidOut);
+    painter.end();
     return look.image;
 }
 
@@ -181,5 +122,5 @@ void WordLabel::changeEvent(QEvent *event)
     // A press that was cut off by the group being disabled must not turn into a click later.
     if (event->type() == QEvent::EnabledChange)
         m_primaryDown = false;
-    QLabel::changeEvent(event);
+    QWidget::changeEvent(event);
 }

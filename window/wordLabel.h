@@ -2,7 +2,7 @@
 
 #include <QFont>
 #include <QImage>
-#include <QLabel>
+#include <QWidget>
 
 #include <array>
 #include <cstdint>
@@ -14,16 +14,21 @@
 // Assistive technology hears a word by its caption. A label with an accessible name of its own (a
 // sheet's slot, "row 1 shape") is heard by that name, and its caption is its description, read
 // from the caption whenever it is asked for.
-class WordLabel : public QLabel
+class WordLabel : public QWidget
 {
     Q_OBJECT
 
 public:
     WordLabel(std::int16_t index, const QString &caption, const QRect &place, QWidget *parent);
 
-    // Changes the caption and tells assistive technology, which keeps what it has read:
-    // QLabel::setText only tells it of a new caption while the caption is the label's name.
-    void SetCaption(const QString &caption);
+    QString text() const { return m_caption; }
+    // Changes the caption, repaints it and tells assistive technology, which keeps what it has
+    // read: a new name for a label heard by its caption, a new description for a slot.
+    void setText(const QString &caption);
+
+    // Where the caption stands: left or centred, at the top.
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
     // A caption that only marks a slot still to be filled: shown as it is, heard as "empty".
     void SetBlankCaption(const QString &blank) { m_blank = blank; }
     // What a listener hears the label hold.
@@ -43,6 +48,8 @@ private:
     const QImage &LookFor(const QColor &ink, qreal ratio);
 
     std::int16_t m_index;
+    QString m_caption;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
     QString m_blank;
     bool m_primaryDown = false;
     // The caption and font the looks below were painted with.
