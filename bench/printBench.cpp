@@ -4,7 +4,8 @@
 //
 // Usage: printBench [file]   (file: where to keep a copy of the sheet's PDF, to look at)
 #include "bench/benchSupport.h"
-#include "bench/plannedRandom.h"
+#include "support/pdfPrinter.h"
+#include "support/scriptedRandom.h"
 #include "window/checkWord.h"
 #include "window/choosePicture.h"
 #include "window/formMain.h"
@@ -28,16 +29,6 @@ namespace {
 
 using bench::Clock;
 
-// A colour PDF at high resolution, set up as the program sets up a real printer.
-std::unique_ptr<QPrinter> PdfPrinter(const QString &file)
-{
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(file);
-    printer->setColorMode(QPrinter::Color);
-    return printer;
-}
-
 // Clicks the word whose caption is the row's right answer.
 template <std::size_t N>
 void ClickRightWord(FormMain &form, SlotColumn column, const std::array<WordLabel *, N> &words,
@@ -50,10 +41,10 @@ void ClickRightWord(FormMain &form, SlotColumn column, const std::array<WordLabe
 
 // Every row worked as a pupil would: a picture chosen (both sizes, all four colours) and its
 // three words clicked; then a name typed.
-bool WorkSheet(FormMain &form, PlannedRandom &random)
+bool WorkSheet(FormMain &form, ScriptedRandom &random)
 {
     for (std::int16_t row = 0; row < RowCount; ++row) {
-        random.Plan(row % 2 == 1, row % 4);
+        random.ScriptChoice(row % 2 == 1, row % 4);
         ChoosePicture(form.Sheet(), random, row);
         ClickRightWord(form, SlotColumn::Shape, form.Sheet().ui.lblShape,
                        form.Sheet().state.ShapeAnswer[row]);
@@ -74,8 +65,8 @@ bool WorkSheet(FormMain &form, PlannedRandom &random)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    auto source = std::make_unique<PlannedRandom>();
-    PlannedRandom &random = *source;
+    auto source = std::make_unique<ScriptedRandom>();
+    ScriptedRandom &random = *source;
     FormMain form(std::move(source));
     if (!WorkSheet(form, random)) {
         std::fprintf(stderr, "the sheet could not be worked\n");

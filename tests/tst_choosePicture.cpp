@@ -1,4 +1,5 @@
 #include "colour/modColour.h"
+#include "support/hueTable.h"
 #include "support/paintCounter.h"
 #include "support/sheetProbe.h"
 #include "window/choosePicture.h"
@@ -30,7 +31,6 @@ ColourValue Recoloured(ColourValue source, std::int16_t hue)
     return modColour::HslToRgb(hue, 255, lightness);
 }
 
-const std::int16_t Hues[] = {0, 85, 43, 170};
 // Draws that pick each colour index, with "big" drawn first.
 const double ColourDraws[] = {0.0, 0.25, 0.5, 0.75};
 
@@ -76,11 +76,11 @@ void TstChoosePicture::recolouring_data()
         {192, Rgb(255, 128, 128), Rgb(129, 255, 128), Rgb(255, 255, 128), Rgb(128, 130, 255)},
         {255, Rgb(255, 254, 254), Rgb(254, 255, 254), Rgb(255, 255, 254), Rgb(254, 254, 255)},
     };
-    const char *names[] = {"red", "green", "yellow", "blue"};
     for (const Row &row : rows) {
         const ColourValue expected[] = {row.red, row.green, row.yellow, row.blue};
         for (int c = 0; c < 4; ++c)
-            QTest::addRow("grey %d in %s", row.grey, names[c]) << row.grey << c << expected[c];
+            QTest::addRow("grey %d in %s", row.grey, HueTable[c].word)
+                << row.grey << c << expected[c];
     }
 }
 
@@ -190,11 +190,19 @@ void TstChoosePicture::draws()
         if (r != 3)
             QVERIFY(form.Sheet().state.ShapeAnswer[r].isEmpty() &&
                     form.Sheet().state.SizeAnswer[r].isEmpty());
-    // The recolouring uses the drawn colour. The centre pixel comes from the source's centre at
-    // either size.
-    const std::int16_t hue = Hues[int(std::floor(4 * r2))];
-    QCOMPARE(form.Sheet().ui.picRandom[3]->ReadPixel(24, 24),
-             Recoloured(form.Sheet().ui.picImage[5]->ReadPixel(24, 24), hue));
+    // The recolouring takes the drawn colour's hue from the tests' own table, which the rows
+    // here go through word by word. The centre pixel comes from the source's centre at either
+    // size; a big copy is recoloured pixel for pixel.
+    const ColourHue &drawn = HueTable[std::size_t(std::floor(4 * r2))];
+    QCOMPARE(colour, QString::fromLatin1(drawn.word));
+    const PictureBox &source = *form.Sheet().ui.picImage[5];
+    const PictureBox &slot = *form.Sheet().ui.picRandom[3];
+    QCOMPARE(slot.ReadPixel(24, 24), Recoloured(source.ReadPixel(24, 24), drawn.hue));
+    if (size == QLatin1String("big"))
+        for (int y = 0; y < 49; ++y)
+            for (int x = 0; x < 49; ++x)
+                QCOMPARE(slot.ReadPixel(float(x), float(y)),
+                         Recoloured(source.ReadPixel(float(x), float(y)), drawn.hue));
 }
 
 void TstChoosePicture::shapeWordFollowsTheTag_data()
@@ -231,7 +239,7 @@ void TstChoosePicture::bigCopyOfARealPicture()
     for (int y = 0; y < 49; ++y)
         for (int x = 0; x < 49; ++x)
             QCOMPARE(slot.ReadPixel(float(x), float(y)),
-                     Recoloured(source.ReadPixel(float(x), float(y)), 43));
+                     Recoloured(source.ReadPixel(float(x), float(y)), HueTable[2].hue));
     // The outlines stay black and the background turns near-white.
     QCOMPARE(slot.ReadPixel(0, 0), Rgb(255, 255, 254));
     QImage file(QStringLiteral(PICKWELL_SOURCE_DIR "/assets/pyramid.bmp"));
@@ -251,7 +259,8 @@ void TstChoosePicture::smallCopyOfARealPicture()
         for (int x = 0; x < 49; ++x) {
             const bool inside = x >= 12 && x <= 36 && y >= 12 && y <= 36;
             const ColourValue expected =
-                inside ? Recoloured(source.ReadPixel(float(2 * (x - 12)), float(2 * (y - 12))), 170)
+                inside ? Recoloured(source.ReadPixel(float(2 * (x - 12)), float(2 * (y - 12))),
+                                    HueTable[3].hue)
                        : White;
             QCOMPARE(slot.ReadPixel(float(x), float(y)), expected);
         }

@@ -161,7 +161,7 @@ void CheckReadable(FormMain &form)
     // The text cursor is not text; with the focus elsewhere it is not drawn.
     form.Sheet().ui.picImage[0]->setFocus();
     // A filled slot reads as well as an empty one.
-    form.Sheet().ui.lblRandomColour[0]->SetCaption(QStringLiteral("yellow"));
+    form.Sheet().ui.lblRandomColour[0]->setText(QStringLiteral("yellow"));
     for (SlotColumn column : AllColumns)
         for (const Reading &reading : ReadWindow(form, column))
             QVERIFY2(reading.contrast >= LeastContrast,
