@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-// What every benchmark program shares: a clock, medians and the lines that ./bench gathers into
-// its table. The machine is noisy, so every figure is a median of many runs, and every ratio
+// What every benchmark program shares: a clock, medians and the lines that ./benchmark gathers
+// into its table. The machine is noisy, so every figure is a median of many runs, and every ratio
 // compares two contenders measured in turn within the same run.
 namespace bench {
 
@@ -44,8 +44,8 @@ inline std::string Format(const char *format, ...)
     return text;
 }
 
-// One line of the table: ./bench keeps the lines that start with "row" and shows everything else
-// only in the log. Tabs separate the fields, so the texts themselves hold none.
+// One line of the table: ./benchmark keeps the lines that start with "row" and shows everything
+// else only in the log. Tabs separate the fields, so the texts themselves hold none.
 inline void TableRow(const std::string &name, const std::string &measured,
                      const std::string &target, const std::string &verdict)
 {

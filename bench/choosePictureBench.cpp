@@ -6,8 +6,9 @@
 //             platform Qt runs on; the label names that platform in the table
 //   recolour  the recolouring per sample against QColor, and how their pictures differ
 #include "bench/benchSupport.h"
-#include "bench/plannedRandom.h"
-#include "tests/support/paintCounter.h"
+#include "support/hueTable.h"
+#include "support/paintCounter.h"
+#include "support/scriptedRandom.h"
 #include "window/choosePicture.h"
 #include "window/formMain.h"
 #include "window/sheet.h"
@@ -33,10 +34,9 @@ using bench::Clock;
 
 // The colours by the index of their word: red, green, yellow, blue. The program's hues are on a
 // 0..256 turn; QColor takes degrees, so each is hue * 360 / 256, rounded.
-constexpr std::array<int, 4> Hues{0, 85, 43, 170};
 int HueDegrees(int colour)
 {
-    return int(std::lround(Hues[colour] * 360.0 / 256.0)) % 360;
+    return int(std::lround(HueTable[std::size_t(colour)].hue * 360.0 / 256.0)) % 360;
 }
 
 // Processes events until the counter has moved past `before`, or a second has gone by.
@@ -61,13 +61,13 @@ struct Sheet
 {
     Sheet()
     {
-        auto source = std::make_unique<PlannedRandom>();
+        auto source = std::make_unique<ScriptedRandom>();
         random = source.get();
         form = std::make_unique<FormMain>(std::move(source));
-        for (PictureBox *slot : form->picRandom)
+        for (PictureBox *slot : form->Sheet().ui.picRandom)
             paints.push_back(std::make_unique<PaintCounter>(*slot));
     }
-    PlannedRandom *random = nullptr;
+    ScriptedRandom *random = nullptr;
     std::unique_ptr<FormMain> form;
     std::vector<std::unique_ptr<PaintCounter>> paints;
 };
@@ -89,14 +89,15 @@ bool TimeChoice(Sheet &sheet, int row, int picture, bool small, int colour, bool
                 Choice &choice)
 {
     FormMain &form = *sheet.form;
-    SelectSlot(form, std::int16_t(row), focusMoves ? SlotColumn::Picture : SlotColumn::Shape);
+    SelectSlot(form.Sheet(), std::int16_t(row),
+               focusMoves ? SlotColumn::Picture : SlotColumn::Shape);
     Settle();
-    sheet.random->Plan(small, colour);
+    sheet.random->ScriptChoice(small, colour);
     const PaintCounter &counter = *sheet.paints[std::size_t(row)];
     const int before = counter.paints;
 
     const Clock::time_point start = Clock::now();
-    ChoosePicture(form, std::int16_t(picture));
+    ChoosePicture(form.Sheet(), *sheet.random, std::int16_t(picture));
     const Clock::time_point chosen = Clock::now();
     if (!ProcessUntilPainted(counter, before))
         return false;
@@ -210,22 +211,22 @@ int Recolour()
     FormMain &form = *sheet.form;
     std::array<QImage, RowCount> sources;
     for (int p = 0; p < RowCount; ++p)
-        sources[std::size_t(p)] = form.picImage[std::size_t(p)]->SurfaceImage();
+        sources[std::size_t(p)] = form.Sheet().ui.picImage[std::size_t(p)]->SurfaceImage();
 
     // The pictures first: what each way gives for every picture, colour and size.
     long differing = 0;
     long compared = 0;
     int largest = 0;
     std::array<int, 4> differingByColour{};
-    QImage copy(form.picRandom[0]->InnerWidth(), form.picRandom[0]->InnerHeight(),
-                QImage::Format_RGB32);
+    QImage copy(form.Sheet().ui.picRandom[0]->InnerWidth(),
+                form.Sheet().ui.picRandom[0]->InnerHeight(), QImage::Format_RGB32);
     for (int p = 0; p < RowCount; ++p)
         for (int colour = 0; colour < 4; ++colour)
             for (int small = 0; small < 2; ++small) {
-                SelectSlot(form, 0, SlotColumn::Picture);
-                sheet.random->Plan(small, colour);
-                ChoosePicture(form, std::int16_t(p));
-                const QImage chosen = form.picRandom[0]->SurfaceImage();
+                SelectSlot(form.Sheet(), 0, SlotColumn::Picture);
+                sheet.random->ScriptChoice(small, colour);
+                ChoosePicture(form.Sheet(), *sheet.random, std::int16_t(p));
+                const QImage chosen = form.Sheet().ui.picRandom[0]->SurfaceImage();
                 QColorCopy(sources[std::size_t(p)], copy, HueDegrees(colour), small ? 2 : 1);
                 for (int y = 0; y < copy.height(); ++y)
                     for (int x = 0; x < copy.width(); ++x) {
@@ -249,7 +250,7 @@ int Recolour()
     // Then the time per sample, the two ways in turn, in batches of calls. ChoosePicture is timed
     // whole, clearing the slot, copying the words and the (here unchanged) focus included, so its
     // figure is the larger for what it does besides; the QColor way clears its image too.
-    SelectSlot(form, 0, SlotColumn::Shape);
+    SelectSlot(form.Sheet(), 0, SlotColumn::Shape);
     Settle();
     constexpr int Rounds = 61;
     constexpr int Batch = 20;
@@ -267,8 +268,8 @@ int Recolour()
             const Clock::time_point start = Clock::now();
             if (program) {
                 for (int i = 0; i < Batch; ++i) {
-                    sheet.random->Plan(small, colour);
-                    ChoosePicture(form, std::int16_t(p));
+                    sheet.random->ScriptChoice(small, colour);
+                    ChoosePicture(form.Sheet(), *sheet.random, std::int16_t(p));
                 }
             } else {
                 for (int i = 0; i < Batch; ++i)

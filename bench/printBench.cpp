@@ -4,7 +4,8 @@
 //
 // Usage: printBench [file]   (file: where to keep a copy of the sheet's PDF, to look at)
 #include "bench/benchSupport.h"
-#include "bench/plannedRandom.h"
+#include "support/pdfPrinter.h"
+#include "support/scriptedRandom.h"
 #include "window/checkWord.h"
 #include "window/choosePicture.h"
 #include "window/formMain.h"
@@ -28,16 +29,6 @@ namespace {
 
 using bench::Clock;
 
-// A colour PDF at high resolution, set up as the program sets up a real printer.
-std::unique_ptr<QPrinter> PdfPrinter(const QString &file)
-{
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(file);
-    printer->setColorMode(QPrinter::Color);
-    return printer;
-}
-
 // Clicks the word whose caption is the row's right answer.
 template <std::size_t N>
 void ClickRightWord(FormMain &form, SlotColumn column, const std::array<WordLabel *, N> &words,
@@ -45,25 +36,28 @@ void ClickRightWord(FormMain &form, SlotColumn column, const std::array<WordLabe
 {
     for (std::size_t i = 0; i < N; ++i)
         if (words[i]->text() == answer)
-            CheckWord(form, column, std::int16_t(i));
+            CheckWord(form.Sheet(), column, std::int16_t(i));
 }
 
 // Every row worked as a pupil would: a picture chosen (both sizes, all four colours) and its
 // three words clicked; then a name typed.
-bool WorkSheet(FormMain &form, PlannedRandom &random)
+bool WorkSheet(FormMain &form, ScriptedRandom &random)
 {
     for (std::int16_t row = 0; row < RowCount; ++row) {
-        random.Plan(row % 2 == 1, row % 4);
-        ChoosePicture(form, row);
-        ClickRightWord(form, SlotColumn::Shape, form.lblShape, form.ShapeAnswer[row]);
-        ClickRightWord(form, SlotColumn::Colour, form.lblColour, form.ColourAnswer[row]);
-        ClickRightWord(form, SlotColumn::Size, form.lblSize, form.SizeAnswer[row]);
+        random.ScriptChoice(row % 2 == 1, row % 4);
+        ChoosePicture(form.Sheet(), random, row);
+        ClickRightWord(form, SlotColumn::Shape, form.Sheet().ui.lblShape,
+                       form.Sheet().state.ShapeAnswer[row]);
+        ClickRightWord(form, SlotColumn::Colour, form.Sheet().ui.lblColour,
+                       form.Sheet().state.ColourAnswer[row]);
+        ClickRightWord(form, SlotColumn::Size, form.Sheet().ui.lblSize,
+                       form.Sheet().state.SizeAnswer[row]);
     }
-    form.txtName->setText(QStringLiteral("Alexandra Pickering"));
+    form.Sheet().ui.txtName->setText(QStringLiteral("Alexandra Pickering"));
     for (std::int16_t row = 0; row < RowCount; ++row)
-        if (form.lblRandomSize[row]->text() == EmptySlotText)
+        if (form.Sheet().ui.lblRandomSize[row]->text() == EmptySlotText)
             return false;
-    return form.CurrentRow == 0;
+    return form.Sheet().state.CurrentRow == 0;
 }
 
 } // namespace
@@ -71,8 +65,8 @@ bool WorkSheet(FormMain &form, PlannedRandom &random)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    auto source = std::make_unique<PlannedRandom>();
-    PlannedRandom &random = *source;
+    auto source = std::make_unique<ScriptedRandom>();
+    ScriptedRandom &random = *source;
     FormMain form(std::move(source));
     if (!WorkSheet(form, random)) {
         std::fprintf(stderr, "the sheet could not be worked\n");
@@ -109,10 +103,10 @@ int main(int argc, char *argv[])
             } else {
                 PagePrinter pagePrinter(*printer);
                 if (page == Sheet) {
-                    PrintSheet(form, pagePrinter);
+                    PrintSheet(form.Sheet().ui, pagePrinter);
                 } else {
                     pagePrinter.FontSize(18);
-                    pagePrinter.Font(form.lblRandomShape[0]->font());
+                    pagePrinter.Font(form.Sheet().ui.lblRandomShape[0]->font());
                     pagePrinter.FontBold(true);
                     pagePrinter.PrintLine({QStringLiteral("Pickwell")});
                     pagePrinter.FontBold(false);

@@ -5,7 +5,8 @@
 //
 // Usage: printCupsBench <path of tests/cups/cupsFixture.sh>
 #include "bench/benchSupport.h"
-#include "bench/plannedRandom.h"
+#include "support/scriptedRandom.h"
+#include "support/sheetProbe.h"
 #include "window/checkWord.h"
 #include "window/choosePicture.h"
 #include "window/cupsPrintJob.h"
@@ -52,22 +53,22 @@ void ClickRightWord(FormMain &form, SlotColumn column, const std::array<WordLabe
 {
     for (std::size_t i = 0; i < N; ++i)
         if (words[i]->text() == answer)
-            CheckWord(form, column, std::int16_t(i));
+            CheckWord(form.Sheet(), column, std::int16_t(i));
 }
 
 // Every row worked as a pupil would, so that the page is as big as a sheet gets: a picture chosen
 // (both sizes, all four colours) and its three words clicked; then a name typed.
-bool WorkSheet(FormMain &form, PlannedRandom &random)
+bool WorkSheet(FormMain &form, ScriptedRandom &random)
 {
     for (std::int16_t row = 0; row < RowCount; ++row) {
-        random.Plan(row % 2 == 1, row % 4);
-        ChoosePicture(form, row);
-        ClickRightWord(form, SlotColumn::Shape, form.lblShape, form.ShapeAnswer[row]);
-        ClickRightWord(form, SlotColumn::Colour, form.lblColour, form.ColourAnswer[row]);
-        ClickRightWord(form, SlotColumn::Size, form.lblSize, form.SizeAnswer[row]);
+        random.ScriptChoice(row % 2 == 1, row % 4);
+        ChoosePicture(form.Sheet(), random, row);
+        ClickRightWord(form, SlotColumn::Shape, form.Sheet().ui.lblShape, form.Sheet().state.ShapeAnswer[row]);
+        ClickRightWord(form, SlotColumn::Colour, form.Sheet().ui.lblColour, form.Sheet().state.ColourAnswer[row]);
+        ClickRightWord(form, SlotColumn::Size, form.Sheet().ui.lblSize, form.Sheet().state.SizeAnswer[row]);
     }
-    form.txtName->setText(QStringLiteral("Alexandra Pickering"));
-    return form.CurrentRow == 0;
+    form.Sheet().ui.txtName->setText(QStringLiteral("Alexandra Pickering"));
+    return form.Sheet().state.CurrentRow == 0;
 }
 
 bool Runs(const QString &program, const QStringList &arguments)
@@ -276,7 +277,7 @@ double LayOutMilliseconds(FormMain &form)
                                          QMarginsF(6.35, 6.35, 6.35, 6.35),
                                          QPageLayout::Millimeter));
         PagePrinter printer(writer);
-        PrintSheet(form, printer);
+        PrintSheet(form.Sheet().ui, printer);
     }
     return buffer.size() > 0 ? Milliseconds(Clock::now() - start) : -1;
 }
@@ -313,13 +314,13 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    auto source = std::make_unique<PlannedRandom>();
-    PlannedRandom &random = *source;
+    auto source = std::make_unique<ScriptedRandom>();
+    ScriptedRandom &random = *source;
     auto job = std::make_unique<WatchedPrintJob>();
     WatchedPrintJob &printing = *job;
-    FormMain form(std::move(source), std::move(job));
-    QStringList messages;
-    form.showMessage = [&messages](const QString &message) { messages << message; };
+    auto told = std::make_unique<RecordingNotices>();
+    QStringList &messages = told->messages;
+    FormMain form(std::move(source), std::move(job), std::move(told));
     if (!WorkSheet(form, random)) {
         std::fprintf(stderr, "the sheet could not be worked\n");
         return 1;

@@ -1,4 +1,5 @@
 #include "support/sheetProbe.h"
+#include "window/markerLine.h"
 
 #include <QAccessible>
 #include <QMenuBar>
@@ -70,17 +71,23 @@ std::vector<Reached> WalkWindow(FormMain &form)
 // Everything in the window that a pupil reads, types in or clicks.
 std::vector<QObject *> Elements(const FormMain &form)
 {
-    std::vector<QObject *> elements{form.frmShapes,    form.frmColours, form.frmSizes, form.frmPics,
-                                    form.frmSentences, form.Label1,     form.txtName,  form.menuNew,
-                                    form.menuPrint,    form.menuEnd};
-    elements.insert(elements.end(), form.lblShape.begin(), form.lblShape.end());
-    elements.insert(elements.end(), form.lblColour.begin(), form.lblColour.end());
-    elements.insert(elements.end(), form.lblSize.begin(), form.lblSize.end());
-    elements.insert(elements.end(), form.picImage.begin(), form.picImage.end());
-    elements.insert(elements.end(), form.lblMisc.begin(), form.lblMisc.end());
+    std::vector<QObject *> elements{form.Sheet().ui.frmShapes,    form.Sheet().ui.frmColours,
+                                    form.Sheet().ui.frmSizes,     form.Sheet().ui.frmPics,
+                                    form.Sheet().ui.frmSentences, form.Sheet().ui.Label1,
+                                    form.Sheet().ui.txtName,      form.Sheet().ui.menuNew,
+                                    form.Sheet().ui.menuPrint,    form.Sheet().ui.menuEnd};
+    elements.insert(elements.end(), form.Sheet().ui.lblShape.begin(),
+                    form.Sheet().ui.lblShape.end());
+    elements.insert(elements.end(), form.Sheet().ui.lblColour.begin(),
+                    form.Sheet().ui.lblColour.end());
+    elements.insert(elements.end(), form.Sheet().ui.lblSize.begin(), form.Sheet().ui.lblSize.end());
+    elements.insert(elements.end(), form.Sheet().ui.picImage.begin(),
+                    form.Sheet().ui.picImage.end());
+    elements.insert(elements.end(), form.Sheet().ui.lblMisc.begin(), form.Sheet().ui.lblMisc.end());
     for (std::int16_t r = 0; r < RowCount; ++r)
-        elements.insert(elements.end(), {form.picRandom[r], form.lblRandomShape[r],
-                                         form.lblRandomColour[r], form.lblRandomSize[r]});
+        elements.insert(elements.end(),
+                        {form.Sheet().ui.picRandom[r], form.Sheet().ui.lblRandomShape[r],
+                         form.Sheet().ui.lblRandomColour[r], form.Sheet().ui.lblRandomSize[r]});
     return elements;
 }
 
@@ -127,7 +134,7 @@ void TstAccessibility::everyNodeHasANameAndNoMarkerIsReached()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // The pupil's first step shows the first picture slot's marker.
-    QVERIFY(!form.lineRandomPic[0]->isHidden());
+    QVERIFY(!form.Sheet().ui.lineRandomPic[0]->isHidden());
 
     const std::vector<Reached> reached = WalkWindow(form);
     QVERIFY(!QTest::currentTestFailed());
@@ -150,11 +157,12 @@ void TstAccessibility::noMarkerIsFoundWhereItLies()
     FormMain &form = *sheet.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QAccessibleInterface *sentences = QAccessible::queryAccessibleInterface(form.frmSentences);
+    QAccessibleInterface *sentences =
+        QAccessible::queryAccessibleInterface(form.Sheet().ui.frmSentences);
 
     for (SlotColumn column : AllColumns)
         for (std::int16_t row = 0; row < RowCount; ++row) {
-            SelectSlot(form, row, column);
+            SelectSlot(form.Sheet(), row, column);
             QWidget *marker = Markers(form, column)[row];
             QVERIFY(marker->isVisible());
             const QPoint at = marker->mapToGlobal(marker->rect().center());
@@ -240,31 +248,32 @@ void TstAccessibility::aSlotIsHeardHoldingItsWord()
     FormMain &form = *sheet.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QAccessibleInterface *shapeSlot = QAccessible::queryAccessibleInterface(form.lblRandomShape[0]);
-    QCOMPARE(Heard(form.lblRandomShape[0]), QStringLiteral("empty"));
+    QAccessibleInterface *shapeSlot =
+        QAccessible::queryAccessibleInterface(form.Sheet().ui.lblRandomShape[0]);
+    QCOMPARE(Heard(form.Sheet().ui.lblRandomShape[0]), QStringLiteral("empty"));
 
-    sheet.random->script = {0.0, 0.8}; // big, blue
-    Click(form.picImage[3]);           // the cuboid
-    Click(form.lblShape[3]);
-    QCOMPARE(Heard(form.lblRandomShape[0]), QStringLiteral("cuboid"));
+    sheet.random->script = {0.0, 0.8};  // big, blue
+    Click(form.Sheet().ui.picImage[3]); // the cuboid
+    Click(form.Sheet().ui.lblShape[3]);
+    QCOMPARE(Heard(form.Sheet().ui.lblRandomShape[0]), QStringLiteral("cuboid"));
     QCOMPARE(shapeSlot->text(QAccessible::Name), QStringLiteral("row 1 shape"));
-    QCOMPARE(Heard(form.lblRandomColour[0]), QStringLiteral("empty"));
-    Click(form.lblColour[3]);
-    QCOMPARE(Heard(form.lblRandomColour[0]), QStringLiteral("blue"));
-    Click(form.lblSize[0]);
-    QCOMPARE(Heard(form.lblRandomSize[0]), QStringLiteral("big"));
+    QCOMPARE(Heard(form.Sheet().ui.lblRandomColour[0]), QStringLiteral("empty"));
+    Click(form.Sheet().ui.lblColour[3]);
+    QCOMPARE(Heard(form.Sheet().ui.lblRandomColour[0]), QStringLiteral("blue"));
+    Click(form.Sheet().ui.lblSize[0]);
+    QCOMPARE(Heard(form.Sheet().ui.lblRandomSize[0]), QStringLiteral("big"));
     // The next row has heard nothing of it.
-    QCOMPARE(Heard(form.lblRandomShape[1]), QStringLiteral("empty"));
+    QCOMPARE(Heard(form.Sheet().ui.lblRandomShape[1]), QStringLiteral("empty"));
 
     // A caption put in by any other way is heard as well.
-    form.lblRandomColour[4]->setText(QStringLiteral("green"));
-    QCOMPARE(Heard(form.lblRandomColour[4]), QStringLiteral("green"));
+    form.Sheet().ui.lblRandomColour[4]->setText(QStringLiteral("green"));
+    QCOMPARE(Heard(form.Sheet().ui.lblRandomColour[4]), QStringLiteral("green"));
 
-    form.menuNew->trigger();
+    form.Sheet().ui.menuNew->trigger();
     for (std::int16_t r = 0; r < RowCount; ++r)
-        for (QWidget *slot : {static_cast<QWidget *>(form.lblRandomShape[r]),
-                              static_cast<QWidget *>(form.lblRandomColour[r]),
-                              static_cast<QWidget *>(form.lblRandomSize[r])})
+        for (QWidget *slot : {static_cast<QWidget *>(form.Sheet().ui.lblRandomShape[r]),
+                              static_cast<QWidget *>(form.Sheet().ui.lblRandomColour[r]),
+                              static_cast<QWidget *>(form.Sheet().ui.lblRandomSize[r])})
             QCOMPARE(Heard(slot), QStringLiteral("empty"));
 }
 

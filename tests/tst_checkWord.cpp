@@ -12,11 +12,11 @@ WordLabel *Word(const FormMain &form, SlotColumn column, int index)
 {
     switch (column) {
     case SlotColumn::Shape:
-        return form.lblShape[index];
+        return form.Sheet().ui.lblShape[index];
     case SlotColumn::Colour:
-        return form.lblColour[index];
+        return form.Sheet().ui.lblColour[index];
     case SlotColumn::Size:
-        return form.lblSize[index];
+        return form.Sheet().ui.lblSize[index];
     case SlotColumn::Picture:
         break;
     }
@@ -85,33 +85,34 @@ void TstCheckWord::aWholeSheetRowByRow()
         const int size = step % 2;
         QCOMPARE(Focus(form), std::optional<Slot>(Slot{row, SlotColumn::Picture}));
         sheet.random->script = {size * 0.5 + 0.1, colour * 0.25 + 0.1};
-        Click(form.picImage[picture]);
+        Click(form.Sheet().ui.picImage[picture]);
         QCOMPARE(Focus(form), std::optional<Slot>(Slot{row, SlotColumn::Shape}));
 
         const QString shape = QString::fromLatin1(ShapeOfPicture[picture]);
         ClickEveryWrongWord(form, SlotColumn::Shape, shape);
         Click(WordNamed(form, SlotColumn::Shape, shape));
-        QCOMPARE(form.lblRandomShape[row]->text(), shape);
+        QCOMPARE(form.Sheet().ui.lblRandomShape[row]->text(), shape);
         QCOMPARE(Focus(form), std::optional<Slot>(Slot{row, SlotColumn::Colour}));
 
         ClickEveryWrongWord(form, SlotColumn::Colour, QString::fromLatin1(Colours[colour]));
-        Click(form.lblColour[colour]);
-        QCOMPARE(form.lblRandomColour[row]->text(), QString::fromLatin1(Colours[colour]));
+        Click(form.Sheet().ui.lblColour[colour]);
+        QCOMPARE(form.Sheet().ui.lblRandomColour[row]->text(),
+                 QString::fromLatin1(Colours[colour]));
         QCOMPARE(Focus(form), std::optional<Slot>(Slot{row, SlotColumn::Size}));
 
         ClickEveryWrongWord(form, SlotColumn::Size, QString::fromLatin1(Sizes[size]));
-        Click(form.lblSize[size]);
-        QCOMPARE(form.lblRandomSize[row]->text(), QString::fromLatin1(Sizes[size]));
+        Click(form.Sheet().ui.lblSize[size]);
+        QCOMPARE(form.Sheet().ui.lblRandomSize[row]->text(), QString::fromLatin1(Sizes[size]));
         QCOMPARE(Focus(form),
                  std::optional<Slot>(Slot{std::int16_t((row + 1) % 6), SlotColumn::Picture}));
     }
     // Row 0 was worked twice; the others keep their first words.
-    QCOMPARE(form.lblRandomShape[0]->text(), QStringLiteral("cylinder"));
-    QCOMPARE(form.lblRandomColour[0]->text(), QStringLiteral("yellow"));
-    QCOMPARE(form.lblRandomShape[1]->text(), QStringLiteral("sphere"));
-    QCOMPARE(form.lblRandomShape[5]->text(), QStringLiteral("cylinder"));
-    QCOMPARE(form.lblRandomColour[4]->text(), QStringLiteral("red"));
-    QCOMPARE(form.lblRandomSize[5]->text(), QStringLiteral("small"));
+    QCOMPARE(form.Sheet().ui.lblRandomShape[0]->text(), QStringLiteral("cylinder"));
+    QCOMPARE(form.Sheet().ui.lblRandomColour[0]->text(), QStringLiteral("yellow"));
+    QCOMPARE(form.Sheet().ui.lblRandomShape[1]->text(), QStringLiteral("sphere"));
+    QCOMPARE(form.Sheet().ui.lblRandomShape[5]->text(), QStringLiteral("cylinder"));
+    QCOMPARE(form.Sheet().ui.lblRandomColour[4]->text(), QStringLiteral("red"));
+    QCOMPARE(form.Sheet().ui.lblRandomSize[5]->text(), QStringLiteral("small"));
 }
 
 void TstCheckWord::wrongWords_data()
@@ -138,8 +139,9 @@ void TstCheckWord::wrongWords()
     QFETCH(int, clicked);
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    form.ShapeAnswer[2] = form.ColourAnswer[2] = form.SizeAnswer[2] = answer;
-    SelectSlot(form, 2, column);
+    form.Sheet().state.ShapeAnswer[2] = form.Sheet().state.ColourAnswer[2] =
+        form.Sheet().state.SizeAnswer[2] = answer;
+    SelectSlot(form.Sheet(), 2, column);
     const SheetSnapshot before = Snapshot(form);
 
     Click(Word(form, column, clicked));
@@ -164,11 +166,11 @@ void TstCheckWord::aColourWordWhileTheShapeSlotIsEmpty()
     TestSheet sheet;
     FormMain &form = *sheet.form;
     sheet.random->script = {0.6, 0.3}; // small, green
-    Click(form.picImage[0]);
-    Click(form.lblRandomColour[0]);
-    Click(form.lblColour[1]);
-    QCOMPARE(form.lblRandomShape[0]->text(), EmptySlotText);
-    QCOMPARE(form.lblRandomColour[0]->text(), QStringLiteral("green"));
+    Click(form.Sheet().ui.picImage[0]);
+    Click(form.Sheet().ui.lblRandomColour[0]);
+    Click(form.Sheet().ui.lblColour[1]);
+    QCOMPARE(form.Sheet().ui.lblRandomShape[0]->text(), EmptySlotText);
+    QCOMPARE(form.Sheet().ui.lblRandomColour[0]->text(), QStringLiteral("green"));
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{0, SlotColumn::Size}));
 }
 
@@ -177,16 +179,16 @@ void TstCheckWord::theRightWordAgain()
     TestSheet sheet;
     FormMain &form = *sheet.form;
     sheet.random->script = {0.0, 0.8}; // big, blue
-    Click(form.picImage[3]);
-    Click(form.lblShape[3]);
-    Click(form.lblColour[3]);
+    Click(form.Sheet().ui.picImage[3]);
+    Click(form.Sheet().ui.lblShape[3]);
+    Click(form.Sheet().ui.lblColour[3]);
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{0, SlotColumn::Size}));
 
     // Back to the filled shape slot: the same word is written again and the focus moves on,
     // although the colour slot is filled already.
-    Click(form.lblRandomShape[0], Qt::RightButton);
-    Click(form.lblShape[3]);
-    QCOMPARE(form.lblRandomShape[0]->text(), QStringLiteral("cuboid"));
+    Click(form.Sheet().ui.lblRandomShape[0], Qt::RightButton);
+    Click(form.Sheet().ui.lblShape[3]);
+    QCOMPARE(form.Sheet().ui.lblRandomShape[0]->text(), QStringLiteral("cuboid"));
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{0, SlotColumn::Colour}));
 }
 
@@ -194,17 +196,17 @@ void TstCheckWord::oldAnswersCountAfterNew()
 {
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    SelectSlot(form, 2, SlotColumn::Picture);
+    SelectSlot(form.Sheet(), 2, SlotColumn::Picture);
     sheet.random->script = {0.0, 0.5}; // big, yellow
-    Click(form.picImage[5]);
-    form.menuNew->trigger();
+    Click(form.Sheet().ui.picImage[5]);
+    form.Sheet().ui.menuNew->trigger();
 
-    Click(form.lblRandomColour[2]);
-    Click(form.lblColour[2]);
-    QCOMPARE(form.lblRandomColour[2]->text(), QStringLiteral("yellow"));
-    QCOMPARE(form.picRandom[2]->ReadPixel(24, 24), 16777215); // beside a blank picture
+    Click(form.Sheet().ui.lblRandomColour[2]);
+    Click(form.Sheet().ui.lblColour[2]);
+    QCOMPARE(form.Sheet().ui.lblRandomColour[2]->text(), QStringLiteral("yellow"));
+    QCOMPARE(form.Sheet().ui.picRandom[2]->ReadPixel(24, 24), 16777215); // beside a blank picture
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{2, SlotColumn::Size}));
-    Click(form.lblSize[0]);
+    Click(form.Sheet().ui.lblSize[0]);
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{3, SlotColumn::Picture}));
 }
 
@@ -213,18 +215,18 @@ void TstCheckWord::onlyTheNewAnswersCountForARefilledRow()
     TestSheet sheet;
     FormMain &form = *sheet.form;
     sheet.random->script = {0.0, 0.0, 0.6, 0.8}; // big red cube, then small blue cone
-    Click(form.picImage[4]);
-    Click(form.lblShape[2]);
-    Click(form.lblColour[0]);
-    Click(form.picRandom[0]);
-    Click(form.picImage[2]);
+    Click(form.Sheet().ui.picImage[4]);
+    Click(form.Sheet().ui.lblShape[2]);
+    Click(form.Sheet().ui.lblColour[0]);
+    Click(form.Sheet().ui.picRandom[0]);
+    Click(form.Sheet().ui.picImage[2]);
 
     ClickEveryWrongWord(form, SlotColumn::Shape, QStringLiteral("cone"));
-    QCOMPARE(form.lblRandomShape[0]->text(), QStringLiteral("cube"));
-    Click(form.lblShape[4]);
-    QCOMPARE(form.lblRandomShape[0]->text(), QStringLiteral("cone"));
+    QCOMPARE(form.Sheet().ui.lblRandomShape[0]->text(), QStringLiteral("cube"));
+    Click(form.Sheet().ui.lblShape[4]);
+    QCOMPARE(form.Sheet().ui.lblRandomShape[0]->text(), QStringLiteral("cone"));
     ClickEveryWrongWord(form, SlotColumn::Colour, QStringLiteral("blue"));
-    QCOMPARE(form.lblRandomColour[0]->text(), QStringLiteral("red"));
+    QCOMPARE(form.Sheet().ui.lblRandomColour[0]->text(), QStringLiteral("red"));
 }
 
 QTEST_MAIN(TstCheckWord)

@@ -1,4 +1,5 @@
 #include "colour/modColour.h"
+#include "support/hueTable.h"
 #include "support/paintCounter.h"
 #include "support/sheetProbe.h"
 #include "window/choosePicture.h"
@@ -30,7 +31,6 @@ ColourValue Recoloured(ColourValue source, std::int16_t hue)
     return modColour::HslToRgb(hue, 255, lightness);
 }
 
-const std::int16_t Hues[] = {0, 85, 43, 170};
 // Draws that pick each colour index, with "big" drawn first.
 const double ColourDraws[] = {0.0, 0.25, 0.5, 0.75};
 
@@ -76,11 +76,11 @@ void TstChoosePicture::recolouring_data()
         {192, Rgb(255, 128, 128), Rgb(129, 255, 128), Rgb(255, 255, 128), Rgb(128, 130, 255)},
         {255, Rgb(255, 254, 254), Rgb(254, 255, 254), Rgb(255, 255, 254), Rgb(254, 254, 255)},
     };
-    const char *names[] = {"red", "green", "yellow", "blue"};
     for (const Row &row : rows) {
         const ColourValue expected[] = {row.red, row.green, row.yellow, row.blue};
         for (int c = 0; c < 4; ++c)
-            QTest::addRow("grey %d in %s", row.grey, names[c]) << row.grey << c << expected[c];
+            QTest::addRow("grey %d in %s", row.grey, HueTable[c].word)
+                << row.grey << c << expected[c];
     }
 }
 
@@ -91,14 +91,14 @@ void TstChoosePicture::recolouring()
     QFETCH(int, expected);
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    form.picImage[2]->SetPicture(Filled(50, 49, grey));
+    form.Sheet().ui.picImage[2]->SetPicture(Filled(50, 49, grey));
     sheet.random->script = {0.0, ColourDraws[colourIndex]};
 
-    Click(form.picImage[2]);
+    Click(form.Sheet().ui.picImage[2]);
 
     for (int y = 0; y < 49; ++y)
         for (int x = 0; x < 49; ++x)
-            QCOMPARE(form.picRandom[0]->ReadPixel(float(x), float(y)), expected);
+            QCOMPARE(form.Sheet().ui.picRandom[0]->ReadPixel(float(x), float(y)), expected);
 }
 
 void TstChoosePicture::outsideTheSourceIsLightness127_data()
@@ -119,21 +119,21 @@ void TstChoosePicture::outsideTheSourceIsLightness127()
     QFETCH(int, expected);
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    PictureBox smaller(0, QRect(0, 0, 52, 52), form.frmPics);
+    PictureBox smaller(0, QRect(0, 0, 52, 52), form.Sheet().ui.frmPics);
     smaller.SetPicture(Filled(48, 48, 0));
     smaller.SetTag(QStringLiteral("2"));
-    form.picImage[0] = &smaller;
+    form.Sheet().ui.picImage[0] = &smaller;
     sheet.random->script = {0.0, ColourDraws[colourIndex]};
 
-    ChoosePicture(form, 0);
+    ChoosePicture(form.Sheet(), *sheet.random, 0);
 
-    const PictureBox &slot = *form.picRandom[0];
+    const PictureBox &slot = *form.Sheet().ui.picRandom[0];
     for (int i = 0; i < 49; ++i) {
         QCOMPARE(slot.ReadPixel(48, float(i)), expected);
         QCOMPARE(slot.ReadPixel(float(i), 48), expected);
     }
     QCOMPARE(slot.ReadPixel(47, 47), 0);
-    QCOMPARE(form.ShapeAnswer[0], QStringLiteral("cube"));
+    QCOMPARE(form.Sheet().state.ShapeAnswer[0], QStringLiteral("cube"));
 }
 
 void TstChoosePicture::draws_data()
@@ -176,24 +176,33 @@ void TstChoosePicture::draws()
     QFETCH(QString, colour);
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    SelectSlot(form, 3, SlotColumn::Picture);
+    SelectSlot(form.Sheet(), 3, SlotColumn::Picture);
     sheet.random->script = {r1, r2};
 
-    Click(form.picImage[5]);
+    Click(form.Sheet().ui.picImage[5]);
 
     QCOMPARE(sheet.random->draws, 2);
-    QCOMPARE(form.SizeAnswer[3], size);
-    QCOMPARE(form.ColourAnswer[3], colour);
-    QCOMPARE(form.ShapeAnswer[3], QStringLiteral("sphere"));
+    QCOMPARE(form.Sheet().state.SizeAnswer[3], size);
+    QCOMPARE(form.Sheet().state.ColourAnswer[3], colour);
+    QCOMPARE(form.Sheet().state.ShapeAnswer[3], QStringLiteral("sphere"));
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{3, SlotColumn::Shape}));
     for (int r = 0; r < 6; ++r)
         if (r != 3)
-            QVERIFY(form.ShapeAnswer[r].isEmpty() && form.SizeAnswer[r].isEmpty());
-    // The recolouring uses the drawn colour. The centre pixel comes from the source's centre at
-    // either size.
-    const std::int16_t hue = Hues[int(std::floor(4 * r2))];
-    QCOMPARE(form.picRandom[3]->ReadPixel(24, 24),
-             Recoloured(form.picImage[5]->ReadPixel(24, 24), hue));
+            QVERIFY(form.Sheet().state.ShapeAnswer[r].isEmpty() &&
+                    form.Sheet().state.SizeAnswer[r].isEmpty());
+    // The recolouring takes the drawn colour's hue from the tests' own table, which the rows
+    // here go through word by word. The centre pixel comes from the source's centre at either
+    // size; a big copy is recoloured pixel for pixel.
+    const ColourHue &drawn = HueTable[std::size_t(std::floor(4 * r2))];
+    QCOMPARE(colour, QString::fromLatin1(drawn.word));
+    const PictureBox &source = *form.Sheet().ui.picImage[5];
+    const PictureBox &slot = *form.Sheet().ui.picRandom[3];
+    QCOMPARE(slot.ReadPixel(24, 24), Recoloured(source.ReadPixel(24, 24), drawn.hue));
+    if (size == QLatin1String("big"))
+        for (int y = 0; y < 49; ++y)
+            for (int x = 0; x < 49; ++x)
+                QCOMPARE(slot.ReadPixel(float(x), float(y)),
+                         Recoloured(source.ReadPixel(float(x), float(y)), drawn.hue));
 }
 
 void TstChoosePicture::shapeWordFollowsTheTag_data()
@@ -213,24 +222,24 @@ void TstChoosePicture::shapeWordFollowsTheTag()
     QFETCH(int, picture);
     QFETCH(QString, shape);
     TestSheet sheet;
-    Click(sheet.form->picImage[picture]);
-    QCOMPARE(sheet.form->ShapeAnswer[0], shape);
+    Click(sheet.form->Sheet().ui.picImage[picture]);
+    QCOMPARE(sheet.form->Sheet().state.ShapeAnswer[0], shape);
 }
 
 void TstChoosePicture::bigCopyOfARealPicture()
 {
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    SelectSlot(form, 1, SlotColumn::Picture);
-    sheet.random->script = {0.2, 0.6}; // big, yellow
-    Click(form.picImage[0]);           // the pyramid, whose column 49 is a grey-blue strip
+    SelectSlot(form.Sheet(), 1, SlotColumn::Picture);
+    sheet.random->script = {0.2, 0.6};  // big, yellow
+    Click(form.Sheet().ui.picImage[0]); // the pyramid, whose column 49 is a grey-blue strip
 
-    const PictureBox &source = *form.picImage[0];
-    const PictureBox &slot = *form.picRandom[1];
+    const PictureBox &source = *form.Sheet().ui.picImage[0];
+    const PictureBox &slot = *form.Sheet().ui.picRandom[1];
     for (int y = 0; y < 49; ++y)
         for (int x = 0; x < 49; ++x)
             QCOMPARE(slot.ReadPixel(float(x), float(y)),
-                     Recoloured(source.ReadPixel(float(x), float(y)), 43));
+                     Recoloured(source.ReadPixel(float(x), float(y)), HueTable[2].hue));
     // The outlines stay black and the background turns near-white.
     QCOMPARE(slot.ReadPixel(0, 0), Rgb(255, 255, 254));
     QImage file(QStringLiteral(PICKWELL_SOURCE_DIR "/assets/pyramid.bmp"));
@@ -241,21 +250,22 @@ void TstChoosePicture::smallCopyOfARealPicture()
 {
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    sheet.random->script = {0.7, 0.9}; // small, blue
-    Click(form.picImage[4]);           // the cube
+    sheet.random->script = {0.7, 0.9};  // small, blue
+    Click(form.Sheet().ui.picImage[4]); // the cube
 
-    const PictureBox &source = *form.picImage[4];
-    const PictureBox &slot = *form.picRandom[0];
+    const PictureBox &source = *form.Sheet().ui.picImage[4];
+    const PictureBox &slot = *form.Sheet().ui.picRandom[0];
     for (int y = 0; y < 49; ++y)
         for (int x = 0; x < 49; ++x) {
             const bool inside = x >= 12 && x <= 36 && y >= 12 && y <= 36;
             const ColourValue expected =
-                inside ? Recoloured(source.ReadPixel(float(2 * (x - 12)), float(2 * (y - 12))), 170)
+                inside ? Recoloured(source.ReadPixel(float(2 * (x - 12)), float(2 * (y - 12))),
+                                    HueTable[3].hue)
                        : White;
             QCOMPARE(slot.ReadPixel(float(x), float(y)), expected);
         }
-    QCOMPARE(form.SizeAnswer[0], QStringLiteral("small"));
-    QCOMPARE(form.ColourAnswer[0], QStringLiteral("blue"));
+    QCOMPARE(form.Sheet().state.SizeAnswer[0], QStringLiteral("small"));
+    QCOMPARE(form.Sheet().state.ColourAnswer[0], QStringLiteral("blue"));
 }
 
 void TstChoosePicture::anyButtonAnywhereChooses_data()
@@ -273,14 +283,14 @@ void TstChoosePicture::anyButtonAnywhereChooses()
     QFETCH(QPoint, at);
     TestSheet reference;
     reference.random->script = {0.0, 0.0};
-    Click(reference.form->picImage[3]);
+    Click(reference.form->Sheet().ui.picImage[3]);
 
     TestSheet sheet;
     sheet.random->script = {0.0, 0.0};
-    QTest::mousePress(sheet.form->picImage[3], button, {}, at);
-    QTest::mouseRelease(sheet.form->picImage[3], button, {}, at);
+    QTest::mousePress(sheet.form->Sheet().ui.picImage[3], button, {}, at);
+    QTest::mouseRelease(sheet.form->Sheet().ui.picImage[3], button, {}, at);
     QCOMPARE(Snapshot(*sheet.form), Snapshot(*reference.form));
-    QCOMPARE(sheet.form->ShapeAnswer[0], QStringLiteral("cuboid"));
+    QCOMPARE(sheet.form->Sheet().state.ShapeAnswer[0], QStringLiteral("cuboid"));
 }
 
 void TstChoosePicture::onlyWhileAPictureSlotWaits()
@@ -288,9 +298,9 @@ void TstChoosePicture::onlyWhileAPictureSlotWaits()
     TestSheet sheet;
     FormMain &form = *sheet.form;
     for (SlotColumn column : {SlotColumn::Shape, SlotColumn::Colour, SlotColumn::Size}) {
-        SelectSlot(form, 2, column);
+        SelectSlot(form.Sheet(), 2, column);
         const SheetSnapshot before = Snapshot(form);
-        for (PictureBox *source : form.picImage)
+        for (PictureBox *source : form.Sheet().ui.picImage)
             Click(source);
         QCOMPARE(Snapshot(form), before);
         QCOMPARE(sheet.random->draws, 0);
@@ -304,9 +314,9 @@ void TstChoosePicture::theSlotIsPaintedOnceWhenTheCopyEnds()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
-    PaintCounter counter(*form.picRandom[0]);
+    PaintCounter counter(*form.Sheet().ui.picRandom[0]);
 
-    Click(form.picImage[1]);
+    Click(form.Sheet().ui.picImage[1]);
     QCOMPARE(counter.paints, 0); // nothing shows while the operation runs
     QTRY_COMPARE(counter.paints, 1);
     QCoreApplication::processEvents();
@@ -318,24 +328,25 @@ void TstChoosePicture::aNewPictureReplacesTheOldOne()
     TestSheet sheet;
     FormMain &form = *sheet.form;
     sheet.random->script = {0.0, 0.0, 0.9, 0.3}; // big red, then small green
-    Click(form.picImage[4]);
-    form.lblRandomShape[0]->setText(QStringLiteral("cube"));
-    form.lblRandomColour[0]->setText(QStringLiteral("red"));
+    Click(form.Sheet().ui.picImage[4]);
+    form.Sheet().ui.lblRandomShape[0]->setText(QStringLiteral("cube"));
+    form.Sheet().ui.lblRandomColour[0]->setText(QStringLiteral("red"));
 
     TestSheet fresh; // the same second choice on a fresh sheet
     fresh.random->script = {0.9, 0.3};
-    Click(fresh.form->picImage[2]);
+    Click(fresh.form->Sheet().ui.picImage[2]);
 
-    SelectSlot(form, 0, SlotColumn::Picture);
-    Click(form.picImage[2]);
-    QCOMPARE(form.picRandom[0]->SurfaceImage(), fresh.form->picRandom[0]->SurfaceImage());
-    QCOMPARE(form.ShapeAnswer[0], QStringLiteral("cone"));
-    QCOMPARE(form.ColourAnswer[0], QStringLiteral("green"));
-    QCOMPARE(form.SizeAnswer[0], QStringLiteral("small"));
+    SelectSlot(form.Sheet(), 0, SlotColumn::Picture);
+    Click(form.Sheet().ui.picImage[2]);
+    QCOMPARE(form.Sheet().ui.picRandom[0]->SurfaceImage(),
+             fresh.form->Sheet().ui.picRandom[0]->SurfaceImage());
+    QCOMPARE(form.Sheet().state.ShapeAnswer[0], QStringLiteral("cone"));
+    QCOMPARE(form.Sheet().state.ColourAnswer[0], QStringLiteral("green"));
+    QCOMPARE(form.Sheet().state.SizeAnswer[0], QStringLiteral("small"));
     // The words already written stay until right words replace them.
-    QCOMPARE(form.lblRandomShape[0]->text(), QStringLiteral("cube"));
-    QCOMPARE(form.lblRandomColour[0]->text(), QStringLiteral("red"));
-    QCOMPARE(form.lblRandomSize[0]->text(), EmptySlotText);
+    QCOMPARE(form.Sheet().ui.lblRandomShape[0]->text(), QStringLiteral("cube"));
+    QCOMPARE(form.Sheet().ui.lblRandomColour[0]->text(), QStringLiteral("red"));
+    QCOMPARE(form.Sheet().ui.lblRandomSize[0]->text(), EmptySlotText);
 }
 
 QTEST_MAIN(TstChoosePicture)

@@ -119,30 +119,33 @@ private:
 // the sheet with its headings and slots, the name and the menu.
 std::vector<Reading> ReadWindow(FormMain &form, SlotColumn column)
 {
-    SelectSlot(form, 2, column);
+    SelectSlot(form.Sheet(), 2, column);
     QApplication::processEvents();
     Measure measure(form);
     QGroupBox *group = GroupOf(form, column);
     measure.Caption(group);
-    measure.Caption(form.frmSentences);
+    measure.Caption(form.Sheet().ui.frmSentences);
     if (column == SlotColumn::Picture) {
-        for (const PictureBox *picture : form.picImage)
+        for (const PictureBox *picture : form.Sheet().ui.picImage)
             measure.Widget(picture, picture->objectName());
     } else {
         for (const QWidget *word : group->findChildren<WordLabel *>())
             measure.Widget(word, word->objectName());
     }
-    for (const QLabel *heading : form.lblMisc)
+    for (const QLabel *heading : form.Sheet().ui.lblMisc)
         measure.Widget(heading, heading->objectName());
     for (int r = 0; r < RowCount; ++r) {
-        measure.Widget(form.lblRandomShape[r], form.lblRandomShape[r]->objectName());
-        measure.Widget(form.lblRandomColour[r], form.lblRandomColour[r]->objectName());
-        measure.Widget(form.lblRandomSize[r], form.lblRandomSize[r]->objectName());
+        measure.Widget(form.Sheet().ui.lblRandomShape[r],
+                       form.Sheet().ui.lblRandomShape[r]->objectName());
+        measure.Widget(form.Sheet().ui.lblRandomColour[r],
+                       form.Sheet().ui.lblRandomColour[r]->objectName());
+        measure.Widget(form.Sheet().ui.lblRandomSize[r],
+                       form.Sheet().ui.lblRandomSize[r]->objectName());
     }
-    measure.Widget(form.Label1, QStringLiteral("Label1"));
+    measure.Widget(form.Sheet().ui.Label1, QStringLiteral("Label1"));
     // Inside the box's frame, where only the typed text is drawn.
-    const QRect inside = form.txtName->rect().adjusted(4, 4, -4, -4);
-    measure.Area(QRect(form.txtName->mapTo(&form, inside.topLeft()), inside.size()),
+    const QRect inside = form.Sheet().ui.txtName->rect().adjusted(4, 4, -4, -4);
+    measure.Area(QRect(form.Sheet().ui.txtName->mapTo(&form, inside.topLeft()), inside.size()),
                  QStringLiteral("the typed name"));
     for (QAction *item : form.menuBar()->actions())
         measure.Area(
@@ -154,11 +157,11 @@ std::vector<Reading> ReadWindow(FormMain &form, SlotColumn column)
 
 void CheckReadable(FormMain &form)
 {
-    form.txtName->setText(QStringLiteral("Anna Bob"));
+    form.Sheet().ui.txtName->setText(QStringLiteral("Anna Bob"));
     // The text cursor is not text; with the focus elsewhere it is not drawn.
-    form.picImage[0]->setFocus();
+    form.Sheet().ui.picImage[0]->setFocus();
     // A filled slot reads as well as an empty one.
-    form.lblRandomColour[0]->SetCaption(QStringLiteral("yellow"));
+    form.Sheet().ui.lblRandomColour[0]->setText(QStringLiteral("yellow"));
     for (SlotColumn column : AllColumns)
         for (const Reading &reading : ReadWindow(form, column))
             QVERIFY2(reading.contrast >= LeastContrast,

@@ -1,5 +1,9 @@
-#include "window/elements.h"
+#include "window/groupFrame.h"
+#include "window/markerLine.h"
+#include "window/pictureBox.h"
+#include "window/sansFont.h"
 #include "window/sheet.h"
+#include "window/wordLabel.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -147,7 +147,7 @@ void TstFormMain::markerPlaces()
     TestSheet sheet;
     auto *line = sheet.form->findChild<QWidget *>(name);
     QVERIFY2(line, qPrintable(name));
-    QCOMPARE(line->parentWidget(), sheet.form->frmSentences);
+    QCOMPARE(line->parentWidget(), sheet.form->Sheet().ui.frmSentences);
     const QRect expected(QPoint(Px(twips.x1()), Px(twips.y1())),
                          QPoint(Px(twips.x2()), Px(twips.y2())));
     QCOMPARE(line->geometry(), expected);
@@ -165,21 +165,21 @@ void TstFormMain::captionsAndFonts()
     const QStringList colours{"red", "green", "yellow", "blue"};
     const QStringList sizes{"big", "small"};
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(form.lblShape[i]->text(), shapes[i]);
+        QCOMPARE(form.Sheet().ui.lblShape[i]->text(), shapes[i]);
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(form.lblColour[i]->text(), colours[i]);
+        QCOMPARE(form.Sheet().ui.lblColour[i]->text(), colours[i]);
     for (int i = 0; i < 2; ++i)
-        QCOMPARE(form.lblSize[i]->text(), sizes[i]);
+        QCOMPARE(form.Sheet().ui.lblSize[i]->text(), sizes[i]);
 
-    QCOMPARE(form.frmShapes->title(), QStringLiteral("Shapes"));
-    QCOMPARE(form.frmColours->title(), QStringLiteral("Colours"));
-    QCOMPARE(form.frmSizes->title(), QStringLiteral("Sizes"));
-    QCOMPARE(form.frmPics->title(), QStringLiteral("Pictures"));
-    QCOMPARE(form.frmSentences->title(), QStringLiteral("Sentences"));
-    QCOMPARE(form.lblMisc[0]->text(), QStringLiteral("Shape"));
-    QCOMPARE(form.lblMisc[1]->text(), QStringLiteral("Colour"));
-    QCOMPARE(form.lblMisc[2]->text(), QStringLiteral("Size"));
-    QCOMPARE(form.Label1->text(), QStringLiteral("Name:"));
+    QCOMPARE(form.Sheet().ui.frmShapes->title(), QStringLiteral("Shapes"));
+    QCOMPARE(form.Sheet().ui.frmColours->title(), QStringLiteral("Colours"));
+    QCOMPARE(form.Sheet().ui.frmSizes->title(), QStringLiteral("Sizes"));
+    QCOMPARE(form.Sheet().ui.frmPics->title(), QStringLiteral("Pictures"));
+    QCOMPARE(form.Sheet().ui.frmSentences->title(), QStringLiteral("Sentences"));
+    QCOMPARE(form.Sheet().ui.lblMisc[0]->text(), QStringLiteral("Shape"));
+    QCOMPARE(form.Sheet().ui.lblMisc[1]->text(), QStringLiteral("Colour"));
+    QCOMPARE(form.Sheet().ui.lblMisc[2]->text(), QStringLiteral("Size"));
+    QCOMPARE(form.Sheet().ui.Label1->text(), QStringLiteral("Name:"));
 
     auto checkFont = [](const QWidget *widget, double points, bool bold) {
         QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
@@ -187,52 +187,57 @@ void TstFormMain::captionsAndFonts()
         QCOMPARE(widget->font().bold(), bold);
     };
     for (const auto &words :
-         {std::vector<WordLabel *>(form.lblShape.begin(), form.lblShape.end()),
-          std::vector<WordLabel *>(form.lblColour.begin(), form.lblColour.end()),
-          std::vector<WordLabel *>(form.lblSize.begin(), form.lblSize.end())})
+         {std::vector<WordLabel *>(form.Sheet().ui.lblShape.begin(),
+                                   form.Sheet().ui.lblShape.end()),
+          std::vector<WordLabel *>(form.Sheet().ui.lblColour.begin(),
+                                   form.Sheet().ui.lblColour.end()),
+          std::vector<WordLabel *>(form.Sheet().ui.lblSize.begin(), form.Sheet().ui.lblSize.end())})
         for (const WordLabel *word : words) {
             checkFont(word, 18, false);
             QVERIFY(word->alignment() & Qt::AlignLeft);
         }
     for (int r = 0; r < 6; ++r)
         for (const WordLabel *slot :
-             {form.lblRandomShape[r], form.lblRandomColour[r], form.lblRandomSize[r]}) {
+             {form.Sheet().ui.lblRandomShape[r], form.Sheet().ui.lblRandomColour[r],
+              form.Sheet().ui.lblRandomSize[r]}) {
             checkFont(slot, 18, false);
             QVERIFY(slot->alignment() & Qt::AlignHCenter);
         }
-    for (const QLabel *heading : form.lblMisc)
+    for (const QLabel *heading : form.Sheet().ui.lblMisc)
         checkFont(heading, 8.25, true);
-    checkFont(form.frmShapes, 8.25, false);
-    checkFont(form.Label1, 24, false);
-    checkFont(form.txtName, 13.5, false);
+    checkFont(form.Sheet().ui.frmShapes, 8.25, false);
+    checkFont(form.Sheet().ui.Label1, 24, false);
+    checkFont(form.Sheet().ui.txtName, 13.5, false);
     // The menu speaks in the words' face, not whatever face the toolkit falls back to.
     checkFont(form.menuBar(), 8.25, false);
     QCOMPARE(QFontInfo(form.menuBar()->font()).family(),
-             QFontInfo(form.lblShape[0]->font()).family());
+             QFontInfo(form.Sheet().ui.lblShape[0]->font()).family());
     QVERIFY(!QFontInfo(form.menuBar()->font()).fixedPitch());
 
     // Shape and size words, and the group captions, are black whatever the desktop's theme.
-    for (const QWidget *black : {static_cast<const QWidget *>(form.lblShape[0]),
-                                 static_cast<const QWidget *>(form.lblSize[1]),
-                                 static_cast<const QWidget *>(form.frmPics)})
+    for (const QWidget *black : {static_cast<const QWidget *>(form.Sheet().ui.lblShape[0]),
+                                 static_cast<const QWidget *>(form.Sheet().ui.lblSize[1]),
+                                 static_cast<const QWidget *>(form.Sheet().ui.frmPics)})
         QCOMPARE(black->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
-    QCOMPARE(form.txtName->palette().color(QPalette::Base), QColor(Qt::white));
-    QCOMPARE(form.txtName->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(form.Sheet().ui.txtName->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(form.Sheet().ui.txtName->palette().color(QPalette::Text), QColor(Qt::black));
 }
 
 void TstFormMain::everyWordFitsItsGroupAndEverySlot()
 {
     TestSheet sheet;
     const FormMain &form = *sheet.form;
-    int narrowestSlot = form.lblRandomShape[0]->width();
+    int narrowestSlot = form.Sheet().ui.lblRandomShape[0]->width();
     for (int r = 0; r < 6; ++r)
         for (const WordLabel *slot :
-             {form.lblRandomShape[r], form.lblRandomColour[r], form.lblRandomSize[r]})
+             {form.Sheet().ui.lblRandomShape[r], form.Sheet().ui.lblRandomColour[r],
+              form.Sheet().ui.lblRandomSize[r]})
             narrowestSlot = std::min(narrowestSlot, slot->width());
 
-    std::vector<const WordLabel *> words(form.lblShape.begin(), form.lblShape.end());
-    words.insert(words.end(), form.lblColour.begin(), form.lblColour.end());
-    words.insert(words.end(), form.lblSize.begin(), form.lblSize.end());
+    std::vector<const WordLabel *> words(form.Sheet().ui.lblShape.begin(),
+                                         form.Sheet().ui.lblShape.end());
+    words.insert(words.end(), form.Sheet().ui.lblColour.begin(), form.Sheet().ui.lblColour.end());
+    words.insert(words.end(), form.Sheet().ui.lblSize.begin(), form.Sheet().ui.lblSize.end());
     for (const WordLabel *word : words) {
         const double advance = QFontMetricsF(word->font()).horizontalAdvance(word->text());
         QVERIFY2(advance <= word->width(), qPrintable(word->text()));
@@ -283,7 +288,7 @@ void TstFormMain::keepsItsSize()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QSize size = form.size();
-    const QString before = form.txtName->text();
+    const QString before = form.Sheet().ui.txtName->text();
 
     form.windowHandle()->setWindowStates(Qt::WindowMaximized);
     QTRY_COMPARE(form.windowHandle()->windowStates(), Qt::WindowNoState);
@@ -296,7 +301,7 @@ void TstFormMain::keepsItsSize()
     form.windowHandle()->resize(size * 2);
     QTRY_COMPARE(form.size(), size);
     QVERIFY(form.isVisible());
-    QCOMPARE(form.txtName->text(), before);
+    QCOMPARE(form.Sheet().ui.txtName->text(), before);
 }
 
 void TstFormMain::menuBar()
@@ -304,9 +309,9 @@ void TstFormMain::menuBar()
     TestSheet sheet;
     const QList<QAction *> actions = sheet.form->menuBar()->actions();
     QCOMPARE(actions.size(), 3);
-    QCOMPARE(actions[0], sheet.form->menuNew);
-    QCOMPARE(actions[1], sheet.form->menuPrint);
-    QCOMPARE(actions[2], sheet.form->menuEnd);
+    QCOMPARE(actions[0], sheet.form->Sheet().ui.menuNew);
+    QCOMPARE(actions[1], sheet.form->Sheet().ui.menuPrint);
+    QCOMPARE(actions[2], sheet.form->Sheet().ui.menuEnd);
     QCOMPARE(actions[0]->text(), QStringLiteral("&New"));
     QCOMPARE(actions[1]->text(), QStringLiteral("&Print"));
     QCOMPARE(actions[2]->text(), QStringLiteral("&End"));
@@ -319,15 +324,16 @@ void TstFormMain::onlyTheNameAndThePicturesTakeFocus()
     TestSheet sheet;
     FormMain &form = *sheet.form;
     // Everything is enabled for this walk, so that the whole chain is visible to it.
-    for (QGroupBox *group : {form.frmShapes, form.frmColours, form.frmSizes, form.frmPics})
+    for (QGroupBox *group : {form.Sheet().ui.frmShapes, form.Sheet().ui.frmColours,
+                             form.Sheet().ui.frmSizes, form.Sheet().ui.frmPics})
         group->setEnabled(true);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    QList<QWidget *> expected{form.txtName};
-    for (PictureBox *box : form.picImage)
+    QList<QWidget *> expected{form.Sheet().ui.txtName};
+    for (PictureBox *box : form.Sheet().ui.picImage)
         expected << box;
-    for (PictureBox *box : form.picRandom)
+    for (PictureBox *box : form.Sheet().ui.picRandom)
         expected << box;
 
     QList<QWidget *> focusable;
@@ -337,12 +343,12 @@ void TstFormMain::onlyTheNameAndThePicturesTakeFocus()
     QCOMPARE(focusable.size(), expected.size());
 
     QList<QWidget *> chain;
-    QWidget *w = form.txtName;
+    QWidget *w = form.Sheet().ui.txtName;
     do {
         if (w->focusPolicy() & Qt::TabFocus)
             chain << w;
         w = w->nextInFocusChain();
-    } while (w != form.txtName && chain.size() <= 20);
+    } while (w != form.Sheet().ui.txtName && chain.size() <= 20);
     QCOMPARE(chain, expected);
 }
 
@@ -351,10 +357,10 @@ void TstFormMain::opensWithTypingInTheName()
     TestSheet sheet;
     FormMain &form = *sheet.form;
     QVERIFY(ShowActive(form));
-    QCOMPARE(QApplication::focusWidget(), form.txtName);
+    QCOMPARE(QApplication::focusWidget(), form.Sheet().ui.txtName);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ann"));
-    QCOMPARE(form.txtName->text(), QStringLiteral("Ann"));
-    QCOMPARE(form.txtName->maxLength(), FormMain::NameLimit);
+    QCOMPARE(form.Sheet().ui.txtName->text(), QStringLiteral("Ann"));
+    QCOMPARE(form.Sheet().ui.txtName->maxLength(), NameLimit);
 }
 
 void TstFormMain::sourcePictures_data()
@@ -383,9 +389,9 @@ void TstFormMain::sourcePictures()
     QFETCH(QString, tag);
     QFETCH(QString, file);
     TestSheet sheet;
-    const PictureBox *box = sheet.form->picImage[index];
+    const PictureBox *box = sheet.form->Sheet().ui.picImage[index];
     QCOMPARE(box->Tag(), tag);
-    QCOMPARE(sheet.form->lblShape[tag.toInt()]->text() + ".bmp", file);
+    QCOMPARE(sheet.form->Sheet().ui.lblShape[tag.toInt()]->text() + ".bmp", file);
 
     const QImage picture = AssetFile(qPrintable(file));
     QVERIFY(!picture.isNull());
@@ -409,19 +415,19 @@ void TstFormMain::startState()
     QCOMPARE(sheet.random->seeds, 1);
     QCOMPARE(sheet.random->draws, 0);
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{0, SlotColumn::Picture}));
-    QVERIFY(form.frmSentences->isEnabled());
+    QVERIFY(form.Sheet().ui.frmSentences->isEnabled());
     QImage white(49, 49, QImage::Format_RGB32);
     white.fill(Qt::white);
     for (int r = 0; r < 6; ++r) {
-        QCOMPARE(form.lblRandomShape[r]->text(), EmptySlotText);
-        QCOMPARE(form.lblRandomColour[r]->text(), EmptySlotText);
-        QCOMPARE(form.lblRandomSize[r]->text(), EmptySlotText);
-        QCOMPARE(form.picRandom[r]->SurfaceImage(), white);
-        QVERIFY(form.ShapeAnswer[r].isEmpty());
-        QVERIFY(form.ColourAnswer[r].isEmpty());
-        QVERIFY(form.SizeAnswer[r].isEmpty());
+        QCOMPARE(form.Sheet().ui.lblRandomShape[r]->text(), EmptySlotText);
+        QCOMPARE(form.Sheet().ui.lblRandomColour[r]->text(), EmptySlotText);
+        QCOMPARE(form.Sheet().ui.lblRandomSize[r]->text(), EmptySlotText);
+        QCOMPARE(form.Sheet().ui.picRandom[r]->SurfaceImage(), white);
+        QVERIFY(form.Sheet().state.ShapeAnswer[r].isEmpty());
+        QVERIFY(form.Sheet().state.ColourAnswer[r].isEmpty());
+        QVERIFY(form.Sheet().state.SizeAnswer[r].isEmpty());
     }
-    QVERIFY(form.txtName->text().isEmpty());
+    QVERIFY(form.Sheet().ui.txtName->text().isEmpty());
     QCOMPARE(EmptySlotText, QStringLiteral("..............."));
     QCOMPARE(EmptySlotText.size(), 15);
 }

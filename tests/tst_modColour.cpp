@@ -1,4 +1,5 @@
 #include "colour/modColour.h"
+#include "support/hueTable.h"
 #include <QTest>
 
 #include <algorithm>
@@ -370,15 +371,15 @@ void TstmodColour::recolouring_data()
     QTest::addColumn<int>("green");
     QTest::addColumn<int>("blue");
 
-    // What each pixel of a grey picture becomes in red, green, yellow and blue (hues 0, 85, 43 and
-    // 170), through its lightness rounded half to even and HslToRgb at saturation 255.
+    // What each pixel of a grey picture becomes in red, green, yellow and blue (at the hues of
+    // support/hueTable.h), through its lightness rounded half to even and HslToRgb at saturation
+    // 255.
     struct Row
     {
         const char *name;
         int source;
         int colours[4][3];
     };
-    const int hues[4] = {0, 85, 43, 170};
     const Row rows[] = {
         {"black", 0, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
         {"grey 64", rgb(64, 64, 64), {{128, 0, 0}, {1, 128, 0}, {127, 128, 0}, {0, 2, 128}}},
@@ -393,8 +394,8 @@ void TstmodColour::recolouring_data()
     };
     for (const Row &row : rows) {
         for (int i = 0; i < 4; ++i) {
-            QTest::addRow("%s, hue %d", row.name, hues[i])
-                << row.source << hues[i] << row.colours[i][0] << row.colours[i][1]
+            QTest::addRow("%s, hue %d", row.name, HueTable[i].hue)
+                << row.source << int(HueTable[i].hue) << row.colours[i][0] << row.colours[i][1]
                 << row.colours[i][2];
         }
     }

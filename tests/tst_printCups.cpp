@@ -115,12 +115,12 @@ void WorkSheet(TestSheet &sheet)
 {
     FormMain &form = *sheet.form;
     sheet.random->script = {0.1, 0.1, 0.6, 0.3};
-    Click(form.picImage[4]);
-    Click(form.lblShape[2]);
-    Click(form.lblColour[0]);
-    Click(form.lblSize[0]);
-    Click(form.picImage[5]);
-    form.txtName->setText(QStringLiteral("Ann"));
+    Click(form.Sheet().ui.picImage[4]);
+    Click(form.Sheet().ui.lblShape[2]);
+    Click(form.Sheet().ui.lblColour[0]);
+    Click(form.Sheet().ui.lblSize[0]);
+    Click(form.Sheet().ui.picImage[5]);
+    form.Sheet().ui.txtName->setText(QStringLiteral("Ann"));
 }
 
 } // namespace
@@ -186,7 +186,7 @@ void TstPrintCups::printsOnTheDefaultPrinter()
 {
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    form.showMessage = [this](const QString &message) { m_messages << message; };
+    sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
     QVERIFY(ShowActive(form));
     WorkSheet(sheet);
     const SheetSnapshot before = Snapshot(form);
@@ -223,7 +223,7 @@ void TstPrintCups::followsTheDefaultAsItChanges()
 {
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    form.showMessage = [this](const QString &message) { m_messages << message; };
+    sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
     WorkSheet(sheet);
 
     // A printer added and made the default while the window stays open takes the next job.
@@ -231,7 +231,7 @@ void TstPrintCups::followsTheDefaultAsItChanges()
     QCOMPARE(Cups(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("second")}), 0);
     int completed = CompletedJobs();
     const int firstJobs = int(Jobs(QStringLiteral("pickwell-test")).size());
-    form.menuPrint->trigger();
+    form.Sheet().ui.menuPrint->trigger();
     QVERIFY(!WaitForJob(QStringLiteral("second"), completed, 0).isEmpty());
     QCOMPARE(Jobs(QStringLiteral("pickwell-test")).size(), firstJobs);
 
@@ -240,7 +240,7 @@ void TstPrintCups::followsTheDefaultAsItChanges()
         Cups(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("pickwell-test")}),
         0);
     completed = CompletedJobs();
-    form.menuPrint->trigger();
+    form.Sheet().ui.menuPrint->trigger();
     QVERIFY(!WaitForJob(QStringLiteral("pickwell-test"), completed, firstJobs).isEmpty());
     QCOMPARE(Jobs(QStringLiteral("second")).size(), 1);
     QCOMPARE(m_messages, QStringList());
@@ -269,10 +269,10 @@ void TstPrintCups::failures()
     QFETCH(QString, says);
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    form.showMessage = [this](const QString &message) { m_messages << message; };
+    sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
     QVERIFY(ShowActive(form));
     WorkSheet(sheet);
-    SelectSlot(form, 1, SlotColumn::Shape);
+    SelectSlot(form.Sheet(), 1, SlotColumn::Shape);
     QWidget *keyboardFocus = QApplication::focusWidget();
     const SheetSnapshot before = Snapshot(form);
 
@@ -309,7 +309,7 @@ void TstPrintCups::aServerThatHangsNeverStopsTheWindow()
 {
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    form.showMessage = [this](const QString &message) { m_messages << message; };
+    sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
     QVERIFY(ShowActive(form));
     WorkSheet(sheet);
     const QString queue = QStringLiteral("pickwell-test");
@@ -331,8 +331,8 @@ void TstPrintCups::aServerThatHangsNeverStopsTheWindow()
     form.hide();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    Click(form.lblShape[1]); // the sphere's word, for the row that waits for it
-    QCOMPARE(form.lblRandomShape[1]->text(), QStringLiteral("sphere"));
+    Click(form.Sheet().ui.lblShape[1]); // the sphere's word, for the row that waits for it
+    QCOMPARE(form.Sheet().ui.lblRandomShape[1]->text(), QStringLiteral("sphere"));
     const SheetSnapshot pressed = Snapshot(form);
 
     QTRY_VERIFY_WITH_TIMEOUT(!m_messages.isEmpty(), 10000);
@@ -348,7 +348,7 @@ void TstPrintCups::aServerThatHangsNeverStopsTheWindow()
     QCOMPARE(int(Jobs(queue).size()), jobs);
     const int completed = CompletedJobs();
     m_messages.clear();
-    form.menuPrint->trigger();
+    form.Sheet().ui.menuPrint->trigger();
     QVERIFY(!WaitForJob(queue, completed, jobs).isEmpty());
     QCOMPARE(m_messages, QStringList());
 }
@@ -357,12 +357,12 @@ void TstPrintCups::aServerThatDiesWhilePrintingIsTold()
 {
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    form.showMessage = [this](const QString &message) { m_messages << message; };
+    sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
     WorkSheet(sheet);
     const SheetSnapshot before = Snapshot(form);
 
     QVERIFY(SignalServer(SIGSTOP));
-    form.menuPrint->trigger();
+    form.Sheet().ui.menuPrint->trigger();
     QTest::qWait(500);
     QVERIFY(SignalServer(SIGKILL));
     QTRY_VERIFY_WITH_TIMEOUT(!m_messages.isEmpty(), 10000);
@@ -387,15 +387,15 @@ void TstPrintCups::aRefusedJobIsToldWithTheServersReason()
     QCOMPARE(Cups(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue}), 0);
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    form.showMessage = [this](const QString &message) { m_messages << message; };
+    sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
     WorkSheet(sheet);
     const SheetSnapshot before = Snapshot(form);
 
-    form.menuPrint->trigger();
+    form.Sheet().ui.menuPrint->trigger();
     QVERIFY(!WaitForJob(queue, CompletedJobs(), 0).isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(m_messages, QStringList(), 1000);
 
-    form.menuPrint->trigger();
+    form.Sheet().ui.menuPrint->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!m_messages.isEmpty(), 10000);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains(QLatin1String("not printed")), qPrintable(m_messages[0]));
@@ -427,15 +427,15 @@ void TstPrintCups::changesBetweenLookUpAndSending()
     QFETCH(bool, queued);
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    form.showMessage = [this](const QString &message) { m_messages << message; };
+    sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
     WorkSheet(sheet);
     const SheetSnapshot before = Snapshot(form);
     const QString queue = QStringLiteral("pickwell-test");
     const int jobs = int(Jobs(queue).size());
     int status = -1;
-    static_cast<CupsPrintJob &>(form.Printing()).beforeSending = [&] { status = Shell(command); };
+    static_cast<CupsPrintJob &>(*sheet.printJob).beforeSending = [&] { status = Shell(command); };
 
-    form.menuPrint->trigger();
+    form.Sheet().ui.menuPrint->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!m_messages.isEmpty(), 10000);
     QCOMPARE(status, 0);
     QCOMPARE(m_messages.size(), 1);
@@ -454,7 +454,7 @@ void TstPrintCups::aHeldAccessKeyPrintsOnePage()
 {
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    form.showMessage = [this](const QString &message) { m_messages << message; };
+    sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
     QVERIFY(ShowActive(form));
     WorkSheet(sheet);
     const QString queue = QStringLiteral("pickwell-test");
@@ -481,7 +481,7 @@ void TstPrintCups::aHeldAccessKeyPrintsOnePage()
     QCOMPARE(int(Jobs(queue).size()), jobs + 1);
     QCOMPARE(CompletedJobs(), completed + 1);
     QCOMPARE(m_messages, QStringList());
-    QCOMPARE(form.txtName->text(), QStringLiteral("Ann"));
+    QCOMPARE(form.Sheet().ui.txtName->text(), QStringLiteral("Ann"));
 }
 
 int main(int argc, char *argv[])

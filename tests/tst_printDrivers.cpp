@@ -121,12 +121,12 @@ void WorkSheet(TestSheet &sheet)
 {
     FormMain &form = *sheet.form;
     sheet.random->script = {0.1, 0.1, 0.6, 0.3};
-    Click(form.picImage[4]);
-    Click(form.lblShape[2]);
-    Click(form.lblColour[0]);
-    Click(form.lblSize[0]);
-    Click(form.picImage[5]);
-    form.txtName->setText(QStringLiteral("Ann"));
+    Click(form.Sheet().ui.picImage[4]);
+    Click(form.Sheet().ui.lblShape[2]);
+    Click(form.Sheet().ui.lblColour[0]);
+    Click(form.Sheet().ui.lblSize[0]);
+    Click(form.Sheet().ui.picImage[5]);
+    form.Sheet().ui.txtName->setText(QStringLiteral("Ann"));
 }
 
 QImage RenderPostScript(const QString &file)
@@ -332,8 +332,7 @@ void TstPrintDrivers::printsThroughTheDriver()
 
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    QStringList messages;
-    form.showMessage = [&messages](const QString &message) { messages << message; };
+    const QStringList &messages = sheet.notices->messages;
     QVERIFY(ShowActive(form));
     WorkSheet(sheet);
     const int completed = CompletedJobs();

@@ -18,19 +18,19 @@ void WorkSheet(TestSheet &sheet)
 {
     FormMain &form = *sheet.form;
     sheet.random->script = {0.1, 0.1, 0.6, 0.3, 0.2, 0.8};
-    Click(form.picImage[4]);
-    Click(form.lblShape[2]);
-    Click(form.lblColour[0]);
-    Click(form.lblSize[0]);
-    Click(form.picImage[5]);
-    Click(form.lblShape[1]);
-    Click(form.picRandom[2]);
-    Click(form.picImage[2]);
-    form.lblRandomShape[4]->setText(QStringLiteral("pyramid"));
-    form.lblRandomColour[4]->setText(QStringLiteral("yellow"));
-    form.lblRandomSize[4]->setText(QStringLiteral("small"));
-    form.txtName->setText(QStringLiteral("Ann"));
-    SelectSlot(form, 3, SlotColumn::Colour);
+    Click(form.Sheet().ui.picImage[4]);
+    Click(form.Sheet().ui.lblShape[2]);
+    Click(form.Sheet().ui.lblColour[0]);
+    Click(form.Sheet().ui.lblSize[0]);
+    Click(form.Sheet().ui.picImage[5]);
+    Click(form.Sheet().ui.lblShape[1]);
+    Click(form.Sheet().ui.picRandom[2]);
+    Click(form.Sheet().ui.picImage[2]);
+    form.Sheet().ui.lblRandomShape[4]->setText(QStringLiteral("pyramid"));
+    form.Sheet().ui.lblRandomColour[4]->setText(QStringLiteral("yellow"));
+    form.Sheet().ui.lblRandomSize[4]->setText(QStringLiteral("small"));
+    form.Sheet().ui.txtName->setText(QStringLiteral("Ann"));
+    SelectSlot(form.Sheet(), 3, SlotColumn::Colour);
 }
 
 const QString Dots = QStringLiteral("...............");
@@ -40,7 +40,7 @@ bool PrintToPdf(FormMain &form, const QString &file, QPointF *origin = nullptr)
 {
     const auto printer = PdfPrinter(file);
     PagePrinter page(*printer);
-    PrintSheet(form, page);
+    PrintSheet(form.Sheet().ui, page);
     if (origin)
         *origin = PrintableOrigin(*printer);
     return page.Succeeded();
@@ -89,7 +89,7 @@ void TstPrintSheet::callSequence()
     TestSheet sheet;
     WorkSheet(sheet);
     RecordingPrinter printer;
-    PrintSheet(*sheet.form, printer);
+    PrintSheet(sheet.form->Sheet().ui, printer);
 
     struct Expected
     {
@@ -138,7 +138,7 @@ void TstPrintSheet::callSequence()
             const double y = ((picture + 1.5) * 795) * 1.03;
             QVERIFY2(call.y == y, qPrintable(QString::number(call.y, 'g', 17)));
             QVERIFY(std::abs(call.y - tableY[picture]) < 1e-9);
-            QCOMPARE(call.picture, sheet.form->picRandom[picture]->SurfaceImage());
+            QCOMPARE(call.picture, sheet.form->Sheet().ui.picRandom[picture]->SurfaceImage());
             ++picture;
         }
     }
@@ -148,7 +148,7 @@ void TstPrintSheet::nameGoesOutWhole_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("empty") << QString();
-    QTest::newRow("as long as the box takes") << QString(FormMain::NameLimit, QLatin1Char('W'));
+    QTest::newRow("as long as the box takes") << QString(NameLimit, QLatin1Char('W'));
     QTest::newRow("emoji") << QStringLiteral("Ann \U0001F98A\U0001F308");
     QTest::newRow("right to left") << QStringLiteral("\u0645\u0631\u064A\u0645 Sara");
     QTest::newRow("combining marks") << QStringLiteral("Zoe\u0308 Ame\u0301lie");
@@ -159,11 +159,11 @@ void TstPrintSheet::nameGoesOutWhole()
 {
     QFETCH(QString, name);
     TestSheet sheet;
-    sheet.form->txtName->setText(name);
-    QCOMPARE(sheet.form->txtName->text(), name);
+    sheet.form->Sheet().ui.txtName->setText(name);
+    QCOMPARE(sheet.form->Sheet().ui.txtName->text(), name);
 
     RecordingPrinter recorder;
-    PrintSheet(*sheet.form, recorder);
+    PrintSheet(sheet.form->Sheet().ui, recorder);
     const auto &nameLine = recorder.calls[recorder.calls.size() - 2];
     QCOMPARE(nameLine.items, QStringList{QStringLiteral("Name:  ") + name});
 
@@ -173,7 +173,7 @@ void TstPrintSheet::nameGoesOutWhole()
     const QStringList lines = LineTexts(PdfLines(pdf));
     QVERIFY(!lines.isEmpty());
     QVERIFY2(lines.last().startsWith(QStringLiteral("Name:")), qPrintable(lines.last()));
-    if (name.size() == FormMain::NameLimit) // one line, not wrapped onto another
+    if (name.size() == NameLimit) // one line, not wrapped onto another
         QVERIFY(lines.last().startsWith(QStringLiteral("Name: WWWW")));
 }
 
@@ -198,14 +198,14 @@ void TstPrintSheet::pastedNameReadsAsTheBoxShowsIt()
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
     TestSheet sheet;
-    QLineEdit &box = *sheet.form->txtName;
+    QLineEdit &box = *sheet.form->Sheet().ui.txtName;
     QApplication::clipboard()->setText(pasted);
     box.paste();
     QCOMPARE(box.text(), shown);
     QCOMPARE(box.displayText(), shown);
 
     RecordingPrinter recorder;
-    PrintSheet(*sheet.form, recorder);
+    PrintSheet(sheet.form->Sheet().ui, recorder);
     QCOMPARE(recorder.calls[recorder.calls.size() - 2].items,
              QStringList{QStringLiteral("Name:  ") + shown});
 }
@@ -216,8 +216,8 @@ void TstPrintSheet::aNamePastedIntoItselfStopsGrowing()
     const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
     TestSheet sheet(std::make_unique<FilePrintJob>(pdf));
     QStringList messages;
-    sheet.form->showMessage = [&](const QString &message) { messages << message; };
-    QLineEdit &box = *sheet.form->txtName;
+    sheet.notices->onTell = [&](const QString &message) { messages << message; };
+    QLineEdit &box = *sheet.form->Sheet().ui.txtName;
     box.setText(QStringLiteral("Anna Bob "));
     // As a pupil does it: select all, copy, and paste it after itself, again and again.
     for (int i = 0; i < 40; ++i) {
@@ -226,10 +226,10 @@ void TstPrintSheet::aNamePastedIntoItselfStopsGrowing()
         box.end(false);
         box.paste();
     }
-    QCOMPARE(box.text().size(), FormMain::NameLimit);
+    QCOMPARE(box.text().size(), NameLimit);
     QVERIFY(box.text().startsWith(QStringLiteral("Anna Bob Anna Bob ")));
 
-    sheet.form->menuPrint->trigger();
+    sheet.form->Sheet().ui.menuPrint->trigger();
     QCOMPARE(messages, QStringList());
     QVERIFY(LineTexts(PdfLines(pdf)).last().startsWith(QStringLiteral("Name: Anna Bob Anna")));
 }
@@ -317,7 +317,7 @@ void TstPrintSheet::pagePictures()
     const QImage page = RenderPage(pdf, dpi);
     QVERIFY(!page.isNull());
     for (int row = 0; row < 6; ++row) {
-        const QImage picture = sheet.form->picRandom[row]->SurfaceImage();
+        const QImage picture = sheet.form->Sheet().ui.picRandom[row]->SurfaceImage();
         QCOMPARE(picture.size(), QSize(49, 49));
         const double left = origin.x() * dpi / 72.0 + 795 * perTwip;
         const double top = origin.y() * dpi / 72.0 + ((row + 1.5) * 795) * 1.03 * perTwip;
@@ -360,20 +360,20 @@ void TstPrintSheet::menuPrintUsesThePrintJob()
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("menu.pdf"));
     TestSheet sheet(std::make_unique<FilePrintJob>(pdf));
-    auto &job = static_cast<FilePrintJob &>(sheet.form->Printing());
+    auto &job = static_cast<FilePrintJob &>(*sheet.printJob);
     WorkSheet(sheet);
     QStringList messages;
-    sheet.form->showMessage = [&](const QString &message) { messages << message; };
+    sheet.notices->onTell = [&](const QString &message) { messages << message; };
     const SheetSnapshot before = Snapshot(*sheet.form);
 
-    sheet.form->menuPrint->trigger();
+    sheet.form->Sheet().ui.menuPrint->trigger();
     QVERIFY(messages.isEmpty());
     QCOMPARE(LineTexts(PdfLines(pdf)).first(), QStringLiteral("Pickwell"));
     QCOMPARE(Snapshot(*sheet.form), before);
 
     // Refused: its one message, nothing changed.
     job.refuseWith = QStringLiteral("no printer here");
-    sheet.form->menuPrint->trigger();
+    sheet.form->Sheet().ui.menuPrint->trigger();
     QCOMPARE(messages, QStringList{QStringLiteral("no printer here")});
     QCOMPARE(Snapshot(*sheet.form), before);
 }
@@ -383,24 +383,24 @@ void TstPrintSheet::thePageIsTheSheetAsPrintFoundIt()
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("held.pdf"));
     TestSheet sheet(std::make_unique<FilePrintJob>(pdf));
-    auto &job = static_cast<FilePrintJob &>(sheet.form->Printing());
+    auto &job = static_cast<FilePrintJob &>(*sheet.printJob);
     job.hold = true;
     WorkSheet(sheet);
     QStringList messages;
-    sheet.form->showMessage = [&](const QString &message) { messages << message; };
+    sheet.notices->onTell = [&](const QString &message) { messages << message; };
 
-    sheet.form->menuPrint->trigger();
+    sheet.form->Sheet().ui.menuPrint->trigger();
     QVERIFY(job.Holding());
     // While the print system takes its time, the pupil goes on.
     sheet.random->script = {0.9, 0.9};
-    Click(sheet.form->picImage[0]);
-    Click(sheet.form->lblShape[0]);
-    sheet.form->txtName->setText(QStringLiteral("Bob"));
-    NewSheet(*sheet.form);
+    Click(sheet.form->Sheet().ui.picImage[0]);
+    Click(sheet.form->Sheet().ui.lblShape[0]);
+    sheet.form->Sheet().ui.txtName->setText(QStringLiteral("Bob"));
+    NewSheet(sheet.form->Sheet());
     const SheetSnapshot after = Snapshot(*sheet.form);
 
     // A second Print meanwhile is refused, with a message, and no second page is started.
-    sheet.form->menuPrint->trigger();
+    sheet.form->Sheet().ui.menuPrint->trigger();
     QCOMPARE(job.started, 1);
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].contains(QLatin1String("still sending")), qPrintable(messages[0]));
@@ -413,7 +413,7 @@ void TstPrintSheet::thePageIsTheSheetAsPrintFoundIt()
     QCOMPARE(messages.size(), 1);
 
     // Once told, Print prints again.
-    sheet.form->menuPrint->trigger();
+    sheet.form->Sheet().ui.menuPrint->trigger();
     QCOMPARE(job.started, 2);
 }
 
@@ -425,8 +425,8 @@ void TstPrintSheet::aPageThatCannotBeDrawnIsReported()
     WorkSheet(sheet);
     const SheetSnapshot before = Snapshot(*sheet.form);
     QStringList messages;
-    sheet.form->showMessage = [&](const QString &message) { messages << message; };
-    sheet.form->menuPrint->trigger();
+    sheet.notices->onTell = [&](const QString &message) { messages << message; };
+    sheet.form->Sheet().ui.menuPrint->trigger();
     QCOMPARE(messages.size(), 1);
     QCOMPARE(Snapshot(*sheet.form), before);
 }

@@ -1,12 +1,18 @@
 // Random events on the real window, each one followed by a comparison with a small model of the
-// sheet written here from the rules of the activity, not from the window's code.
+// sheet written from the rules of the activity, not from the window's code (randomEvents/). This
+// file drives the window, makes the events and reports; randomEvents/replay.h replays a failing
+// stream on fresh windows to shrink it.
 //
 //   PICKWELL_EVENTS_SEED    the seed of the event stream (a whole number; default below)
 //   PICKWELL_EVENTS         how many events to send (default 100000)
 //   PICKWELL_EVENTS_SHRINK  how many replays the search for a short failing event list may take
 //                           (default 400)
 
-#include "colour/modColour.h"
+#include "randomEvents/activity.h"
+#include "randomEvents/expectedPictures.h"
+#include "randomEvents/pupilEvent.h"
+#include "randomEvents/replay.h"
+#include "randomEvents/sheetModel.h"
 #include "support/filePrintJob.h"
 #include "support/pdfPage.h"
 #include "support/sheetProbe.h"
@@ -17,13 +23,24 @@
 #include <QTest>
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <utility>
 #include <vector>
+
+namespace activity {
+
+// For QCOMPARE's report.
+char *toString(const Slot &slot)
+{
+    return QTest::toString(SlotName(slot));
+}
+
+} // namespace activity
 
 namespace {
 
@@ -31,264 +48,100 @@ constexpr std::uint64_t DefaultSeed = 20240611;
 constexpr qsizetype DefaultEvents = 100000;
 constexpr int DefaultShrinkReplays = 400;
 
-// ---- The activity as the pupil sees it ------------------------------------------------------
+using activity::Action;
+using activity::AllElements;
+using activity::Blank;
+using activity::ButtonName;
+using activity::Column;
+using activity::DrawsMeaning;
+using activity::Element;
+using activity::Event;
+using activity::Identify;
+using activity::Inner;
+using activity::SheetModel;
+using activity::Word;
+using activity::WordCount;
+using activity::WordKind;
 
-const std::array<QString, 6> ShapeWords{QStringLiteral("pyramid"), QStringLiteral("sphere"),
-                                        QStringLiteral("cube"),    QStringLiteral("cuboid"),
-                                        QStringLiteral("cone"),    QStringLiteral("cylinder")};
-const std::array<QString, 4> ColourWords{QStringLiteral("red"), QStringLiteral("green"),
-                                         QStringLiteral("yellow"), QStringLiteral("blue")};
-const std::array<QString, 2> SizeWords{QStringLiteral("big"), QStringLiteral("small")};
+// ---- The window's terms and the model's -------------------------------------------------------
 
-// The source pictures from top to bottom: their files and the shape word that names each.
-constexpr std::array<const char *, 6> PictureFiles{"pyramid", "cylinder", "cone",
-                                                   "cuboid",  "cube",     "sphere"};
-constexpr std::array<int, 6> PictureShape{0, 5, 4, 3, 2, 1};
-
-// The hue of each colour word, on the colour model's 0..256 turn.
-constexpr std::array<std::int16_t, 4> Hues{0, 85, 43, 170};
-
-// Both kinds of picture box have a 49 x 49 inner area at the layout's 15 twips per pixel; the
-// expected copies below are worked out for that size.
-constexpr int Inner = 49;
-constexpr QRgb White = 0xffffffff;
-
-// The three kinds of word, as 0, 1, 2, in the order a row is worked.
-int WordKind(SlotColumn column)
+// The model has columns and slots of its own, so that it shares nothing with the window.
+Column ModelColumn(SlotColumn column)
 {
-    return int(column) - 1;
+    switch (column) {
+    case SlotColumn::Picture:
+        return Column::Picture;
+    case SlotColumn::Shape:
+        return Column::Shape;
+    case SlotColumn::Colour:
+        return Column::Colour;
+    case SlotColumn::Size:
+        return Column::Size;
+    }
+    return Column::Picture;
 }
 
-SlotColumn ColumnOfKind(int kind)
+activity::Slot ModelSlot(const Slot &slot)
 {
-    return SlotColumn(kind + 1);
+    return {slot.row, ModelColumn(slot.column)};
 }
 
-int WordCount(int kind)
-{
-    return kind == 0 ? 6 : kind == 1 ? 4 : 2;
-}
-
-const QString &Word(int kind, int index)
-{
-    return kind == 0 ? ShapeWords[index] : kind == 1 ? ColourWords[index] : SizeWords[index];
-}
+using activity::ColumnName;
+using activity::SlotName;
 
 const char *ColumnName(SlotColumn column)
 {
-    static const char *names[] = {"Picture", "Shape", "Colour", "Size"};
-    return names[int(column)];
+    return ColumnName(ModelColumn(column));
 }
 
-QString SlotName(Slot slot)
+QString SlotName(const Slot &slot)
 {
-    return QStringLiteral("(%1, %2)").arg(slot.row).arg(QLatin1String(ColumnName(slot.column)));
+    return SlotName(ModelSlot(slot));
 }
 
 // ---- The elements that take the mouse ------------------------------------------------------
-
-enum class Element
-{
-    ShapeWord,
-    ColourWord,
-    SizeWord,
-    Source,
-    PictureSlot,
-    ShapeSlot,
-    ColourSlot,
-    SizeSlot,
-    Group,
-    Heading,
-    NameLabel
-};
-
-constexpr std::array<Element, 11> AllElements{
-    Element::ShapeWord,   Element::ColourWord, Element::SizeWord,   Element::Source,
-    Element::PictureSlot, Element::ShapeSlot,  Element::ColourSlot, Element::SizeSlot,
-    Element::Group,       Element::Heading,    Element::NameLabel};
-
-int CountOf(Element element)
-{
-    switch (element) {
-    case Element::ShapeWord:
-    case Element::Source:
-    case Element::PictureSlot:
-    case Element::ShapeSlot:
-    case Element::ColourSlot:
-    case Element::SizeSlot:
-        return 6;
-    case Element::ColourWord:
-        return 4;
-    case Element::SizeWord:
-        return 2;
-    case Element::Group:
-        return 5;
-    case Element::Heading:
-        return 3;
-    case Element::NameLabel:
-        break;
-    }
-    return 1;
-}
-
-// The word kind of a word label, or -1.
-int KindOfWord(Element element)
-{
-    switch (element) {
-    case Element::ShapeWord:
-        return 0;
-    case Element::ColourWord:
-        return 1;
-    case Element::SizeWord:
-        return 2;
-    default:
-        return -1;
-    }
-}
-
-// The column a sheet slot selects, if the element is one.
-std::optional<SlotColumn> ColumnOfSlot(Element element)
-{
-    switch (element) {
-    case Element::PictureSlot:
-        return SlotColumn::Picture;
-    case Element::ShapeSlot:
-        return SlotColumn::Shape;
-    case Element::ColourSlot:
-        return SlotColumn::Colour;
-    case Element::SizeSlot:
-        return SlotColumn::Size;
-    default:
-        return std::nullopt;
-    }
-}
-
-QString ElementName(Element element, int index)
-{
-    static const char *groups[] = {"frmShapes", "frmColours", "frmSizes", "frmPics",
-                                   "frmSentences"};
-    const auto indexed = [index](const char *name) {
-        return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-    };
-    switch (element) {
-    case Element::ShapeWord:
-        return indexed("lblShape") + QStringLiteral(" \"%1\"").arg(ShapeWords[index]);
-    case Element::ColourWord:
-        return indexed("lblColour") + QStringLiteral(" \"%1\"").arg(ColourWords[index]);
-    case Element::SizeWord:
-        return indexed("lblSize") + QStringLiteral(" \"%1\"").arg(SizeWords[index]);
-    case Element::Source:
-        return indexed("picImage") +
-               QStringLiteral(" (%1)").arg(QLatin1String(PictureFiles[index]));
-    case Element::PictureSlot:
-        return indexed("picRandom");
-    case Element::ShapeSlot:
-        return indexed("lblRandomShape");
-    case Element::ColourSlot:
-        return indexed("lblRandomColour");
-    case Element::SizeSlot:
-        return indexed("lblRandomSize");
-    case Element::Group:
-        return QLatin1String(groups[index]);
-    case Element::Heading:
-        return indexed("lblMisc");
-    case Element::NameLabel:
-        break;
-    }
-    return QStringLiteral("Label1");
-}
 
 QWidget *WidgetOf(const FormMain &form, Element element, int index)
 {
     switch (element) {
     case Element::ShapeWord:
-        return form.lblShape[index];
+        return form.Sheet().ui.lblShape[index];
     case Element::ColourWord:
-        return form.lblColour[index];
+        return form.Sheet().ui.lblColour[index];
     case Element::SizeWord:
-        return form.lblSize[index];
+        return form.Sheet().ui.lblSize[index];
     case Element::Source:
-        return form.picImage[index];
+        return form.Sheet().ui.picImage[index];
     case Element::PictureSlot:
-        return form.picRandom[index];
+        return form.Sheet().ui.picRandom[index];
     case Element::ShapeSlot:
-        return form.lblRandomShape[index];
+        return form.Sheet().ui.lblRandomShape[index];
     case Element::ColourSlot:
-        return form.lblRandomColour[index];
+        return form.Sheet().ui.lblRandomColour[index];
     case Element::SizeSlot:
-        return form.lblRandomSize[index];
+        return form.Sheet().ui.lblRandomSize[index];
     case Element::Group: {
-        const std::array<QGroupBox *, 5> groups{form.frmShapes, form.frmColours, form.frmSizes,
-                                                form.frmPics, form.frmSentences};
+        const std::array<QGroupBox *, 5> groups{
+            form.Sheet().ui.frmShapes, form.Sheet().ui.frmColours, form.Sheet().ui.frmSizes,
+            form.Sheet().ui.frmPics, form.Sheet().ui.frmSentences};
         return groups[index];
     }
     case Element::Heading:
-        return form.lblMisc[index];
+        return form.Sheet().ui.lblMisc[index];
     case Element::NameLabel:
         break;
     }
-    return form.Label1;
+    return form.Sheet().ui.Label1;
 }
 
 WordLabel *SlotLabel(const FormMain &form, int row, int kind)
 {
-    return kind == 0   ? form.lblRandomShape[row]
-           : kind == 1 ? form.lblRandomColour[row]
-                       : form.lblRandomSize[row];
+    return kind == 0   ? form.Sheet().ui.lblRandomShape[row]
+           : kind == 1 ? form.Sheet().ui.lblRandomColour[row]
+                       : form.Sheet().ui.lblRandomSize[row];
 }
 
 // ---- Events ---------------------------------------------------------------------------------
-
-enum class Action
-{
-    Press,
-    Release,
-    Click,
-    NewFromMenu,
-    NewByKey,
-    PrintFromMenu,
-    PrintByKey,
-    Type,
-    ClearName,
-    Idle
-};
-
-struct Event
-{
-    Action action = Action::Idle;
-    Element element = Element::ShapeWord;
-    int index = 0;
-    Qt::MouseButton button = Qt::LeftButton;
-    QPoint pos;
-    // What the random source gives if this event chooses a picture: the size draw, then the
-    // colour draw.
-    double sizeDraw = 0;
-    double colourDraw = 0;
-    QString text;
-};
-
-bool IsMouse(Action action)
-{
-    return action == Action::Press || action == Action::Release || action == Action::Click;
-}
-
-QString ButtonName(Qt::MouseButton button)
-{
-    return button == Qt::LeftButton    ? QStringLiteral("left")
-           : button == Qt::RightButton ? QStringLiteral("right")
-                                       : QStringLiteral("middle");
-}
-
-QString DrawsMeaning(double sizeDraw, double colourDraw)
-{
-    const int size = int(std::floor(2 * sizeDraw));
-    const int colour = int(std::floor(4 * colourDraw));
-    return QStringLiteral("draws %1 (%2), %3 (%4)")
-        .arg(sizeDraw, 0, 'f', 4)
-        .arg(SizeWords[size])
-        .arg(colourDraw, 0, 'f', 4)
-        .arg(ColourWords[colour]);
-}
 
 bool Inside(const QWidget &widget, QPoint pos)
 {
@@ -333,242 +186,6 @@ QString Describe(const Event &event, const FormMain &form)
     return QStringLiteral("let the pending events run (paints)");
 }
 
-// ---- The model ------------------------------------------------------------------------------
-
-struct Chosen
-{
-    int source;
-    int sizeStep;
-    int colourIndex;
-    bool operator==(const Chosen &) const = default;
-};
-
-QString DescribeChosen(const Chosen &chosen)
-{
-    return QStringLiteral("the %1 %2 %3 of picImage(%4)")
-        .arg(SizeWords[chosen.sizeStep - 1], ColourWords[chosen.colourIndex],
-             ShapeWords[PictureShape[chosen.source]])
-        .arg(chosen.source);
-}
-
-// What the window should show and hold, and what has happened so far.
-struct SheetModel
-{
-    SheetModel()
-    {
-        for (auto &row : captions)
-            row.fill(EmptySlotText);
-    }
-
-    Slot focus{0, SlotColumn::Picture};
-    // Per row, the captions of the shape, colour and size slots, and the words that are right.
-    std::array<std::array<QString, 3>, 6> captions;
-    std::array<std::array<QString, 3>, 6> answers;
-    std::array<std::optional<Chosen>, 6> pictures;
-    // The words that the primary button went down on while their group took clicks: releasing
-    // the button over such a word clicks it.
-    std::array<std::array<bool, 6>, 3> held{};
-    QString name;
-    int draws = 0;
-
-    // How much of the activity the events reached.
-    struct Reached
-    {
-        int pictures = 0;
-        std::array<int, 3> rightWords{};
-        int wrongWords = 0;
-        int wordsOnDisabledGroups = 0;
-        int picturesOnDisabledGroup = 0;
-        int clicksFromHeldWords = 0;
-        int heldPressesDropped = 0;
-        int wraps = 0;
-        int news = 0;
-        int prints = 0;
-        int typed = 0;
-    } reached;
-
-    bool TakesClicks(SlotColumn column) const { return focus.column == column; }
-
-    void Select(Slot to)
-    {
-        // A group that stops taking clicks forgets the presses on its words.
-        if (to.column != focus.column && focus.column != SlotColumn::Picture)
-            for (bool &word : held[WordKind(focus.column)])
-                reached.heldPressesDropped += int(std::exchange(word, false));
-        focus = to;
-    }
-
-    void Choose(int source, double sizeDraw, double colourDraw)
-    {
-        const int row = focus.row;
-        const int sizeStep = int(std::floor(2 * sizeDraw)) + 1;
-        const int colourIndex = int(std::floor(4 * colourDraw));
-        draws += 2;
-        answers[row] = {ShapeWords[PictureShape[source]], ColourWords[colourIndex],
-                        SizeWords[sizeStep - 1]};
-        pictures[row] = Chosen{source, sizeStep, colourIndex};
-        ++reached.pictures;
-        Select({focus.row, SlotColumn::Shape});
-    }
-
-    void Check(int kind, int index)
-    {
-        const int row = focus.row;
-        if (Word(kind, index) != answers[row][kind]) {
-            ++reached.wrongWords;
-            return;
-        }
-        ++reached.rightWords[kind];
-        captions[row][kind] = Word(kind, index);
-        if (kind == 2) {
-            if (row == RowCount - 1)
-                ++reached.wraps;
-            Select({std::int16_t((row + 1) % RowCount), SlotColumn::Picture});
-        } else {
-            Select({focus.row, ColumnOfKind(kind + 1)});
-        }
-    }
-
-    void New()
-    {
-        for (auto &row : captions)
-            row.fill(EmptySlotText);
-        pictures.fill(std::nullopt);
-        ++reached.news;
-        Select({0, SlotColumn::Picture});
-    }
-
-    void Press(const Event &event)
-    {
-        const int kind = KindOfWord(event.element);
-        if (kind >= 0) {
-            if (!TakesClicks(ColumnOfKind(kind)))
-                ++reached.wordsOnDisabledGroups;
-            else if (event.button == Qt::LeftButton)
-                held[kind][event.index] = true;
-        } else if (event.element == Element::Source) {
-            if (TakesClicks(SlotColumn::Picture))
-                Choose(event.index, event.sizeDraw, event.colourDraw);
-            else
-                ++reached.picturesOnDisabledGroup;
-        } else if (const auto column = ColumnOfSlot(event.element)) {
-            Select({std::int16_t(event.index), *column});
-        }
-    }
-
-    void Release(const Event &event, bool inside)
-    {
-        const int kind = KindOfWord(event.element);
-        if (kind < 0 || event.button != Qt::LeftButton || !TakesClicks(ColumnOfKind(kind)))
-            return;
-        if (!std::exchange(held[kind][event.index], false) || !inside)
-            return;
-        if (event.action == Action::Release)
-            ++reached.clicksFromHeldWords;
-        Check(kind, event.index);
-    }
-};
-
-// ---- What the slots should show -------------------------------------------------------------
-
-ColourValue ValueOf(QRgb rgb)
-{
-    return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb);
-}
-
-QRgb RgbOf(ColourValue value)
-{
-    return qRgb(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
-}
-
-// Halves go to the even neighbour.
-std::int16_t RoundHalfEven(double value)
-{
-    const double below = std::floor(value);
-    const double fraction = value - below;
-    double rounded = fraction < 0.5 ? below : below + 1;
-    if (fraction == 0.5 && std::fmod(below, 2) == 0)
-        rounded = below;
-    return static_cast<std::int16_t>(rounded);
-}
-
-const QImage &SourceFile(int source)
-{
-    static const std::array<QImage, 6> files = [] {
-        std::array<QImage, 6> images;
-        for (int i = 0; i < 6; ++i)
-            images[i] = QImage(QStringLiteral(PICKWELL_SOURCE_DIR "/assets/%1.bmp")
-                                   .arg(QLatin1String(PictureFiles[i])))
-                            .convertToFormat(QImage::Format_RGB32);
-        return images;
-    }();
-    return files[source];
-}
-
-const QImage &Blank()
-{
-    static const QImage blank = [] {
-        QImage image(Inner, Inner, QImage::Format_RGB32);
-        image.fill(White);
-        return image;
-    }();
-    return blank;
-}
-
-// The copy of a source picture: each pixel keeps its lightness and takes the colour's hue at
-// full saturation. A big copy lands pixel for pixel; a small one takes every second pixel and
-// fills pixels 12 to 36 each way, leaving white around it. The source shows only its first 49
-// columns and rows.
-QImage ComputeCopy(const Chosen &chosen)
-{
-    const QImage &file = SourceFile(chosen.source);
-    const std::int16_t hue = Hues[chosen.colourIndex];
-    const auto recoloured = [&](int x, int y) {
-        const ColourValue grey = ValueOf(file.pixel(x, y));
-        return RgbOf(modColour::HslToRgb(hue, 255, RoundHalfEven(modColour::Lightness(grey))));
-    };
-    QImage image = Blank().copy();
-    if (chosen.sizeStep == 1) {
-        for (int y = 0; y < Inner; ++y)
-            for (int x = 0; x < Inner; ++x)
-                image.setPixel(x, y, recoloured(x, y));
-    } else {
-        for (int y = 12; y <= 36; ++y)
-            for (int x = 12; x <= 36; ++x)
-                image.setPixel(x, y, recoloured(2 * (x - 12), 2 * (y - 12)));
-    }
-    return image;
-}
-
-const QImage &ExpectedCopy(const Chosen &chosen)
-{
-    static std::array<QImage, 6 * 2 * 4> cache;
-    QImage &image = cache[(chosen.source * 2 + chosen.sizeStep - 1) * 4 + chosen.colourIndex];
-    if (image.isNull())
-        image = ComputeCopy(chosen);
-    return image;
-}
-
-const QImage &Expected(const std::optional<Chosen> &chosen)
-{
-    return chosen ? ExpectedCopy(*chosen) : Blank();
-}
-
-// Names what an image of a slot shows, as far as the model knows the pictures.
-QString Identify(const QImage &image)
-{
-    if (image == Blank())
-        return QStringLiteral("blank");
-    for (int source = 0; source < 6; ++source)
-        for (int sizeStep = 1; sizeStep <= 2; ++sizeStep)
-            for (int colour = 0; colour < 4; ++colour) {
-                const Chosen chosen{source, sizeStep, colour};
-                if (image == ExpectedCopy(chosen))
-                    return DescribeChosen(chosen);
-            }
-    return QStringLiteral("a drawing that is no copy of any picture");
-}
-
 // A text for a report: whole if short, else its length and the part around where it first
 // differs from the other text.
 QString Excerpt(const QString &text, const QString &other)
@@ -595,10 +212,11 @@ class Window
 public:
     Window()
     {
-        form.showMessage = [this](const QString &message) { m_messages << message; };
+        sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
         for (int i = 0; i < 6; ++i) {
-            m_sources[i] = form.picImage[i]->SurfaceImage();
-            for (const PictureBox *box : {form.picImage[i], form.picRandom[i]})
+            m_sources[i] = form.Sheet().ui.picImage[i]->SurfaceImage();
+            for (const PictureBox *box :
+                 {form.Sheet().ui.picImage[i], form.Sheet().ui.picRandom[i]})
                 if (box->InnerWidth() != Inner || box->InnerHeight() != Inner)
                     m_problems << QStringLiteral("layout: %1 has an inner area of %2 x %3 pixels, "
                                                  "not the %4 x %4 that the copies are worked "
@@ -615,7 +233,7 @@ public:
 
     TestSheet sheet{std::make_unique<FilePrintJob>()};
     FormMain &form = *sheet.form;
-    FilePrintJob &job = static_cast<FilePrintJob &>(form.Printing());
+    FilePrintJob &job = static_cast<FilePrintJob &>(*sheet.printJob);
     SheetModel model;
     bool active = false;
 
@@ -642,7 +260,7 @@ public:
             break;
         }
         case Action::NewFromMenu:
-            form.menuNew->trigger();
+            form.Sheet().ui.menuNew->trigger();
             model.New();
             break;
         case Action::NewByKey:
@@ -650,7 +268,7 @@ public:
             model.New();
             break;
         case Action::PrintFromMenu:
-            Print([this] { form.menuPrint->trigger(); });
+            Print([this] { form.Sheet().ui.menuPrint->trigger(); });
             break;
         case Action::PrintByKey:
             Print([this] { AccessKey(Qt::Key_P); });
@@ -661,8 +279,8 @@ public:
             ++model.reached.typed;
             break;
         case Action::ClearName:
-            QTest::keyClick(form.txtName, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(form.txtName, Qt::Key_Backspace);
+            QTest::keyClick(form.Sheet().ui.txtName, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(form.Sheet().ui.txtName, Qt::Key_Backspace);
             model.name.clear();
             break;
         case Action::Idle:
@@ -686,7 +304,7 @@ public:
             found << QStringLiteral("markers: %1 visible (%2), not exactly one")
                          .arg(shown.size())
                          .arg(places.join(QStringLiteral(", ")));
-        } else if (!(shown[0] == model.focus)) {
+        } else if (!(ModelSlot(shown[0]) == model.focus)) {
             found << QStringLiteral("marker: at %1, expected at %2")
                          .arg(SlotName(shown[0]), SlotName(model.focus));
         }
@@ -698,26 +316,27 @@ public:
                                     "(%2), not exactly one")
                          .arg(enabled.size())
                          .arg(columns.join(QStringLiteral(", ")));
-        } else if (enabled[0] != model.focus.column) {
+        } else if (ModelColumn(enabled[0]) != model.focus.column) {
             found << QStringLiteral("group: the %1 group is enabled, expected the %2 group")
                          .arg(QLatin1String(ColumnName(enabled[0])),
                               QLatin1String(ColumnName(model.focus.column)));
         }
-        if (!form.frmSentences->isEnabled())
+        if (!form.Sheet().ui.frmSentences->isEnabled())
             found << QStringLiteral("groups: frmSentences is disabled");
-        if (form.CurrentRow != model.focus.row)
+        if (form.Sheet().state.CurrentRow != model.focus.row)
             found << QStringLiteral("CurrentRow: %1, expected %2")
-                         .arg(form.CurrentRow)
+                         .arg(form.Sheet().state.CurrentRow)
                          .arg(model.focus.row);
 
         static const char *slotNames[] = {"lblRandomShape", "lblRandomColour", "lblRandomSize"};
         static const char *answerNames[] = {"ShapeAnswer", "ColourAnswer", "SizeAnswer"};
-        for (int row = 0; row < RowCount; ++row) {
-            const std::array<const QString *, 3> answers{
-                &form.ShapeAnswer[row], &form.ColourAnswer[row], &form.SizeAnswer[row]};
+        for (int row = 0; row < activity::Rows; ++row) {
+            const std::array<const QString *, 3> answers{&form.Sheet().state.ShapeAnswer[row],
+                                                         &form.Sheet().state.ColourAnswer[row],
+                                                         &form.Sheet().state.SizeAnswer[row]};
             for (int kind = 0; kind < 3; ++kind) {
                 const QString caption = SlotLabel(form, row, kind)->text();
-                bool ofItsGroup = caption == EmptySlotText;
+                bool ofItsGroup = caption == activity::EmptyCaption;
                 for (int i = 0; i < WordCount(kind); ++i)
                     ofItsGroup = ofItsGroup || caption == Word(kind, i);
                 if (!ofItsGroup)
@@ -737,7 +356,7 @@ public:
                                  .arg(row)
                                  .arg(*answers[kind], model.answers[row][kind]);
             }
-            const QImage image = form.picRandom[row]->SurfaceImage();
+            const QImage image = form.Sheet().ui.picRandom[row]->SurfaceImage();
             if (image != Expected(model.pictures[row]))
                 found << QStringLiteral("picture: picRandom(%1) shows %2, expected %3")
                              .arg(row)
@@ -746,9 +365,9 @@ public:
                                                        : QStringLiteral("blank"));
         }
         for (int i = 0; i < 6; ++i)
-            if (form.picImage[i]->SurfaceImage() != m_sources[i])
+            if (form.Sheet().ui.picImage[i]->SurfaceImage() != m_sources[i])
                 found << QStringLiteral("source: picImage(%1) no longer shows its picture").arg(i);
-        if (const QString name = form.txtName->text(); name != model.name)
+        if (const QString name = form.Sheet().ui.txtName->text(); name != model.name)
             found << QStringLiteral("name: txtName holds %1, expected %2")
                          .arg(Excerpt(name, model.name), Excerpt(model.name, name));
         if (sheet.random->draws != model.draws)
@@ -803,7 +422,7 @@ private:
         // only its text, as a foreign keyboard layout or an input method gives it.
         QString ascii;
         const auto flush = [&] {
-            QTest::keyClicks(form.txtName, ascii);
+            QTest::keyClicks(form.Sheet().ui.txtName, ascii);
             ascii.clear();
         };
         for (const char32_t c : text.toUcs4()) {
@@ -812,7 +431,7 @@ private:
                 continue;
             }
             flush();
-            QTest::sendKeyEvent(QTest::Click, form.txtName, Qt::Key_unknown,
+            QTest::sendKeyEvent(QTest::Click, form.Sheet().ui.txtName, Qt::Key_unknown,
                                 QString::fromUcs4(&c, 1), Qt::NoModifier);
         }
         flush();
@@ -912,7 +531,7 @@ Event NextEvent(Random &random, const SheetModel &model, const FormMain &form)
     const int what = random.Below(100);
     bool pupil = false;
     if (what < 50) {
-        if (model.focus.column != SlotColumn::Picture && random.Percent(50)) {
+        if (model.focus.column != Column::Picture && random.Percent(50)) {
             // A word of the group that takes clicks; often the right one.
             const int kind = WordKind(model.focus.column);
             event.element = AllElements[kind];
@@ -933,7 +552,7 @@ Event NextEvent(Random &random, const SheetModel &model, const FormMain &form)
         event.index = random.Below(6);
     } else if (what < 90) {
         event.element = AllElements[4 + random.Below(4)];
-        event.index = random.Percent(50) ? model.focus.row : random.Below(RowCount);
+        event.index = random.Percent(50) ? model.focus.row : random.Below(activity::Rows);
     } else {
         const int other = random.Below(9);
         event.element = other < 5   ? Element::Group
@@ -977,93 +596,35 @@ Event NextEvent(Random &random, const SheetModel &model, const FormMain &form)
 
 // ---- Replays ----------------------------------------------------------------------------------
 
-struct Divergence
+// A fresh window for the engine's replays, which hands it the events by their place in the
+// stream.
+class ReplayedWindow final : public replay::Target
 {
-    qsizetype index;
-    QStringList differences;
+public:
+    explicit ReplayedWindow(const std::vector<Event> &events) : m_events(events) {}
+
+    void Send(std::size_t event) override { m_window.Send(m_events[event]); }
+    QStringList Differences() const override { return m_window.Differences(); }
+
+private:
+    const std::vector<Event> &m_events;
+    Window m_window;
 };
-
-QString Category(const QStringList &differences)
-{
-    return differences.value(0).section(QLatin1Char(':'), 0, 0);
-}
-
-// Sends the events to a fresh window and returns the first one after which it differs from the
-// model; -1 if it differs before the first.
-std::optional<Divergence> Replay(const std::vector<Event> &events)
-{
-    Window window;
-    if (QStringList differences = window.Differences(); !differences.isEmpty())
-        return Divergence{-1, differences};
-    for (qsizetype i = 0; i < qsizetype(events.size()); ++i) {
-        window.Send(events[i]);
-        QStringList differences = window.Differences();
-        if (!differences.isEmpty())
-            return Divergence{i, differences};
-    }
-    return std::nullopt;
-}
-
-struct Shrunk
-{
-    std::vector<Event> events;
-    QStringList differences;
-    int replays = 0;
-    bool reproduced = false;
-};
-
-// The shortest failing prefix is the stream up to the event at which the window first differed.
-// From it, ever smaller runs of events are dropped while the window still fails in the same way,
-// down to single events.
-Shrunk Shrink(std::vector<Event> events, const QString &category, int budget)
-{
-    Shrunk result;
-    const auto stillFails = [&](const std::vector<Event> &candidate) {
-        if (result.replays >= budget)
-            return false;
-        ++result.replays;
-        const std::optional<Divergence> divergence = Replay(candidate);
-        if (!divergence || Category(divergence->differences) != category)
-            return false;
-        result.events.assign(candidate.begin(), candidate.begin() + divergence->index + 1);
-        result.differences = divergence->differences;
-        return true;
-    };
-    result.reproduced = stillFails(events);
-    if (!result.reproduced) {
-        result.events = std::move(events);
-        return result;
-    }
-
-    const auto without = [](const std::vector<Event> &from, std::size_t start, std::size_t count) {
-        std::vector<Event> rest(from.begin(), from.begin() + qsizetype(start));
-        rest.insert(rest.end(), from.begin() + qsizetype(start + count), from.end());
-        return rest;
-    };
-    // A sweep drops runs of half the list, then of a quarter, and so on down to single events.
-    // A sweep that dropped anything is followed by another: a shorter list can lose runs that a
-    // longer one could not.
-    for (bool dropped = true; dropped && result.replays < budget;) {
-        dropped = false;
-        for (std::size_t chunk = std::max<std::size_t>(result.events.size() / 2, 1);; chunk /= 2) {
-            for (std::size_t start = 0; start + chunk <= result.events.size();) {
-                if (result.events.size() > 1 && stillFails(without(result.events, start, chunk)))
-                    dropped = true;
-                else
-                    start += chunk;
-            }
-            if (chunk == 1)
-                break;
-        }
-    }
-    return result;
-}
 
 qulonglong Setting(const char *name, qulonglong fallback)
 {
     bool ok = false;
     const qulonglong value = qEnvironmentVariable(name).toULongLong(&ok);
     return ok ? value : fallback;
+}
+
+std::vector<Event> EventsAt(const std::vector<Event> &stream,
+                            const std::vector<std::size_t> &places)
+{
+    std::vector<Event> events;
+    for (std::size_t place : places)
+        events.push_back(stream[place]);
+    return events;
 }
 
 QString Listed(const std::vector<Event> &events, const FormMain &form)
@@ -1107,26 +668,30 @@ private slots:
 // Each kind of difference is seen, so a quiet long run means agreement and not blindness.
 void TstRandomEvents::theComparisonSeesAChangedWindow()
 {
-    const std::vector<std::function<void(FormMain &)>> changes{
-        [](FormMain &form) { form.lineRandomSize[3]->setVisible(true); },
-        [](FormMain &form) { form.lineRandomPic[0]->setVisible(false); },
-        [](FormMain &form) { form.frmColours->setEnabled(true); },
-        [](FormMain &form) { form.frmSentences->setEnabled(false); },
-        [](FormMain &form) { form.CurrentRow = 4; },
-        [](FormMain &form) { form.lblRandomColour[2]->setText(QStringLiteral("red")); },
-        [](FormMain &form) { form.lblRandomSize[5]->setText(QStringLiteral("cube")); },
-        [](FormMain &form) { form.SizeAnswer[1] = QStringLiteral("big"); },
-        [](FormMain &form) { form.picRandom[3]->DrawPixel(20, 20, 0); },
-        [](FormMain &form) { form.picImage[5]->DrawPixel(1, 1, 255); },
-        [](FormMain &form) { form.txtName->setText(QStringLiteral("x")); },
-        [](FormMain &form) { form.Random().NextRandom(); },
-        [](FormMain &form) { form.showMessage(QStringLiteral("?")); },
+    const std::vector<std::function<void(Window &)>> changes{
+        [](Window &window) { window.form.Sheet().ui.lineRandomSize[3]->setVisible(true); },
+        [](Window &window) { window.form.Sheet().ui.lineRandomPic[0]->setVisible(false); },
+        [](Window &window) { window.form.Sheet().ui.frmColours->setEnabled(true); },
+        [](Window &window) { window.form.Sheet().ui.frmSentences->setEnabled(false); },
+        [](Window &window) { window.form.Sheet().state.CurrentRow = 4; },
+        [](Window &window) {
+            window.form.Sheet().ui.lblRandomColour[2]->setText(QStringLiteral("red"));
+        },
+        [](Window &window) {
+            window.form.Sheet().ui.lblRandomSize[5]->setText(QStringLiteral("cube"));
+        },
+        [](Window &window) { window.form.Sheet().state.SizeAnswer[1] = QStringLiteral("big"); },
+        [](Window &window) { window.form.Sheet().ui.picRandom[3]->DrawPixel(20, 20, 0); },
+        [](Window &window) { window.form.Sheet().ui.picImage[5]->DrawPixel(1, 1, 255); },
+        [](Window &window) { window.form.Sheet().ui.txtName->setText(QStringLiteral("x")); },
+        [](Window &window) { window.sheet.random->NextRandom(); },
+        [](Window &window) { window.sheet.notices->Tell(QStringLiteral("?")); },
     };
     for (std::size_t i = 0; i < changes.size(); ++i) {
         Window window;
         QVERIFY(window.active);
         QVERIFY2(window.Differences().isEmpty(), qPrintable(window.Differences().join('\n')));
-        changes[i](window.form);
+        changes[i](window);
         QVERIFY2(!window.Differences().isEmpty(), qPrintable(QString::number(i)));
     }
 
@@ -1141,9 +706,9 @@ void TstRandomEvents::theComparisonSeesAChangedWindow()
     choose.colourDraw = 0.3;
     window.Send(choose);
     QVERIFY2(window.Differences().isEmpty(), qPrintable(window.Differences().join('\n')));
-    QCOMPARE(window.model.focus, (Slot{0, SlotColumn::Shape}));
-    QVERIFY(window.form.picRandom[0]->SurfaceImage() != Blank());
-    QCOMPARE(Identify(window.form.picRandom[0]->SurfaceImage()),
+    QCOMPARE(window.model.focus, (activity::Slot{0, Column::Shape}));
+    QVERIFY(window.form.Sheet().ui.picRandom[0]->SurfaceImage() != Blank());
+    QCOMPARE(Identify(window.form.Sheet().ui.picRandom[0]->SurfaceImage()),
              QStringLiteral("the small green cone of picImage(2)"));
 }
 
@@ -1158,7 +723,7 @@ void TstRandomEvents::randomEventsAgreeWithTheModel()
     Random random(seed);
     std::vector<Event> events;
     events.reserve(std::size_t(count));
-    std::optional<Divergence> divergence;
+    std::optional<replay::Divergence> divergence;
     QString firstReport;
     {
         Window window;
@@ -1171,7 +736,7 @@ void TstRandomEvents::randomEventsAgreeWithTheModel()
             events.push_back(NextEvent(random, window.model, window.form));
             window.Send(events.back());
             if (QStringList differences = window.Differences(); !differences.isEmpty())
-                divergence = Divergence{i, differences};
+                divergence = replay::Divergence{i, differences};
         }
         const SheetModel::Reached &r = window.model.reached;
         if (!divergence)
@@ -1196,7 +761,11 @@ void TstRandomEvents::randomEventsAgreeWithTheModel()
         return;
 
     qInfo().noquote() << firstReport << "Looking for a shorter event list...";
-    const Shrunk shrunk = Shrink(events, Category(divergence->differences), budget);
+    std::vector<std::size_t> places(events.size());
+    std::iota(places.begin(), places.end(), std::size_t(0));
+    const replay::Shrunk shrunk =
+        replay::Shrink([&events] { return std::make_unique<ReplayedWindow>(events); },
+                       std::move(places), replay::Category(divergence->differences), budget);
     TestSheet names;
     QString report = firstReport;
     if (!shrunk.reproduced)
@@ -1213,7 +782,8 @@ void TstRandomEvents::randomEventsAgreeWithTheModel()
                                  "windows):\n%3after which:\n%4")
                       .arg(shrunk.events.size())
                       .arg(shrunk.replays)
-                      .arg(Listed(shrunk.events, *names.form), Indented(shrunk.differences));
+                      .arg(Listed(EventsAt(events, shrunk.events), *names.form),
+                           Indented(shrunk.differences));
     QFAIL(qPrintable(report));
 }
 

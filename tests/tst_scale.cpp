@@ -130,7 +130,7 @@ void TstScale::picturesStayCrisp()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (source >= 0) {
         sheet.random->script = {sizeDraw, colourDraw};
-        Click(form.picImage[source]);
+        Click(form.Sheet().ui.picImage[source]);
     }
     auto *picture = form.findChild<PictureBox *>(box);
     QVERIFY(picture);
@@ -207,7 +207,7 @@ void TstScale::captionsShowWhole()
     auto *widget = form.findChild<QWidget *>(element);
     QVERIFY(widget);
     if (!caption.isEmpty())
-        qobject_cast<WordLabel *>(widget)->SetCaption(caption);
+        qobject_cast<WordLabel *>(widget)->setText(caption);
 
     const QColor background = widget->palette().color(QPalette::Window);
     const QImage unscaled = Unscaled(widget);

@@ -13,8 +13,9 @@ QStringList Captions(const FormMain &form)
 {
     QStringList captions;
     for (int r = 0; r < 6; ++r)
-        captions << form.lblRandomShape[r]->text() << form.lblRandomColour[r]->text()
-                 << form.lblRandomSize[r]->text();
+        captions << form.Sheet().ui.lblRandomShape[r]->text()
+                 << form.Sheet().ui.lblRandomColour[r]->text()
+                 << form.Sheet().ui.lblRandomSize[r]->text();
     return captions;
 }
 
@@ -29,16 +30,16 @@ QImage White()
 void UseSheet(FormMain &form)
 {
     for (std::int16_t r = 0; r < 6; ++r) {
-        form.lblRandomShape[r]->setText(QStringLiteral("cube"));
-        form.lblRandomColour[r]->setText(QStringLiteral("red"));
-        form.lblRandomSize[r]->setText(QStringLiteral("big"));
-        form.picRandom[r]->DrawPixel(10, 10, 255);
-        form.ShapeAnswer[r] = QStringLiteral("cone");
-        form.ColourAnswer[r] = QStringLiteral("blue");
-        form.SizeAnswer[r] = QStringLiteral("small");
+        form.Sheet().ui.lblRandomShape[r]->setText(QStringLiteral("cube"));
+        form.Sheet().ui.lblRandomColour[r]->setText(QStringLiteral("red"));
+        form.Sheet().ui.lblRandomSize[r]->setText(QStringLiteral("big"));
+        form.Sheet().ui.picRandom[r]->DrawPixel(10, 10, 255);
+        form.Sheet().state.ShapeAnswer[r] = QStringLiteral("cone");
+        form.Sheet().state.ColourAnswer[r] = QStringLiteral("blue");
+        form.Sheet().state.SizeAnswer[r] = QStringLiteral("small");
     }
-    SelectSlot(form, 3, SlotColumn::Size);
-    form.txtName->setText(QStringLiteral("Ann"));
+    SelectSlot(form.Sheet(), 3, SlotColumn::Size);
+    form.Sheet().ui.txtName->setText(QStringLiteral("Ann"));
 }
 
 } // namespace
@@ -108,13 +109,13 @@ void TstSheet::selectSlotFromAnyFocus()
         for (SlotColumn from : AllColumns)
             for (std::int16_t toRow = 0; toRow < 6; ++toRow)
                 for (SlotColumn to : AllColumns) {
-                    SelectSlot(form, fromRow, from);
-                    SelectSlot(form, toRow, to);
+                    SelectSlot(form.Sheet(), fromRow, from);
+                    SelectSlot(form.Sheet(), toRow, to);
                     QCOMPARE(Focus(form), std::optional<Slot>(Slot{toRow, to}));
                 }
     // The row may be CurrentRow itself.
-    SelectSlot(form, 4, SlotColumn::Colour);
-    SelectSlot(form, form.CurrentRow, SlotColumn::Size);
+    SelectSlot(form.Sheet(), 4, SlotColumn::Colour);
+    SelectSlot(form.Sheet(), form.Sheet().state.CurrentRow, SlotColumn::Size);
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{4, SlotColumn::Size}));
 }
 
@@ -124,10 +125,10 @@ void TstSheet::pressingTheFocusedSlotChangesNothing()
     FormMain &form = *sheet.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::mousePress(form.lblRandomColour[2], Qt::LeftButton);
+    QTest::mousePress(form.Sheet().ui.lblRandomColour[2], Qt::LeftButton);
     const QImage before = form.grab().toImage();
-    QTest::mousePress(form.lblRandomColour[2], Qt::LeftButton);
-    QTest::mousePress(form.lblRandomColour[2], Qt::RightButton);
+    QTest::mousePress(form.Sheet().ui.lblRandomColour[2], Qt::LeftButton);
+    QTest::mousePress(form.Sheet().ui.lblRandomColour[2], Qt::RightButton);
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{2, SlotColumn::Colour}));
     QCOMPARE(form.grab().toImage(), before);
 }
@@ -140,10 +141,11 @@ void TstSheet::onlyTheFittingGroupReacts()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     // At start only the pictures are live; clicking every word changes nothing.
-    QVERIFY(form.frmPics->isEnabled());
-    std::vector<WordLabel *> words(form.lblShape.begin(), form.lblShape.end());
-    words.insert(words.end(), form.lblColour.begin(), form.lblColour.end());
-    words.insert(words.end(), form.lblSize.begin(), form.lblSize.end());
+    QVERIFY(form.Sheet().ui.frmPics->isEnabled());
+    std::vector<WordLabel *> words(form.Sheet().ui.lblShape.begin(),
+                                   form.Sheet().ui.lblShape.end());
+    words.insert(words.end(), form.Sheet().ui.lblColour.begin(), form.Sheet().ui.lblColour.end());
+    words.insert(words.end(), form.Sheet().ui.lblSize.begin(), form.Sheet().ui.lblSize.end());
     for (WordLabel *word : words) {
         QVERIFY(!word->isEnabled());
         QTest::mouseClick(word, Qt::LeftButton);
@@ -153,10 +155,10 @@ void TstSheet::onlyTheFittingGroupReacts()
 
     // Each column enables its own group and no other.
     for (SlotColumn column : AllColumns) {
-        SelectSlot(form, 5, column);
+        SelectSlot(form.Sheet(), 5, column);
         for (SlotColumn other : AllColumns)
             QCOMPARE(GroupOf(form, other)->isEnabled(), other == column);
-        QVERIFY(form.frmSentences->isEnabled());
+        QVERIFY(form.Sheet().ui.frmSentences->isEnabled());
     }
 }
 
@@ -174,23 +176,23 @@ void TstSheet::newClearsTheSheetButKeepsAnswersAndName()
     FormMain &form = *sheet.form;
     QVERIFY(ShowActive(form));
     UseSheet(form);
-    const auto shapes = form.ShapeAnswer;
-    const auto colours = form.ColourAnswer;
-    const auto sizes = form.SizeAnswer;
+    const auto shapes = form.Sheet().state.ShapeAnswer;
+    const auto colours = form.Sheet().state.ColourAnswer;
+    const auto sizes = form.Sheet().state.SizeAnswer;
 
     if (how == "menu")
-        form.menuNew->trigger();
+        form.Sheet().ui.menuNew->trigger();
     else
         QTest::keyClick(&form, Qt::Key_N, Qt::AltModifier);
 
     QCOMPARE(Captions(form), QStringList(18, EmptySlotText));
-    for (const PictureBox *slot : form.picRandom)
+    for (const PictureBox *slot : form.Sheet().ui.picRandom)
         QCOMPARE(slot->SurfaceImage(), White());
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{0, SlotColumn::Picture}));
-    QCOMPARE(form.ShapeAnswer, shapes);
-    QCOMPARE(form.ColourAnswer, colours);
-    QCOMPARE(form.SizeAnswer, sizes);
-    QCOMPARE(form.txtName->text(), QStringLiteral("Ann"));
+    QCOMPARE(form.Sheet().state.ShapeAnswer, shapes);
+    QCOMPARE(form.Sheet().state.ColourAnswer, colours);
+    QCOMPARE(form.Sheet().state.SizeAnswer, sizes);
+    QCOMPARE(form.Sheet().ui.txtName->text(), QStringLiteral("Ann"));
     QCOMPARE(sheet.random->seeds, 1);
 }
 
@@ -211,7 +213,7 @@ void TstSheet::endQuits()
 
     QTimer::singleShot(0, &form, [&] {
         if (how == "menu")
-            form.menuEnd->trigger();
+            form.Sheet().ui.menuEnd->trigger();
         else if (how == "key")
             QTest::keyClick(&form, Qt::Key_E, Qt::AltModifier);
         else

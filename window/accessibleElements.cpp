@@ -1,6 +1,9 @@
 #include "window/accessibleElements.h"
 
-#include "window/elements.h"
+#include "window/groupFrame.h"
+#include "window/markerLine.h"
+#include "window/pictureBox.h"
+#include "window/wordLabel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -95,7 +98,6 @@ QAccessibleInterface *ElementInterface(const QString &className, QObject *object
 
 void PresentElementsAccessibly()
 {
-    // Qt keeps a factory once however often it is installed. It forgets its factories when the
-    // application object goes, so installing it again with each element serves the next one.
+    // Qt keeps a factory once however often it is installed.
     QAccessible::installFactory(ElementInterface);
 }

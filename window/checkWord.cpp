@@ -1,40 +1,48 @@
 #include "window/checkWord.h"
 
-#include "window/formMain.h"
+#include "window/sheet.h"
 
 namespace {
 
-// Writes the word into the slot if it is the right one. Words are compared exactly: case counts
-// and nothing is trimmed.
-bool Accept(const QLabel &word, const QString &answer, WordLabel &slot)
+const std::array<QString, RowCount> &AnswersOf(const SheetState &state, SlotColumn column)
 {
-    if (word.text() != answer)
-        return false;
-    slot.SetCaption(word.text());
-    return true;
+    switch (column) {
+    case SlotColumn::Colour:
+        return state.ColourAnswer;
+    case SlotColumn::Size:
+        return state.SizeAnswer;
+    case SlotColumn::Shape:
+    case SlotColumn::Picture:
+        break;
+    }
+    return state.ShapeAnswer;
 }
 
 } // namespace
 
-void CheckWord(FormMain &form, SlotColumn column, std::int16_t index)
+void CheckWord(Worksheet &sheet, SlotColumn column, std::int16_t index)
 {
-    // A wrong word changes nothing at all, and says nothing: the pupil simply tries again.
-    const std::int16_t row = form.CurrentRow;
+    const FormElements::Column parts = sheet.ui.ColumnOf(column);
+    // Pictures are chosen, not checked.
+    if (!parts.wordSlots)
+        return;
+    // A wrong word changes nothing at all, and says nothing: the pupil simply tries again. Words
+    // are compared exactly: case counts and nothing is trimmed.
+    const std::int16_t row = sheet.state.CurrentRow;
+    const QString word = parts.words[index]->text();
+    if (word != AnswersOf(sheet.state, column)[row])
+        return;
+    (*parts.wordSlots)[row]->setText(word);
     switch (column) {
     case SlotColumn::Shape:
-        if (Accept(*form.lblShape[index], form.ShapeAnswer[row], *form.lblRandomShape[row]))
-            SelectSlot(form, row, SlotColumn::Colour);
+        SelectSlot(sheet, row, SlotColumn::Colour);
         break;
     case SlotColumn::Colour:
-        if (Accept(*form.lblColour[index], form.ColourAnswer[row], *form.lblRandomColour[row]))
-            SelectSlot(form, row, SlotColumn::Size);
+        SelectSlot(sheet, row, SlotColumn::Size);
         break;
     case SlotColumn::Size:
-        if (Accept(*form.lblSize[index], form.SizeAnswer[row], *form.lblRandomSize[row]))
-            SelectSlot(form, std::int16_t((row + 1) % RowCount), SlotColumn::Picture);
-        break;
     case SlotColumn::Picture:
-        // Pictures are chosen, not checked.
+        SelectSlot(sheet, std::int16_t((row + 1) % RowCount), SlotColumn::Picture);
         break;
     }
 }

@@ -1,7 +1,7 @@
 #include "window/choosePicture.h"
 
 #include "colour/modColour.h"
-#include "window/formMain.h"
+#include "window/randomSource.h"
 #include "window/sheet.h"
 
 #include <array>
@@ -59,23 +59,25 @@ private:
 
 } // namespace
 
-void ChoosePicture(FormMain &form, std::int16_t i)
+void ChoosePicture(Worksheet &sheet, RandomSource &random, std::int16_t i)
 {
-    const PictureBox &source = *form.picImage[i];
-    PictureBox &target = *form.picRandom[form.CurrentRow];
+    FormElements &ui = sheet.ui;
+    SheetState &state = sheet.state;
+    const PictureBox &source = *ui.picImage[i];
+    PictureBox &target = *ui.picRandom[state.CurrentRow];
 
     target.ClearDrawing();
 
     // Size first, then colour: both halves of the size and all four colours are equally likely.
-    const auto sizeStep = static_cast<std::int16_t>(std::floor(2 * form.Random().NextRandom()) + 1);
-    const auto colourIndex = static_cast<float>(std::floor(4 * form.Random().NextRandom()));
+    const auto sizeStep = static_cast<std::int16_t>(std::floor(2 * random.NextRandom()) + 1);
+    const auto colourIndex = static_cast<float>(std::floor(4 * random.NextRandom()));
     Q_ASSERT(sizeStep == 1 || sizeStep == 2);
     Q_ASSERT(colourIndex >= 0 && colourIndex <= 3);
 
     // The right words are the captions themselves, copied now.
-    form.ShapeAnswer[form.CurrentRow] = form.lblShape[source.Tag().toInt()]->text();
-    form.ColourAnswer[form.CurrentRow] = form.lblColour[int(colourIndex)]->text();
-    form.SizeAnswer[form.CurrentRow] = form.lblSize[sizeStep - 1]->text();
+    state.ShapeAnswer[state.CurrentRow] = ui.lblShape[source.Tag().toInt()]->text();
+    state.ColourAnswer[state.CurrentRow] = ui.lblColour[int(colourIndex)]->text();
+    state.SizeAnswer[state.CurrentRow] = ui.lblSize[sizeStep - 1]->text();
 
     HueColours colours(HueOf(colourIndex));
 
@@ -110,5 +112,5 @@ void ChoosePicture(FormMain &form, std::int16_t i)
         }
     }
 
-    SelectSlot(form, form.CurrentRow, SlotColumn::Shape);
+    SelectSlot(sheet, state.CurrentRow, SlotColumn::Shape);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "window/worksheet.h"
+
 #include <cstdint>
 
-class FormMain;
+class RandomSource;
 
 // Copies source picture i into the focus row, recoloured and resized at random, and records the
 // row's right words.
-void ChoosePicture(FormMain &form, std::int16_t i);
+void ChoosePicture(Worksheet &sheet, RandomSource &random, std::int16_t i);

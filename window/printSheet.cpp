@@ -1,20 +1,22 @@
 #include "window/printSheet.h"
 
-#include "window/formMain.h"
 #include "window/pageScript.h"
 #include "window/printer.h"
+#include "window/sansFont.h"
 #include "window/sheet.h"
+
+#include <QCoreApplication>
 
 #include <memory>
 
-void PrintSheet(FormMain &form, PrinterService &printer)
+void PrintSheet(const FormElements &form, PrinterService &printer)
 {
     const QFont &font = form.lblRandomShape[0]->font();
     printer.FontBold(true);
     printer.FontUnderline(true);
     printer.FontSize(static_cast<float>(PointSize(font)));
     printer.Font(font);
-    printer.PrintLine({form.windowTitle()});
+    printer.PrintLine({form.formMain->windowTitle()});
     printer.FontBold(false);
     printer.PrintLine(
         {QString(), QStringLiteral("Shape"), QStringLiteral("Colour"), QStringLiteral("Size")});
@@ -35,7 +37,7 @@ void PrintSheet(FormMain &form, PrinterService &printer)
     printer.EndDoc();
 }
 
-void PrintFromMenu(FormMain &form)
+void PrintFromMenu(const FormElements &form, PrintJob &job, Notices &notices)
 {
     // The page is the sheet as it stands now; it is drawn on the printer's paper once the print
     // system has said what that is.
@@ -47,11 +49,13 @@ void PrintFromMenu(FormMain &form)
         return printer.Succeeded();
     };
     // The window is told on its own thread; success says nothing.
-    auto done = [&form](const QString &problem) {
+    auto done = [&notices](const QString &problem) {
         if (!problem.isEmpty())
-            form.showMessage(problem);
+            notices.Tell(problem);
     };
-    if (!form.Printing().Start(std::move(layOut), std::move(done)))
-        form.showMessage(FormMain::tr("Pickwell is still sending the last worksheet to the "
-                                      "printer. Wait a moment, then print again."));
+    if (!job.Start(std::move(layOut), std::move(done)))
+        notices.Tell(QCoreApplication::translate("FormMain",
+                                                 "Pickwell is still sending the last worksheet "
+                                                 "to the printer. Wait a moment, then print "
+                                                 "again."));
 }

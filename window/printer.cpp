@@ -1,6 +1,6 @@
 #include "window/printer.h"
 
-#include "window/elements.h"
+#include "window/twips.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>

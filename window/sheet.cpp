@@ -1,60 +1,41 @@
 #include "window/sheet.h"
 
-#include "window/formMain.h"
+#include "window/randomSource.h"
 
-#include <QCoreApplication>
+#include <QWidget>
 
-void SelectSlot(FormMain &form, std::int16_t row, SlotColumn column)
+void SelectSlot(Worksheet &sheet, std::int16_t row, SlotColumn column)
 {
-    for (std::int16_t i = 0; i < RowCount; ++i) {
-        form.lineRandomPic[i]->setVisible(false);
-        form.lineRandomShape[i]->setVisible(false);
-        form.lineRandomSize[i]->setVisible(false);
-        form.lineRandomColour[i]->setVisible(false);
-    }
+    for (SlotColumn each : AllColumns)
+        for (QWidget *marker : sheet.ui.ColumnOf(each).markers)
+            marker->setVisible(false);
+    sheet.ui.ColumnOf(column).markers[row]->setVisible(true);
 
-    switch (column) {
-    case SlotColumn::Picture:
-        form.lineRandomPic[row]->setVisible(true);
-        break;
-    case SlotColumn::Shape:
-        form.lineRandomShape[row]->setVisible(true);
-        break;
-    case SlotColumn::Colour:
-        form.lineRandomColour[row]->setVisible(true);
-        break;
-    case SlotColumn::Size:
-        form.lineRandomSize[row]->setVisible(true);
-        break;
-    }
+    sheet.state.CurrentRow = row;
 
-    form.CurrentRow = row;
-
-    form.frmShapes->setEnabled(column == SlotColumn::Shape);
-    form.frmColours->setEnabled(column == SlotColumn::Colour);
-    form.frmSizes->setEnabled(column == SlotColumn::Size);
-    form.frmPics->setEnabled(column == SlotColumn::Picture);
+    for (SlotColumn each : AllColumns)
+        sheet.ui.ColumnOf(each).group->setEnabled(each == column);
 }
 
-void StartSheet(FormMain &form)
+void StartSheet(Worksheet &sheet, RandomSource &random)
 {
-    form.Random().SeedRandom();
-    SelectSlot(form, 0, SlotColumn::Picture);
+    random.SeedRandom();
+    SelectSlot(sheet, 0, SlotColumn::Picture);
 }
 
-void NewSheet(FormMain &form)
+void NewSheet(Worksheet &sheet)
 {
     for (std::int16_t r = 0; r < RowCount; ++r) {
-        form.lblRandomShape[r]->SetCaption(EmptySlotText);
-        form.lblRandomColour[r]->SetCaption(EmptySlotText);
-        form.lblRandomSize[r]->SetCaption(EmptySlotText);
-        form.picRandom[r]->ClearPicture();
+        sheet.ui.lblRandomShape[r]->setText(EmptySlotText);
+        sheet.ui.lblRandomColour[r]->setText(EmptySlotText);
+        sheet.ui.lblRandomSize[r]->setText(EmptySlotText);
+        sheet.ui.picRandom[r]->ClearPicture();
     }
-    SelectSlot(form, 0, SlotColumn::Picture);
+    SelectSlot(sheet, 0, SlotColumn::Picture);
 }
 
-void EndProgram(FormMain &form)
+void EndProgram(QWidget &formMain)
 {
     // Closing the window ends the program (see FormMain::closeEvent); nothing is kept or asked.
-    form.close();
+    formMain.close();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/pdfPrinter.h"
 #include "window/formMain.h"
 #include "window/printSheet.h"
 #include "window/printer.h"
@@ -101,16 +102,6 @@ inline QImage RenderPage(const QString &pdf, int dpi)
         {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
          QStringLiteral("-singlefile"), pdf, stem});
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-}
-
-// A QPrinter that writes a PDF file in colour, set up as the program sets up a real printer.
-inline std::unique_ptr<QPrinter> PdfPrinter(const QString &file)
-{
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(file);
-    printer->setColorMode(QPrinter::Color);
-    return printer;
 }
 
 // The printable area's top left on the page, in points.

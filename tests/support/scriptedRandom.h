@@ -4,8 +4,8 @@
 
 #include <deque>
 
-// A random source that hands out a script of draws, so a test knows what each draw gives.
-// When the script runs out it keeps giving 0.
+// A random source that hands out a script of draws, so that a test or a benchmark knows what
+// each draw gives. When the script runs out it keeps giving 0.
 class ScriptedRandom final : public RandomSource
 {
 public:
@@ -19,6 +19,12 @@ public:
         script.pop_front();
         return next;
     }
+
+    // Scripts one ChoosePicture, which draws the size first and then the colour: a big or a small
+    // copy in the colour of the word at that place in the Colours group (red, green, yellow,
+    // blue). Assigning reuses the script's storage, so a benchmark can script every call it times
+    // at next to no cost.
+    void ScriptChoice(bool small, int colour) { script = {small ? 0.75 : 0.25, colour * 0.25}; }
 
     std::deque<double> script;
     int seeds = 0;

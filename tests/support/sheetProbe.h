@@ -1,17 +1,35 @@
 #pragma once
 
 #include "support/scriptedRandom.h"
+#include "window/cupsPrintJob.h"
 #include "window/formMain.h"
+#include "window/sansFont.h"
 #include "window/sheet.h"
 
 #include <QApplication>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 // A window with a scripted random source, as the tests use it.
+// Keeps what the window tells the user, instead of showing it.
+class RecordingNotices final : public Notices
+{
+public:
+    void Tell(const QString &message) override
+    {
+        messages << message;
+        if (onTell)
+            onTell(message);
+    }
+
+    QStringList messages;
+    std::function<void(const QString &)> onTell;
+};
+
 struct TestSheet
 {
     // Without a print job of the test's own, the program's own prints.
@@ -19,10 +37,17 @@ struct TestSheet
     {
         auto source = std::make_unique<ScriptedRandom>();
         random = source.get();
-        form = std::make_unique<FormMain>(std::move(source), std::move(job));
+        if (!job)
+            job = std::make_unique<CupsPrintJob>();
+        printJob = job.get();
+        auto told = std::make_unique<RecordingNotices>();
+        notices = told.get();
+        form = std::make_unique<FormMain>(std::move(source), std::move(job), std::move(told));
     }
 
     ScriptedRandom *random = nullptr;
+    PrintJob *printJob = nullptr;
+    RecordingNotices *notices = nullptr;
     std::unique_ptr<FormMain> form;
 };
 
@@ -42,36 +67,13 @@ inline char *toString(const Slot &slot)
 
 inline const std::array<QWidget *, 6> &Markers(const FormMain &form, SlotColumn column)
 {
-    switch (column) {
-    case SlotColumn::Shape:
-        return form.lineRandomShape;
-    case SlotColumn::Colour:
-        return form.lineRandomColour;
-    case SlotColumn::Size:
-        return form.lineRandomSize;
-    case SlotColumn::Picture:
-        break;
-    }
-    return form.lineRandomPic;
+    return form.Sheet().ui.ColumnOf(column).markers;
 }
 
 inline QGroupBox *GroupOf(const FormMain &form, SlotColumn column)
 {
-    switch (column) {
-    case SlotColumn::Shape:
-        return form.frmShapes;
-    case SlotColumn::Colour:
-        return form.frmColours;
-    case SlotColumn::Size:
-        return form.frmSizes;
-    case SlotColumn::Picture:
-        break;
-    }
-    return form.frmPics;
+    return form.Sheet().ui.ColumnOf(column).group;
 }
-
-constexpr std::array<SlotColumn, 4> AllColumns{SlotColumn::Picture, SlotColumn::Shape,
-                                               SlotColumn::Colour, SlotColumn::Size};
 
 inline std::vector<Slot> VisibleMarkers(const FormMain &form)
 {
@@ -99,7 +101,7 @@ inline std::optional<Slot> Focus(const FormMain &form)
     const auto shown = VisibleMarkers(form);
     const auto enabled = EnabledGroups(form);
     if (shown.size() != 1 || enabled.size() != 1 || enabled[0] != shown[0].column ||
-        form.CurrentRow != shown[0].row || !form.frmSentences->isEnabled())
+        form.Sheet().state.CurrentRow != shown[0].row || !form.Sheet().ui.frmSentences->isEnabled())
         return std::nullopt;
     return shown[0];
 }
@@ -107,17 +109,7 @@ inline std::optional<Slot> Focus(const FormMain &form)
 // The element whose mouse-down selects a slot.
 inline QWidget *SlotWidget(const FormMain &form, Slot slot)
 {
-    switch (slot.column) {
-    case SlotColumn::Shape:
-        return form.lblRandomShape[slot.row];
-    case SlotColumn::Colour:
-        return form.lblRandomColour[slot.row];
-    case SlotColumn::Size:
-        return form.lblRandomSize[slot.row];
-    case SlotColumn::Picture:
-        break;
-    }
-    return form.picRandom[slot.row];
+    return form.Sheet().ui.SlotAt(slot.row, slot.column);
 }
 
 // Everything about the sheet that an operation could change, to compare before and after.
@@ -140,18 +132,19 @@ inline SheetSnapshot Snapshot(const FormMain &form)
     SheetSnapshot s{{},
                     VisibleMarkers(form),
                     EnabledGroups(form),
-                    form.CurrentRow,
-                    form.ShapeAnswer,
-                    form.ColourAnswer,
-                    form.SizeAnswer,
+                    form.Sheet().state.CurrentRow,
+                    form.Sheet().state.ShapeAnswer,
+                    form.Sheet().state.ColourAnswer,
+                    form.Sheet().state.SizeAnswer,
                     {},
-                    form.txtName->text()};
+                    form.Sheet().ui.txtName->text()};
     for (int r = 0; r < 6; ++r) {
-        s.captions << form.lblRandomShape[r]->text() << form.lblRandomColour[r]->text()
-                   << form.lblRandomSize[r]->text();
-        s.pictures.push_back(form.picRandom[r]->SurfaceImage());
+        s.captions << form.Sheet().ui.lblRandomShape[r]->text()
+                   << form.Sheet().ui.lblRandomColour[r]->text()
+                   << form.Sheet().ui.lblRandomSize[r]->text();
+        s.pictures.push_back(form.Sheet().ui.picRandom[r]->SurfaceImage());
     }
-    for (const PictureBox *source : form.picImage)
+    for (const PictureBox *source : form.Sheet().ui.picImage)
         s.pictures.push_back(source->SurfaceImage());
     return s;
 }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "window/groupFrame.h"
+#include "window/pictureBox.h"
+#include "window/sheetState.h"
+#include "window/wordLabel.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+
+#include <array>
+#include <span>
+
+// The most characters the name box keeps: far more than a printed line holds, few enough that
+// typing and pasting stay instant.
+constexpr int NameLimit = 2000;
+
+// The window's elements by their names. The window makes them (formLayout.h) and owns them
+// through Qt's parent ownership; this only points at them.
+struct FormElements
+{
+    QMainWindow *formMain = nullptr;
+
+    // The groups, in the window's inner area.
+    QGroupBox *frmShapes = nullptr;
+    QGroupBox *frmColours = nullptr;
+    QGroupBox *frmSizes = nullptr;
+    QGroupBox *frmPics = nullptr;
+    QGroupBox *frmSentences = nullptr;
+
+    // The words to pick from.
+    std::array<WordLabel *, 6> lblShape{};
+    std::array<WordLabel *, 4> lblColour{};
+    std::array<WordLabel *, 2> lblSize{};
+
+    // The grey source pictures.
+    std::array<PictureBox *, 6> picImage{};
+
+    // The sheet: headings, and per row a picture slot, three word slots and four markers.
+    std::array<QLabel *, 3> lblMisc{};
+    std::array<PictureBox *, RowCount> picRandom{};
+    std::array<WordLabel *, RowCount> lblRandomShape{};
+    std::array<WordLabel *, RowCount> lblRandomColour{};
+    std::array<WordLabel *, RowCount> lblRandomSize{};
+    std::array<QWidget *, RowCount> lineRandomPic{};
+    std::array<QWidget *, RowCount> lineRandomShape{};
+    std::array<QWidget *, RowCount> lineRandomColour{};
+    std::array<QWidget *, RowCount> lineRandomSize{};
+
+    QLabel *Label1 = nullptr;
+    QLineEdit *txtName = nullptr;
+
+    QAction *menuNew = nullptr;
+    QAction *menuPrint = nullptr;
+    QAction *menuEnd = nullptr;
+
+    // The elements of one column of the sheet: its markers, the group whose clicks fill it, its
+    // slots (pictures or words) and, for a word column, the words to pick from.
+    struct Column
+    {
+        QGroupBox *group;
+        const std::array<QWidget *, RowCount> &markers;
+        const std::array<WordLabel *, RowCount> *wordSlots; // null for the pictures
+        std::span<WordLabel *const> words;                  // empty for the pictures
+    };
+    Column ColumnOf(SlotColumn column) const;
+
+    // The element whose press selects the slot.
+    QWidget *SlotAt(std::int16_t row, SlotColumn column) const;
+};

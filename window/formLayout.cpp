@@ -1,0 +1,277 @@
+#include "window/formLayout.h"
+
+#include "window/accessibleElements.h"
+#include "window/bitmap.h"
+#include "window/markerLine.h"
+#include "window/nameValidator.h"
+#include "window/sansFont.h"
+#include "window/twips.h"
+
+#include <QCoreApplication>
+#include <QMenuBar>
+
+namespace {
+
+// Everything below is in twips, measured from the top left of the element's container.
+constexpr int Margin = 60;
+constexpr int WordHeight = 435;
+constexpr int SlotSize = 795;
+constexpr int ContentRight = 2700 + 5475; // frmSentences' right edge
+constexpr int ContentBottom = 5400 + 480; // txtName's lower edge
+constexpr double WordPoints = 18;
+constexpr double CaptionPoints = 8.25;
+
+constexpr std::array<int, 6> WordTops{180, 600, 1020, 1440, 1860, 2280};
+
+struct Word
+{
+    const char *caption;
+    int width;
+};
+constexpr std::array<Word, 6> ShapeWords{{{"pyramid", 1290},
+                                          {"sphere", 1125},
+                                          {"cube", 795},
+                                          {"cuboid", 1095},
+                                          {"cone", 795},
+                                          {"cylinder", 1260}}};
+constexpr std::array<Word, 4> ColourWords{
+    {{"red", 540}, {"green", 945}, {"yellow", 1035}, {"blue", 705}}};
+constexpr std::array<Word, 2> SizeWords{{{"big", 510}, {"small", 855}}};
+
+// Each source picture and the index of the shape word that names it.
+struct Source
+{
+    const char *resource;
+    const char *tag;
+};
+constexpr std::array<Source, 6> Sources{{{":/pyramid.bmp", "0"},
+                                         {":/cylinder.bmp", "5"},
+                                         {":/cone.bmp", "4"},
+                                         {":/cuboid.bmp", "3"},
+                                         {":/cube.bmp", "2"},
+                                         {":/sphere.bmp", "1"}}};
+
+// The sheet, row by row. Row 0's word slots stand a little further right than the others'.
+struct SheetRow
+{
+    int pictureTop;
+    int wordTop;
+};
+constexpr std::array<SheetRow, 6> SheetRows{
+    {{240, 420}, {1080, 1260}, {1920, 2100}, {2760, 2940}, {3600, 3780}, {4440, 4680}}};
+constexpr int SlotWidth = 1395;
+constexpr int PictureSlotLeft = 180;
+constexpr int PictureMarkerX = 120;
+constexpr int PictureMarkerLength = 780;
+constexpr int WordMarkerLength = 1375;
+// Each word marker lies 45 twips below its slot's lower edge.
+constexpr int MarkerBelowWordTop = 480;
+
+struct SlotLefts
+{
+    int shape;
+    int shapeWidth;
+    int colour;
+    int size;
+};
+constexpr SlotLefts FirstRowSlots{1155, 1365, 2580, 4020};
+constexpr SlotLefts OtherRowSlots{1080, 1395, 2520, 3960};
+// Row 0's shape marker starts 15 twips left of its slot; the others start at their slot.
+constexpr int FirstRowShapeMarkerLeft = 1140;
+
+const QColor MarkerColour(255, 0, 0);
+
+// Elements carry their names, as "lblShape(3)" for array members, for tests and accessibility.
+template <typename T> T *Named(T *element, const char *name, int index = -1)
+{
+    element->setObjectName(index < 0
+                               ? QString::fromLatin1(name)
+                               : QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
+    return element;
+}
+
+void SetTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, colour);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QGroupBox *MakeGroup(QWidget *parent, const char *name, const QString &caption, const QRect &place)
+{
+    auto *group = Named(new GroupFrame(caption, place, parent), name);
+    group->setFont(SansFont(CaptionPoints));
+    SetTextColour(group, Qt::black);
+    return group;
+}
+
+template <std::size_t N>
+std::array<WordLabel *, N> MakeWords(QGroupBox *group, const char *name,
+                                     const std::array<Word, N> &words)
+{
+    std::array<WordLabel *, N> labels{};
+    for (std::size_t i = 0; i < N; ++i) {
+        labels[i] =
+            new WordLabel(std::int16_t(i), QString::fromLatin1(words[i].caption),
+                          TwipsRect(Margin, WordTops[i], words[i].width, WordHeight), group);
+        Named(labels[i], name, int(i));
+        labels[i]->setFont(SansFont(WordPoints));
+        labels[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    return labels;
+}
+
+WordLabel *MakeSlot(QWidget *parent, const char *name, std::int16_t row, int left, int top,
+                    int width)
+{
+    auto *slot =
+        Named(new WordLabel(row, EmptySlotText, TwipsRect(left, top, width, WordHeight), parent),
+              name, row);
+    slot->SetBlankCaption(EmptySlotText);
+    slot->setFont(SansFont(WordPoints));
+    slot->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return slot;
+}
+
+} // namespace
+
+void BuildLayout(QMainWindow &window, FormElements &ui)
+{
+    // Before the first element is made, so that each is presented so from the first question
+    // about it on.
+    PresentElementsAccessibly();
+    ui.formMain = &window;
+    window.setObjectName(QStringLiteral("formMain"));
+    // The menu speaks in the same face as the words; the toolkit's own default may be any face
+    // the system has, a monospaced one included.
+    window.menuBar()->setFont(SansFont(CaptionPoints));
+    ui.menuNew = Named(window.menuBar()->addAction(QStringLiteral("&New")), "menuNew");
+    ui.menuPrint = Named(window.menuBar()->addAction(QStringLiteral("&Print")), "menuPrint");
+    ui.menuEnd = Named(window.menuBar()->addAction(QStringLiteral("&End")), "menuEnd");
+    window.menuBar()->setAccessibleName(QCoreApplication::translate("FormMain", "Menu"));
+
+    // The inner area holds every element whole, with the groups' left margin on the right and
+    // at the bottom too.
+    auto *area = new QWidget(&window);
+    area->setAccessibleName(QCoreApplication::translate("FormMain", "Worksheet"));
+    area->setFixedSize(Px(ContentRight + Margin), Px(ContentBottom + Margin));
+    window.setCentralWidget(area);
+
+    ui.frmShapes =
+        MakeGroup(area, "frmShapes", QStringLiteral("Shapes"), TwipsRect(60, 0, 1515, 2775));
+    ui.frmColours =
+        MakeGroup(area, "frmColours", QStringLiteral("Colours"), TwipsRect(60, 2820, 1515, 1875));
+    ui.frmSizes =
+        MakeGroup(area, "frmSizes", QStringLiteral("Sizes"), TwipsRect(60, 4740, 1515, 1095));
+    ui.frmPics =
+        MakeGroup(area, "frmPics", QStringLiteral("Pictures"), TwipsRect(1620, 0, 1035, 5355));
+    ui.frmSentences = MakeGroup(area, "frmSentences", QStringLiteral("Sentences"),
+                                TwipsRect(2700, 0, 5475, 5355));
+
+    ui.lblShape = MakeWords(ui.frmShapes, "lblShape", ShapeWords);
+    ui.lblColour = MakeWords(ui.frmColours, "lblColour", ColourWords);
+    ui.lblSize = MakeWords(ui.frmSizes, "lblSize", SizeWords);
+    for (WordLabel *word : ui.lblShape)
+        SetTextColour(word, Qt::black);
+    for (WordLabel *word : ui.lblSize)
+        SetTextColour(word, Qt::black);
+
+    for (std::int16_t i = 0; i < RowCount; ++i) {
+        ui.picImage[i] =
+            // Each source picture stands level with the sheet's picture slot of the same row.
+            Named(new PictureBox(i, TwipsRect(120, SheetRows[i].pictureTop, SlotSize, SlotSize),
+                                 ui.frmPics),
+                  "picImage", i);
+        ui.picImage[i]->SetTag(QString::fromLatin1(Sources[i].tag));
+        // A screen reader calls each picture by the word that names its solid.
+        ui.picImage[i]->setAccessibleName(ui.lblShape[ui.picImage[i]->Tag().toInt()]->text());
+        ui.picImage[i]->SetPicture(ReadBitmap(QString::fromLatin1(Sources[i].resource)));
+    }
+
+    const std::array<QString, 3> headings{QStringLiteral("Shape"), QStringLiteral("Colour"),
+                                          QStringLiteral("Size")};
+    const std::array<int, 3> headingLefts{1200, 2580, 4020};
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        ui.lblMisc[i] = Named(new QLabel(headings[i], ui.frmSentences), "lblMisc", int(i));
+        ui.lblMisc[i]->setTextFormat(Qt::PlainText);
+        ui.lblMisc[i]->setGeometry(TwipsRect(headingLefts[i], 180, SlotWidth, 195));
+        ui.lblMisc[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        ui.lblMisc[i]->setFont(SansFont(CaptionPoints, true));
+    }
+
+    for (std::int16_t r = 0; r < RowCount; ++r) {
+        const SheetRow &row = SheetRows[r];
+        const SlotLefts &at = r == 0 ? FirstRowSlots : OtherRowSlots;
+        const int shapeMarkerLeft = r == 0 ? FirstRowShapeMarkerLeft : at.shape;
+
+        ui.picRandom[r] =
+            Named(new PictureBox(r, TwipsRect(PictureSlotLeft, row.pictureTop, SlotSize, SlotSize),
+                                 ui.frmSentences),
+                  "picRandom", r);
+        ui.lblRandomShape[r] =
+            MakeSlot(ui.frmSentences, "lblRandomShape", r, at.shape, row.wordTop, at.shapeWidth);
+        ui.lblRandomColour[r] =
+            MakeSlot(ui.frmSentences, "lblRandomColour", r, at.colour, row.wordTop, SlotWidth);
+        ui.lblRandomSize[r] =
+            MakeSlot(ui.frmSentences, "lblRandomSize", r, at.size, row.wordTop, SlotWidth);
+        // People count the rows from 1.
+        ui.picRandom[r]->setAccessibleName(
+            QCoreApplication::translate("FormMain", "row %1 picture").arg(r + 1));
+        ui.lblRandomShape[r]->setAccessibleName(
+            QCoreApplication::translate("FormMain", "row %1 shape").arg(r + 1));
+        ui.lblRandomColour[r]->setAccessibleName(
+            QCoreApplication::translate("FormMain", "row %1 colour").arg(r + 1));
+        ui.lblRandomSize[r]->setAccessibleName(
+            QCoreApplication::translate("FormMain", "row %1 size").arg(r + 1));
+
+        const int markerY = row.wordTop + MarkerBelowWordTop;
+        ui.lineRandomPic[r] =
+            Named(new MarkerLine(ui.frmSentences, PictureMarkerX, row.pictureTop, PictureMarkerX,
+                                 row.pictureTop + PictureMarkerLength, MarkerColour),
+                  "lineRandomPic", r);
+        ui.lineRandomShape[r] =
+            Named(new MarkerLine(ui.frmSentences, shapeMarkerLeft, markerY,
+                                 shapeMarkerLeft + WordMarkerLength, markerY, MarkerColour),
+                  "lineRandomShape", r);
+        ui.lineRandomColour[r] =
+            Named(new MarkerLine(ui.frmSentences, at.colour, markerY, at.colour + WordMarkerLength,
+                                 markerY, MarkerColour),
+                  "lineRandomColour", r);
+        ui.lineRandomSize[r] =
+            Named(new MarkerLine(ui.frmSentences, at.size, markerY, at.size + WordMarkerLength,
+                                 markerY, MarkerColour),
+                  "lineRandomSize", r);
+    }
+
+    ui.Label1 = Named(new QLabel(QStringLiteral("Name:"), area), "Label1");
+    ui.Label1->setGeometry(TwipsRect(1620, 5400, 1515, 435));
+    ui.Label1->setFont(SansFont(24));
+    ui.Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    ui.txtName = Named(new QLineEdit(area), "txtName");
+    ui.txtName->setGeometry(TwipsRect(3180, 5400, 4995, 480));
+    ui.txtName->setFont(SansFont(13.5));
+    // Bounded: a name pasted into itself again and again would otherwise double until memory
+    // runs out.
+    ui.txtName->setMaxLength(NameLimit);
+    ui.txtName->setValidator(new NameValidator(ui.txtName));
+    QPalette namePalette = ui.txtName->palette();
+    namePalette.setColor(QPalette::Base, Qt::white);
+    namePalette.setColor(QPalette::Text, Qt::black);
+    ui.txtName->setPalette(namePalette);
+    ui.txtName->setAccessibleName(QCoreApplication::translate("FormMain", "Name"));
+    ui.Label1->setBuddy(ui.txtName);
+
+    // Only the name box and the picture boxes take the keyboard focus, in this order.
+    QWidget *previous = ui.txtName;
+    for (PictureBox *box : ui.picImage) {
+        QWidget::setTabOrder(previous, box);
+        previous = box;
+    }
+    for (PictureBox *box : ui.picRandom) {
+        QWidget::setTabOrder(previous, box);
+        previous = box;
+    }
+    ui.txtName->setFocus();
+}

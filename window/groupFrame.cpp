@@ -1,0 +1,67 @@
+#include "window/groupFrame.h"
+
+#include "window/announce.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+GroupFrame::GroupFrame(const QString &caption, const QRect &place, QWidget *parent)
+    : QGroupBox(caption, parent)
+{
+    setGeometry(place);
+    setAutoFillBackground(true);
+}
+
+QRect GroupFrame::CaptionRect()
+{
+    if (title() != m_laidOutTitle || font() != m_laidOutFont) {
+        m_laidOutTitle = title();
+        m_laidOutFont = font();
+        const QFontMetrics metrics(m_laidOutFont);
+        m_captionRect = {6, 0, metrics.horizontalAdvance(m_laidOutTitle) + 4, metrics.height()};
+        m_frameTop = metrics.height() / 2;
+        m_caption.setTextFormat(Qt::PlainText);
+        m_caption.setText(m_laidOutTitle);
+        m_caption.prepare(QTransform(), m_laidOutFont);
+    }
+    return m_captionRect;
+}
+
+void GroupFrame::changeEvent(QEvent *event)
+{
+    // Only the caption shows whether the group takes clicks; its frame and background stay, and
+    // each member repaints itself as far as it looks different.
+    if (event->type() == QEvent::EnabledChange) {
+        update(CaptionRect());
+        AnnounceEnabledChange(this);
+        return;
+    }
+    QGroupBox::changeEvent(event);
+}
+
+void GroupFrame::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect caption = CaptionRect();
+    const int top = m_frameTop;
+    // Most repaints are for a marker inside the group, clear of the frame and the caption.
+    const QRect inside(2, top + 2, width() - 4, height() - top - 4);
+    if (!inside.contains(event->rect())) {
+        // An etched frame, dark then light, looks cut into the window. Its dark line takes the
+        // palette's mid colour, which reads softer than the dark one beside the black words.
+        QPalette etched = palette();
+        etched.setColor(QPalette::Dark, etched.color(QPalette::Mid));
+        qDrawShadeRect(&painter, 0, top, width(), height() - top, etched, true, 1, 0);
+    }
+
+    if (!event->rect().intersects(caption))
+        return;
+    painter.fillRect(caption, palette().brush(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(m_laidOutFont);
+    const QSizeF text = m_caption.size();
+    painter.drawStaticText(QPointF(caption.left() + (caption.width() - text.width()) / 2,
+                                   caption.top() + (caption.height() - text.height()) / 2),
+                           m_caption);
+}

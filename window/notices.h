@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// How the program tells the user something went wrong, such as a sheet that could not be
+// printed.
+class Notices
+{
+public:
+    virtual ~Notices() = default;
+    virtual void Tell(const QString &message) = 0;
+};
+
+// A warning box over the window, which waits for OK.
+class MessageBoxNotices final : public Notices
+{
+public:
+    explicit MessageBoxNotices(QWidget &window) : m_window(window) {}
+    void Tell(const QString &message) override;
+
+private:
+    QWidget &m_window;
+};

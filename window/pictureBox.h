@@ -1,0 +1,89 @@
+#pragma once
+
+#include "window/twips.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+
+// A colour as red + 256 * green + 65536 * blue; pixels outside a picture read as -1.
+using ColourValue = std::int32_t;
+
+// A sunken, white picture box with pixel access: a stored picture shown unscaled at the top
+// left of the inner area, and a drawing on top of it that stays until it is cleared.
+// Assistive technology presents it as a picture.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int BorderWidth = 2;
+
+    // outer: the box's place and size in its parent, border included, in pixels.
+    PictureBox(std::int16_t index, const QRect &outer, QWidget *parent);
+
+    QString Tag() const { return m_tag; }
+    void SetTag(const QString &tag) { m_tag = tag; }
+
+    // Inner area in pixels, outer size (border included) in twips.
+    int InnerWidth() const { return m_width; }
+    int InnerHeight() const { return m_height; }
+    int OuterWidth() const { return width() * TwipsPerPixel; }
+    int OuterHeight() const { return height() * TwipsPerPixel; }
+
+    void SetPicture(const QImage &picture);
+    // Inline: a copy reads and draws thousands of pixels in one go.
+    ColourValue ReadPixel(float x, float y) const
+    {
+        // Written so that NaN falls outside too.
+        if (!(x >= 0 && y >= 0 && x < InnerWidth() && y < InnerHeight()))
+            return -1;
+        const QRgb rgb = m_pixels[int(y) * m_stride + int(x)];
+        return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb);
+    }
+    void DrawPixel(float x, float y, ColourValue colour)
+    {
+        // Pixel n covers [n, n + 1), so n + 0.25 lands on n. Past the check both are positive,
+        // and truncating is flooring.
+        if (!(x >= 0 && y >= 0 && x < InnerWidth() && y < InnerHeight()))
+            return;
+        m_pixels[int(y) * m_stride + int(x)] =
+            qRgb(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff);
+        if (!m_repaintPending)
+            ScheduleRepaint();
+    }
+    void ClearDrawing();
+    void ClearPicture();
+
+    // Background, picture and drawing as one image of the inner area, a copy of its own.
+    QImage SurfaceImage() const { return m_surface.copy(); }
+
+signals:
+    // Any mouse button.
+    void mouseDown(std::int16_t index);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    std::int16_t m_index;
+    QString m_tag;
+    QImage m_picture;
+    void ScheduleRepaint();
+    QRect InnerRect() const;
+
+    // Never shared (SurfaceImage hands out copies), so its pixels can be written in place.
+    QImage m_surface;
+    // The surface's size, kept here because a copy checks it for every pixel and QImage's own
+    // accessors are calls into the library.
+    int m_width;
+    int m_height;
+    QRgb *m_pixels;
+    int m_stride;
+    // One repaint per burst of DrawPixel calls, not one per pixel.
+    bool m_repaintPending = false;
+};

@@ -1,0 +1,31 @@
+#include "window/sansFont.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr double LayoutDpi = 96.0;
+constexpr double PointsPerInch = 72.0;
+
+} // namespace
+
+QFont SansFont(double points, bool bold)
+{
+    QFont font;
+    // The layout was drawn for MS Sans Serif; on systems without it any plain sans-serif face of
+    // similar width will do, Liberation Sans first.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(qRound(points * LayoutDpi / PointsPerInch));
+    font.setBold(bold);
+    return font;
+}
+
+double PointSize(const QFont &font)
+{
+    if (font.pixelSize() > 0)
+        return font.pixelSize() * PointsPerInch / LayoutDpi;
+    return font.pointSizeF();
+}

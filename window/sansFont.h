@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QFont>
+
+// A sans-serif face at a size in points. Fonts are sized in pixels at the layout's 96 dpi so that
+// a desktop with another font dpi cannot push a word out of its slot.
+QFont SansFont(double points, bool bold = false);
+
+// The size in points of a font made by SansFont.
+double PointSize(const QFont &font);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+// A label that reports a press of any button (mouseDown) and a primary-button click (clicked).
+// Its caption never gets clipped: a caption wider than the label is drawn with its letters
+// pulled closer together.
+//
+// Assistive technology hears a word by its caption. A label with an accessible name of its own (a
+// sheet's slot, "row 1 shape") is heard by that name, and its caption is its description, read
+// from the caption whenever it is asked for.
+class WordLabel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    WordLabel(std::int16_t index, const QString &caption, const QRect &place, QWidget *parent);
+
+    QString text() const { return m_caption; }
+    // Changes the caption, repaints it and tells assistive technology, which keeps what it has
+    // read: a new name for a label heard by its caption, a new description for a slot.
+    void setText(const QString &caption);
+
+    // Where the caption stands: left or centred, at the top.
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
+    // A caption that only marks a slot still to be filled: shown as it is, heard as "empty".
+    void SetBlankCaption(const QString &blank) { m_blank = blank; }
+    // What a listener hears the label hold.
+    QString HeardCaption() const;
+
+signals:
+    void mouseDown(std::int16_t index);
+    void clicked(std::int16_t index);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    const QImage &LookFor(const QColor &ink, qreal ratio);
+
+    std::int16_t m_index;
+    QString m_caption;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
+    QString m_blank;
+    bool m_primaryDown = false;
+    // The caption and font the looks below were painted with.
+    QString m_lookCaption;
+    QFont m_lookFont;
+    // The label as painted, in the two looks it changes between (its group taking clicks or
+    // not), so that the repaint after a change of focus copies pixels instead of drawing glyphs.
+    struct Look
+    {
+        QImage image;
+        QColor ink;
+    };
+    std::array<Look, 2> m_looks;
+    std::size_t m_lastLook = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "window/formElements.h"
+#include "window/sheetState.h"
+
+// What the sheet's operations work on: the window's elements and what the sheet knows beyond
+// them.
+struct Worksheet
+{
+    FormElements ui;
+    SheetState state;
+};
