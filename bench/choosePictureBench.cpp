@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ChoosePicture against the frame budget of a 60 Hz screen, and its recolouring against the same
 // job done with QColor and QImage's own pixel access.
 //

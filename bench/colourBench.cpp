@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The colour model's Lightness and HslToRgb per call, against QColor's HSL conversions doing the
 // same job. The repetitions of all benchmarks are shuffled together, so that a noisy stretch of
 // the machine falls on all of them alike, and the medians are compared.

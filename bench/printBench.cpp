@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PrintSheet on a worked sheet into a PDF file, against an empty page through the same printer
 // set-up: what printing the sheet costs beyond starting and ending a job at all. A third page, one
 // word in each of the sheet's two faces, shows how much of that any text at all costs.

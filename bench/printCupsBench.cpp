@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Print on the window against `lp` with the same page: from the pupil's Alt+P, or from starting
 // lp, to the moment the queue's backend holds the whole job and the server calls it completed.
 // Both print to one raw queue of a private cupsd (tests/cups/cupsFixture.sh) whose backend copies

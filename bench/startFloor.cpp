@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least a Qt Widgets program of Pickwell's kind can do on start-up: an empty window of
 // Pickwell's size with a menu bar of three actions, ending at its first paint. It links Qt Widgets
 // only, so whatever Pickwell adds to this (its libraries, pictures, fonts and elements) shows in

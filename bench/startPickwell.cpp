@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pickwell's start-up as main.cpp does it, ending at the first paint of the window.
 #include "bench/firstPaint.h"
 #include "window/formMain.h"

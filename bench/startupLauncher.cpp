@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts Pickwell's window and the floor window in turn, many times, and compares how long each
 // takes from the start of its process to its first paint, and its peak memory.
 //

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pickwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures (once) and builds a build folder incrementally.
 # Usage: scripts/build.sh <folder> [--target <target>] [cmake options...]
 set -euo pipefail

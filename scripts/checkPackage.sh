@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pickwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a built package as a distribution would take it: lintian, pedantic, finds nothing to say.
 # Then installs it with apt-get, checks what it put where, starts the installed program on a
 # virtual X server, closes it through its End menu, and removes the package again.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pickwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that a task needs, skipping those that are already there.
 # Usage: scripts/deps.sh run|test|desktops|bench|valgrind|package|screenshots
 set -euo pipefail
@@ -6,7 +8,7 @@ set -euo pipefail
 build=(cmake make g++ qt6-base-dev libgl-dev libcups2-dev fonts-liberation)
 case "${1:-}" in
 run) packages=("${build[@]}" xvfb qt6-wayland) ;;
-test) packages=("${build[@]}" cups-daemon cups-client cups cups-filters ghostscript poppler-utils
+test) packages=("${build[@]}" python3 reuse cups-daemon cups-client cups cups-filters ghostscript poppler-utils
     desktop-file-utils appstream xvfb xauth qt6-gtk-platformtheme) ;;
 # The window managers and compositors that classrooms run, and the tools that drive them as a
 # person would.

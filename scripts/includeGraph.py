@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Pickwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lists the include edges between the units of window/ (a unit is a .h/.cpp pair) and fails
 when they run in a circle: a unit that includes one that includes it back can be understood
 only together with it.

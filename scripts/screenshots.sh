@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pickwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the README's two pictures from the real program: docs/worksheet.png, the window with a
 # worksheet half done, and docs/printout.png, the page that Print sends to the default printer.
 # Pickwell runs on a virtual X server and is worked with xdotool as a pupil works it with the

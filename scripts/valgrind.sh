@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pickwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every test program of a build folder under Valgrind's memcheck. A memory error, or a leak
 # that Valgrind is sure of ("definitely lost"), fails the run; suppressions in tests/valgrind.supp
 # cover only what is proven to start inside Qt or the system's libraries.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the committed pictures under assets/ as files: the byte layout of the six bitmaps, the
 // pixel rules that keep them recolourable (white, black and greys only, the solid inside its
 // frame, the intended greys) and the icon's sizes, mask and colours. The bitmaps are parsed here

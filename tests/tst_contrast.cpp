@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every word a pupil must read, at the moment it can be clicked, and the typed name stand out
 // from what lies behind them, whatever the desktop's colour theme: measured on the window as
 // painted, by the contrast ratio of the most distinct ink against the commonest colour.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Printing through a real CUPS server: a private cupsd of the test's own, with raw queues whose
 // backend copies each job into a folder, so the test can read the page the queue received.
 

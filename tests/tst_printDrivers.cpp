@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Printing through the drivers a school's printers are set up with: queues made from Debian's
 // generic PostScript, IPP Everywhere raster and PCL laser drivers on a private cupsd, so that the
 // page goes through the real CUPS filters before the copying backend keeps what the printer

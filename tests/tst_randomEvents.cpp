@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random events on the real window, each one followed by a comparison with a small model of the
 // sheet written from the rules of the activity, not from the window's code (randomEvents/). This
 // file drives the window, makes the events and reports; randomEvents/replay.h replays a failing

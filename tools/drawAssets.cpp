@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // drawAssets: draws the six grey pictures of solids and the program's icon into a folder
 // (default "assets" below the current directory).
 //

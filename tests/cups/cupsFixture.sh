@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Pickwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private CUPS server for the printing tests, listening on a socket of its own, so that the tests
 # neither need nor touch the machine's own print system.
 #

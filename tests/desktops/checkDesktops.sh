@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pickwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Pickwell as a teacher would on the desktops that classrooms run, and acts on it from
 # outside as a person does: under each X11 window manager on a virtual X server, with another
 # program's window focused when Pickwell starts, and under Weston, through XWayland and on

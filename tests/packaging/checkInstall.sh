@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pickwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch folder, as `cmake --install` would on a teacher's machine,
 # and checks that the program, its menu entry, its metainfo and every icon size land where the
 # desktop looks for them, all under one id, and that its manual page, changelog and copyright

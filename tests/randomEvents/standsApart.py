@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Pickwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when a file of the random-event test's engine or model includes a header of window/,
 directly or through another header of the project (the tests' own, the colour model's). The
 model is worth having because it is written apart from the window's code: sharing a header with
