@@ -5,6 +5,7 @@
 #include "window/markerLine.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QSet>
 #include <QTest>
@@ -128,6 +129,11 @@ private slots:
     void whatEachElementIsCalled_data();
     void whatEachElementIsCalled();
     void aSlotIsHeardHoldingItsWord();
+    void aWholeRowByPressActions();
+    void pressIsRefusedWhereAClickDoesNothing_data();
+    void pressIsRefusedWhereAClickDoesNothing();
+    void theWaitingSlotIsSelectedAndToldSo();
+    void theMarkersSayNothing();
 };
 
 void TstAccessibility::everyNodeHasANameAndNoMarkerIsReached()
@@ -196,7 +202,8 @@ void TstAccessibility::whatEachElementIsCalled_data()
     // Each slot by its row, counted from 1, and its column; an empty word slot is heard so.
     for (int r = 0; r < 6; ++r) {
         const QString row = QString::number(r + 1);
-        add(Indexed("picRandom", r), QAccessible::Graphic, "row " + row + " picture");
+        add(Indexed("picRandom", r), QAccessible::Graphic, "row " + row + " picture",
+            QStringLiteral("empty"));
         add(Indexed("lblRandomShape", r), QAccessible::StaticText, "row " + row + " shape",
             QStringLiteral("empty"));
         add(Indexed("lblRandomColour", r), QAccessible::StaticText, "row " + row + " colour",
@@ -278,6 +285,185 @@ void TstAccessibility::aSlotIsHeardHoldingItsWord()
                               static_cast<QWidget *>(form.Sheet().ui.lblRandomColour[r]),
                               static_cast<QWidget *>(form.Sheet().ui.lblRandomSize[r])})
             QCOMPARE(Heard(slot), QStringLiteral("empty"));
+}
+
+namespace {
+
+QAccessibleInterface *Node(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// Presses an element through its press action, as a screen reader or a switch device does.
+bool PressAction(QObject *object)
+{
+    QAccessibleActionInterface *actions = Node(object)->actionInterface();
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        return false;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
+
+// The sheet slots that assistive technology hears as selected.
+QStringList SelectedSlots(const FormMain &form)
+{
+    QStringList selected;
+    for (SlotColumn column : AllColumns)
+        for (std::int16_t row = 0; row < RowCount; ++row) {
+            QAccessibleInterface *node = Node(form.Sheet().ui.SlotAt(row, column));
+            if (!node->state().selectable)
+                selected << Name(node) + QStringLiteral(" (not selectable)");
+            else if (node->state().selected)
+                selected << Name(node);
+        }
+    return selected;
+}
+
+// Keeps the accessibility events that reach the desktop.
+struct Listener
+{
+    Listener()
+    {
+        s_heard = this;
+        QAccessible::installUpdateHandler(Keep);
+    }
+    ~Listener()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        s_heard = nullptr;
+    }
+    static void Keep(QAccessibleEvent *event)
+    {
+        s_heard->events.push_back({event->object(), event->type()});
+        if (event->type() == QAccessible::StateChanged &&
+            static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().selected)
+            s_heard->selectedChanged << event->object();
+    }
+    struct Event
+    {
+        QObject *object;
+        QAccessible::Event type;
+    };
+    std::vector<Event> events;
+    QList<QObject *> selectedChanged;
+    static inline Listener *s_heard = nullptr;
+};
+
+} // namespace
+
+void TstAccessibility::aWholeRowByPressActions()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    const FormElements &ui = form.Sheet().ui;
+    sheet.random->script = {0.9, 0.1}; // small, red
+
+    QVERIFY(PressAction(ui.picImage[4])); // the cube
+    QCOMPARE(ui.picRandom[0]->accessibleDescription(), QStringLiteral("red small cube"));
+    QCOMPARE(SelectedSlots(form), QStringList{QStringLiteral("row 1 shape")});
+
+    // A wrong word through its action changes nothing, as a wrong click does.
+    const SheetSnapshot before = Snapshot(form);
+    QVERIFY(PressAction(ui.lblShape[0]));
+    QCOMPARE(Snapshot(form), before);
+
+    QVERIFY(PressAction(ui.lblShape[2]));
+    QCOMPARE(Node(ui.lblRandomShape[0])->text(QAccessible::Description), QStringLiteral("cube"));
+    QVERIFY(PressAction(ui.lblColour[0]));
+    QVERIFY(PressAction(ui.lblSize[1]));
+    QCOMPARE(Node(ui.lblRandomSize[0])->text(QAccessible::Description), QStringLiteral("small"));
+    QCOMPARE(SelectedSlots(form), QStringList{QStringLiteral("row 2 picture")});
+
+    // A slot through its action is selected, as a press on it does.
+    QVERIFY(PressAction(ui.lblRandomColour[0]));
+    QCOMPARE(SelectedSlots(form), QStringList{QStringLiteral("row 1 colour")});
+    QCOMPARE(Focus(form), std::optional<Slot>(Slot{0, SlotColumn::Colour}));
+
+    NewSheet(form.Sheet());
+    QCOMPARE(ui.picRandom[0]->accessibleDescription(), QStringLiteral("empty"));
+    QCOMPARE(SelectedSlots(form), QStringList{QStringLiteral("row 1 picture")});
+}
+
+void TstAccessibility::pressIsRefusedWhereAClickDoesNothing_data()
+{
+    QTest::addColumn<QString>("element");
+    // While the pictures' column waits, the word groups take no clicks; then the pictures don't.
+    QTest::newRow("a shape word") << QStringLiteral("lblShape(2)");
+    QTest::newRow("a colour word") << QStringLiteral("lblColour(0)");
+    QTest::newRow("a size word") << QStringLiteral("lblSize(1)");
+    QTest::newRow("a source picture") << QStringLiteral("picImage(0)");
+}
+
+void TstAccessibility::pressIsRefusedWhereAClickDoesNothing()
+{
+    QFETCH(QString, element);
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    if (element.startsWith(QLatin1String("picImage")))
+        SelectSlot(form.Sheet(), 0, SlotColumn::Shape);
+    QWidget *widget = form.findChild<QWidget *>(element);
+    QVERIFY(widget);
+    const SheetSnapshot before = Snapshot(form);
+    QVERIFY(!PressAction(widget));
+    // Asked all the same, it does nothing.
+    Node(widget)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Snapshot(form), before);
+}
+
+void TstAccessibility::theWaitingSlotIsSelectedAndToldSo()
+{
+    // Qt tells assistive technology only on a platform that has it; tst_accessibility_bus runs
+    // this on X11 with the desktop's accessibility bus.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("no accessibility on the offscreen platform");
+    // The bridge to the accessibility bus comes up a moment after the application.
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(SelectedSlots(form), QStringList{QStringLiteral("row 1 picture")});
+    Listener heard;
+    SelectSlot(form.Sheet(), 3, SlotColumn::Size);
+    QCOMPARE(SelectedSlots(form), QStringList{QStringLiteral("row 4 size")});
+    // The slot given up and the slot that waits now, and no other.
+    const QList<QObject *> told{form.Sheet().ui.picRandom[0], form.Sheet().ui.lblRandomSize[3]};
+    QCOMPARE(heard.selectedChanged, told);
+}
+
+void TstAccessibility::theMarkersSayNothing()
+{
+    // Qt tells assistive technology only on a platform that has it; tst_accessibility_bus runs
+    // this on X11 with the desktop's accessibility bus.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("no accessibility on the offscreen platform");
+    // The bridge to the accessibility bus comes up a moment after the application.
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // The update handler the program installs passes everything else on to what was there
+    // before it: here the test's.
+    QAccessible::installUpdateHandler(nullptr);
+    Listener heard;
+    TestSheet other;
+    FormMain &watched = *other.form;
+    watched.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&watched));
+    for (SlotColumn column : AllColumns)
+        for (std::int16_t row = 0; row < RowCount; ++row)
+            SelectSlot(watched.Sheet(), row, column);
+    int markers = 0;
+    int others = 0;
+    for (const Listener::Event &event : heard.events) {
+        if (qobject_cast<MarkerLine *>(event.object))
+            ++markers;
+        else
+            ++others;
+    }
+    QCOMPARE(markers, 0);
+    QVERIFY(others > 0);
 }
 
 QTEST_MAIN(TstAccessibility)

@@ -50,6 +50,8 @@ private slots:
     void menuBar();
     void onlyTheNameAndThePicturesTakeFocus();
     void opensWithTypingInTheName();
+    void aWholeRowWithTheKeyboard();
+    void theFocusShowsOnlyForTheKeyboard();
     void sourcePictures_data();
     void sourcePictures();
     void startState();
@@ -364,6 +366,73 @@ void TstFormMain::opensWithTypingInTheName()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ann"));
     QCOMPARE(form.Sheet().ui.txtName->text(), QStringLiteral("Ann"));
     QCOMPARE(form.Sheet().ui.txtName->maxLength(), NameLimit);
+}
+
+void TstFormMain::aWholeRowWithTheKeyboard()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    const FormElements &ui = form.Sheet().ui;
+    QVERIFY(ShowActive(form));
+    sheet.random->script = {0.1, 0.3}; // big, green
+
+    // From the name box, Tab reaches the first source picture: the pyramid.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui.picImage[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(form.Sheet().state.ShapeAnswer[0], QStringLiteral("pyramid"));
+    QVERIFY(ui.picRandom[0]->SurfaceImage() != ui.picImage[0]->SurfaceImage());
+    QCOMPARE(Focus(form), std::optional<Slot>(Slot{0, SlotColumn::Shape}));
+    // The pictures take no clicks now; the focus goes on from the row's picture.
+    QCOMPARE(QApplication::focusWidget(), ui.picRandom[0]);
+
+    // Tab on to the next row's slot and Return: that slot waits.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui.picRandom[1]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(Focus(form), std::optional<Slot>(Slot{1, SlotColumn::Picture}));
+    QVERIFY(ui.lineRandomPic[1]->isVisible());
+
+    // A held key presses once: the slot's row does not change on repeats, and a source picture
+    // reached again is chosen once.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), ui.picImage[5]);
+    sheet.random->script = {0.9, 0.9};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(form.Sheet().state.ShapeAnswer[1], QStringLiteral("sphere"));
+    QCOMPARE(sheet.random->draws, 4);
+}
+
+void TstFormMain::theFocusShowsOnlyForTheKeyboard()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    const FormElements &ui = form.Sheet().ui;
+    QVERIFY(ShowActive(form));
+    PictureBox &box = *ui.picRandom[2];
+    const QImage before = box.grab().toImage();
+    const QRect inside(PictureBox::BorderWidth, PictureBox::BorderWidth, box.InnerWidth(),
+                       box.InnerHeight());
+
+    // A click gives the focus and shows nothing new.
+    Click(&box);
+    QCOMPARE(QApplication::focusWidget(), &box);
+    QCOMPARE(box.grab().toImage(), before);
+
+    // By the keyboard the border shows it, and the picture inside stays as it was.
+    box.clearFocus();
+    ui.picRandom[1]->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(ui.picRandom[1], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &box);
+    QVERIFY(box.FocusShown());
+    const QImage focused = box.grab().toImage();
+    QVERIFY(focused != before);
+    QCOMPARE(focused.copy(inside), before.copy(inside));
+
+    // Gone again with the focus.
+    QTest::keyClick(&box, Qt::Key_Tab);
+    QCOMPARE(box.grab().toImage(), before);
 }
 
 void TstFormMain::sourcePictures_data()

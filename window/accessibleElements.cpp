@@ -10,15 +10,75 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QVariant>
 
 namespace {
 
-// Qt's own interface for a label reads a name that the label has been given before its caption,
-// and has nothing to say about the caption then; a slot needs both.
-class WordAccessible final : public QAccessibleWidget
+// Where a slot keeps whether it waits: a property, so that the accessible interface, which Qt
+// may make and drop at any time, reads it from the widget.
+constexpr const char *WaitingProperty = "pickwellWaiting";
+
+bool Waiting(const QWidget *widget)
+{
+    return widget->property(WaitingProperty).toBool();
+}
+
+// A sheet's slot can be the selected one; the words and source pictures cannot.
+bool IsSheetSlot(const QWidget *widget)
+{
+    return widget->property(WaitingProperty).isValid();
+}
+
+// What a click does, offered as the press action: in a group that takes no clicks it is not
+// offered, and asking for it does nothing, as a click does nothing there.
+template <typename Element> class Pressable : public QAccessibleWidget
 {
 public:
-    explicit WordAccessible(WordLabel *word) : QAccessibleWidget(word, QAccessible::StaticText) {}
+    Pressable(Element *element, QAccessible::Role role) : QAccessibleWidget(element, role) {}
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name != pressAction()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        if (widget()->isEnabled())
+            static_cast<Element *>(widget())->Press();
+    }
+
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        if (name == pressAction())
+            return {};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (IsSheetSlot(widget())) {
+            state.selectable = true;
+            state.selected = Waiting(widget());
+        }
+        return state;
+    }
+};
+
+// Qt's own interface for a label reads a name that the label has been given before its caption,
+// and has nothing to say about the caption then; a slot needs both.
+class WordAccessible final : public Pressable<WordLabel>
+{
+public:
+    explicit WordAccessible(WordLabel *word) : Pressable(word, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -34,7 +94,7 @@ public:
         default:
             break;
         }
-        return QAccessibleWidget::text(t);
+        return Pressable::text(t);
     }
 };
 
@@ -93,8 +153,23 @@ QAccessibleInterface *ElementInterface(const QString &className, QObject *object
     if (className == QLatin1String(GroupFrame::staticMetaObject.className()))
         return new GroupAccessible(static_cast<GroupFrame *>(object));
     if (className == QLatin1String(PictureBox::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<PictureBox *>(object), QAccessible::Graphic);
+        return new Pressable<PictureBox>(static_cast<PictureBox *>(object), QAccessible::Graphic);
     return nullptr;
+}
+
+QAccessible::UpdateHandler PassedOn = nullptr;
+
+// The markers are there to be seen only: their showing and hiding is not told, so they never
+// come to assistive technology at all. Everything else goes on as before.
+void LeaveOutMarkers(QAccessibleEvent *event)
+{
+    if (qobject_cast<MarkerLine *>(event->object()))
+        return;
+    // Qt tells the desktop itself when no handler is installed; the handler stands aside for
+    // that one event.
+    QAccessible::installUpdateHandler(PassedOn);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(LeaveOutMarkers);
 }
 
 } // namespace
@@ -103,4 +178,25 @@ void PresentElementsAccessibly()
 {
     // Qt keeps a factory once however often it is installed.
     QAccessible::installFactory(ElementInterface);
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(LeaveOutMarkers);
+    if (previous != LeaveOutMarkers)
+        PassedOn = previous;
+}
+
+void MarkWaiting(QWidget &slot, bool waiting)
+{
+    const bool was = Waiting(&slot);
+    slot.setProperty(WaitingProperty, waiting);
+    if (was == waiting)
+        return;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(&slot, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+QString EmptyDescription()
+{
+    // The word slots say the same (WordLabel::HeardCaption).
+    return QCoreApplication::translate("WordLabel", "empty");
 }

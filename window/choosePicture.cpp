@@ -115,5 +115,16 @@ void ChoosePicture(Worksheet &sheet, RandomSource &random, std::int16_t i)
         }
     }
 
+    // Told as the pupil would say it, for a screen reader that reads the slot.
+    target.setAccessibleDescription(QStringLiteral("%1 %2 %3")
+                                        .arg(state.ColourAnswer[state.CurrentRow],
+                                             state.SizeAnswer[state.CurrentRow],
+                                             state.ShapeAnswer[state.CurrentRow]));
+
+    // The pictures' group stops taking clicks now; a pupil working with the keyboard goes on
+    // from the row's picture rather than from nowhere.
+    const bool keyboard = source.FocusShown();
     SelectSlot(sheet, state.CurrentRow, SlotColumn::Shape);
+    if (keyboard)
+        target.TakeFocusFrom(source);
 }

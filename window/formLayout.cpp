@@ -221,6 +221,7 @@ void BuildLayout(QMainWindow &window, FormElements &ui)
         // People count the rows from 1.
         ui.picRandom[r]->setAccessibleName(
             QCoreApplication::translate("FormMain", "row %1 picture").arg(r + 1));
+        ui.picRandom[r]->setAccessibleDescription(EmptyDescription());
         ui.lblRandomShape[r]->setAccessibleName(
             QCoreApplication::translate("FormMain", "row %1 shape").arg(r + 1));
         ui.lblRandomColour[r]->setAccessibleName(

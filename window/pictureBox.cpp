@@ -5,6 +5,8 @@
 
 #include "window/announce.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -69,9 +71,14 @@ void PictureBox::paintEvent(QPaintEvent *event)
 {
     m_repaintPending = false;
     QPainter painter(this);
-    // A new drawing repaints only the inner area; the border stays as it was.
-    if (!InnerRect().contains(event->rect()))
-        qDrawWinPanel(&painter, rect(), palette(), true);
+    // A new drawing repaints only the inner area; the border stays as it was. The focus is
+    // shown on the border alone: the inside is the picture, which the sheet reads.
+    if (!InnerRect().contains(event->rect())) {
+        if (FocusShown())
+            qDrawPlainRect(&painter, rect(), palette().color(QPalette::Highlight), BorderWidth);
+        else
+            qDrawWinPanel(&painter, rect(), palette(), true);
+    }
     // Pixels stay crisp when Qt scales the window up on a high-dpi screen.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QPoint(BorderWidth, BorderWidth), m_surface);
@@ -91,5 +98,46 @@ void PictureBox::changeEvent(QEvent *event)
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    emit mouseDown(m_index);
+    Press();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                       event->key() == Qt::Key_Enter;
+    if (!press || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A key held down presses once.
+    if (!event->isAutoRepeat())
+        Press();
+}
+
+void PictureBox::focusInEvent(QFocusEvent *event)
+{
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        m_focusShown = true;
+    else if (event->reason() == Qt::MouseFocusReason)
+        m_focusShown = false;
+    // The window coming back keeps the focus as it was shown.
+    if (m_focusShown)
+        update();
+    QWidget::focusInEvent(event);
+}
+
+void PictureBox::focusOutEvent(QFocusEvent *event)
+{
+    if (m_focusShown)
+        update();
+    QWidget::focusOutEvent(event);
+}
+
+void PictureBox::TakeFocusFrom(const PictureBox &other)
+{
+    m_focusShown = other.FocusShown();
+    setFocus(Qt::OtherFocusReason);
+    if (m_focusShown)
+        update();
 }

@@ -60,6 +60,15 @@ public:
     void ClearDrawing();
     void ClearPicture();
 
+    // What a press does, from the mouse, the keyboard (Space or Return while the box has the
+    // focus) or assistive technology.
+    void Press() { emit mouseDown(m_index); }
+    // Whether the box shows that it has the keyboard focus: only once the focus came by the
+    // keyboard, so that a pupil with a mouse sees the window as it always was.
+    bool FocusShown() const { return m_focusShown && hasFocus(); }
+    // Takes the focus over from another box, showing it as that one did.
+    void TakeFocusFrom(const PictureBox &other);
+
     // Background, picture and drawing as one image of the inner area, a copy of its own.
     QImage SurfaceImage() const { return m_surface.copy(); }
 
@@ -70,6 +79,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -89,4 +101,5 @@ private:
     int m_stride;
     // One repaint per burst of DrawPixel calls, not one per pixel.
     bool m_repaintPending = false;
+    bool m_focusShown = false;
 };

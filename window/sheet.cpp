@@ -3,6 +3,7 @@
 
 #include "window/sheet.h"
 
+#include "window/accessibleElements.h"
 #include "window/randomSource.h"
 
 #include <QWidget>
@@ -18,6 +19,11 @@ void SelectSlot(Worksheet &sheet, std::int16_t row, SlotColumn column)
 
     for (SlotColumn each : AllColumns)
         sheet.ui.ColumnOf(each).group->setEnabled(each == column);
+
+    // The slot that waits is the one selected, for assistive technology.
+    for (SlotColumn each : AllColumns)
+        for (std::int16_t r = 0; r < RowCount; ++r)
+            MarkWaiting(*sheet.ui.SlotAt(r, each), each == column && r == row);
 }
 
 void StartSheet(Worksheet &sheet, RandomSource &random)
@@ -33,6 +39,7 @@ void NewSheet(Worksheet &sheet)
         sheet.ui.lblRandomColour[r]->setText(EmptySlotText);
         sheet.ui.lblRandomSize[r]->setText(EmptySlotText);
         sheet.ui.picRandom[r]->ClearPicture();
+        sheet.ui.picRandom[r]->setAccessibleDescription(EmptyDescription());
     }
     SelectSlot(sheet, 0, SlotColumn::Picture);
 }

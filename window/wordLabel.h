@@ -37,6 +37,13 @@ public:
     // What a listener hears the label hold.
     QString HeardCaption() const;
 
+    // A click, as assistive technology asks for one: a press, then a primary-button click.
+    void Press()
+    {
+        emit mouseDown(m_index);
+        emit clicked(m_index);
+    }
+
 signals:
     void mouseDown(std::int16_t index);
     void clicked(std::int16_t index);
