@@ -335,8 +335,8 @@ struct Listener
     static void Keep(QAccessibleEvent *event)
     {
         s_heard->events.push_back({event->object(), event->type()});
-        if (event->type() == QAccessible::StateChanged &&
-            static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().selected)
+        if (event->type() == QAccessible::SelectionAdd ||
+            event->type() == QAccessible::SelectionRemove)
             s_heard->selectedChanged << event->object();
     }
     struct Event

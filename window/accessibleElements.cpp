@@ -189,9 +189,10 @@ void MarkWaiting(QWidget &slot, bool waiting)
     slot.setProperty(WaitingProperty, waiting);
     if (was == waiting)
         return;
-    QAccessible::State changed;
-    changed.selected = true;
-    QAccessibleStateChangeEvent event(&slot, changed);
+    // Qt's bridge to the desktop tells a change of the selected state from these events, not
+    // from a state-change event.
+    QAccessibleEvent event(&slot,
+                           waiting ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
     QAccessible::updateAccessibility(&event);
 }
 

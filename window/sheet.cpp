@@ -39,7 +39,8 @@ void NewSheet(Worksheet &sheet)
         sheet.ui.lblRandomColour[r]->setText(EmptySlotText);
         sheet.ui.lblRandomSize[r]->setText(EmptySlotText);
         sheet.ui.picRandom[r]->ClearPicture();
-        sheet.ui.picRandom[r]->setAccessibleDescription(EmptyDescription());
+        if (sheet.ui.picRandom[r]->accessibleDescription() != EmptyDescription())
+            sheet.ui.picRandom[r]->setAccessibleDescription(EmptyDescription());
     }
     SelectSlot(sheet, 0, SlotColumn::Picture);
 }
