@@ -7,10 +7,9 @@
 //
 // Usage: printBench [file]   (file: where to keep a copy of the sheet's PDF, to look at)
 #include "bench/benchSupport.h"
+#include "bench/workedSheet.h"
 #include "support/pdfPrinter.h"
 #include "support/scriptedRandom.h"
-#include "window/checkWord.h"
-#include "window/choosePicture.h"
 #include "window/formMain.h"
 #include "window/printSheet.h"
 #include "window/printer.h"
@@ -32,35 +31,15 @@ namespace {
 
 using bench::Clock;
 
-// Clicks the word whose caption is the row's right answer.
-template <std::size_t N>
-void ClickRightWord(FormMain &form, SlotColumn column, const std::array<WordLabel *, N> &words,
-                    const QString &answer)
+// The worked sheet, with a size word shown in every row: what the page is timed with.
+bool WorkWholeSheet(FormMain &form, ScriptedRandom &random)
 {
-    for (std::size_t i = 0; i < N; ++i)
-        if (words[i]->text() == answer)
-            CheckWord(form.Sheet(), column, std::int16_t(i));
-}
-
-// Every row worked as a pupil would: a picture chosen (both sizes, all four colours) and its
-// three words clicked; then a name typed.
-bool WorkSheet(FormMain &form, ScriptedRandom &random)
-{
-    for (std::int16_t row = 0; row < RowCount; ++row) {
-        random.ScriptChoice(row % 2 == 1, row % 4);
-        ChoosePicture(form.Sheet(), random, row);
-        ClickRightWord(form, SlotColumn::Shape, form.Sheet().ui.lblShape,
-                       form.Sheet().state.ShapeAnswer[row]);
-        ClickRightWord(form, SlotColumn::Colour, form.Sheet().ui.lblColour,
-                       form.Sheet().state.ColourAnswer[row]);
-        ClickRightWord(form, SlotColumn::Size, form.Sheet().ui.lblSize,
-                       form.Sheet().state.SizeAnswer[row]);
-    }
-    form.Sheet().ui.txtName->setText(QStringLiteral("Alexandra Pickering"));
+    if (!bench::WorkSheet(form, random))
+        return false;
     for (std::int16_t row = 0; row < RowCount; ++row)
         if (form.Sheet().ui.lblRandomSize[row]->text() == EmptySlotText)
             return false;
-    return form.Sheet().state.CurrentRow == 0;
+    return true;
 }
 
 } // namespace
@@ -71,7 +50,7 @@ int main(int argc, char *argv[])
     auto source = std::make_unique<ScriptedRandom>();
     ScriptedRandom &random = *source;
     FormMain form(std::move(source));
-    if (!WorkSheet(form, random)) {
+    if (!WorkWholeSheet(form, random)) {
         std::fprintf(stderr, "the sheet could not be worked\n");
         return 1;
     }

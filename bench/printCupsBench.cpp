@@ -8,10 +8,10 @@
 //
 // Usage: printCupsBench <path of tests/cups/cupsFixture.sh>
 #include "bench/benchSupport.h"
+#include "bench/workedSheet.h"
+#include "support/privateCups.h"
 #include "support/scriptedRandom.h"
 #include "support/sheetProbe.h"
-#include "window/checkWord.h"
-#include "window/choosePicture.h"
 #include "window/cupsPrintJob.h"
 #include "window/formMain.h"
 #include "window/printSheet.h"
@@ -26,14 +26,13 @@
 #include <QFileSystemWatcher>
 #include <QPdfWriter>
 #include <QProcess>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <cups/cups.h>
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -47,31 +46,6 @@ const QString Queue = QStringLiteral("pickwell-bench");
 double Milliseconds(Clock::duration duration)
 {
     return bench::Microseconds(duration) / 1000;
-}
-
-// Clicks the word whose caption is the row's right answer.
-template <std::size_t N>
-void ClickRightWord(FormMain &form, SlotColumn column, const std::array<WordLabel *, N> &words,
-                    const QString &answer)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (words[i]->text() == answer)
-            CheckWord(form.Sheet(), column, std::int16_t(i));
-}
-
-// Every row worked as a pupil would, so that the page is as big as a sheet gets: a picture chosen
-// (both sizes, all four colours) and its three words clicked; then a name typed.
-bool WorkSheet(FormMain &form, ScriptedRandom &random)
-{
-    for (std::int16_t row = 0; row < RowCount; ++row) {
-        random.ScriptChoice(row % 2 == 1, row % 4);
-        ChoosePicture(form.Sheet(), random, row);
-        ClickRightWord(form, SlotColumn::Shape, form.Sheet().ui.lblShape, form.Sheet().state.ShapeAnswer[row]);
-        ClickRightWord(form, SlotColumn::Colour, form.Sheet().ui.lblColour, form.Sheet().state.ColourAnswer[row]);
-        ClickRightWord(form, SlotColumn::Size, form.Sheet().ui.lblSize, form.Sheet().state.SizeAnswer[row]);
-    }
-    form.Sheet().ui.txtName->setText(QStringLiteral("Alexandra Pickering"));
-    return form.Sheet().state.CurrentRow == 0;
 }
 
 bool Runs(const QString &program, const QStringList &arguments)
@@ -299,19 +273,12 @@ int main(int argc, char *argv[])
     }
     // The private server is chosen before anything asks CUPS which server to use, and the user's
     // own printer settings stay out.
-    QByteArray dir = QDir::tempPath().toUtf8() + "/pickwell-bench-cups-XXXXXX";
-    if (!mkdtemp(dir.data()))
+    const QString dir = privateCups::ChooseServer("pickwell-bench-cups");
+    if (dir.isEmpty())
         return 1;
-    qputenv("CUPS_SERVER", dir + "/cups.sock");
-    qputenv("HOME", dir);
-    // The print system's administration tools live in /usr/sbin, which an ordinary user's PATH
-    // leaves out.
-    qputenv("PATH", qgetenv("PATH") + ":/usr/sbin:/sbin");
-    qunsetenv("LPDEST");
-    qunsetenv("PRINTER");
 
     QApplication app(argc, argv);
-    Server server(QString::fromLocal8Bit(argv[1]), QString::fromUtf8(dir));
+    Server server(QString::fromLocal8Bit(argv[1]), dir);
     if (!server.Start()) {
         std::fprintf(stderr, "the private CUPS server did not start\n");
         return 1;
@@ -324,7 +291,7 @@ int main(int argc, char *argv[])
     auto told = std::make_unique<RecordingNotices>();
     QStringList &messages = told->messages;
     FormMain form(std::move(source), std::move(job), std::move(told));
-    if (!WorkSheet(form, random)) {
+    if (!bench::WorkSheet(form, random)) {
         std::fprintf(stderr, "the sheet could not be worked\n");
         return 1;
     }
@@ -342,7 +309,7 @@ int main(int argc, char *argv[])
         Contenders
     };
     const char *const names[Contenders] = {"Pickwell, Alt+P", "lp"};
-    const QString pdf = QString::fromUtf8(dir) + QStringLiteral("/sheet.pdf");
+    const QString pdf = dir + QStringLiteral("/sheet.pdf");
     std::array<std::vector<double>, Contenders> file;
     std::array<std::vector<double>, Contenders> completed;
     std::vector<double> keyHandled;

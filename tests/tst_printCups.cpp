@@ -5,6 +5,7 @@
 // backend copies each job into a folder, so the test can read the page the queue received.
 
 #include "support/pdfPage.h"
+#include "support/privateCups.h"
 #include "support/sheetProbe.h"
 #include "window/cupsPrintJob.h"
 
@@ -20,86 +21,12 @@
 
 namespace {
 
-QString ServerDir;
-
-QString Socket()
-{
-    return ServerDir + QStringLiteral("/cups.sock");
-}
-
-QString Fixture()
-{
-    return QStringLiteral(PICKWELL_SOURCE_DIR "/tests/cups/cupsFixture.sh");
-}
-
-// Runs a CUPS command against the private server; returns its exit code.
-int Cups(const QString &program, QStringList arguments, QString *output = nullptr)
-{
-    arguments.prepend(Socket());
-    arguments.prepend(QStringLiteral("-h"));
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    if (output)
-        *output = QString::fromUtf8(process.readAll());
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-}
-
-bool FixtureDoes(const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(Fixture(), arguments);
-    const bool done = process.waitForFinished(60000) && process.exitCode() == 0;
-    if (!done)
-        qWarning().noquote() << "cupsFixture.sh" << arguments << process.readAll();
-    return done;
-}
-
-QString OutFolder(const QString &queue)
-{
-    return ServerDir + QStringLiteral("/out/") + queue;
-}
-
-bool AddQueue(const QString &queue)
-{
-    QDir().mkpath(OutFolder(queue));
-    QFile::setPermissions(OutFolder(queue), QFileDevice::Permissions(0x7777));
-    return FixtureDoes({QStringLiteral("queue"), ServerDir, queue, OutFolder(queue)});
-}
-
-QStringList Jobs(const QString &queue)
-{
-    return QDir(OutFolder(queue)).entryList({QStringLiteral("job-*.pdf")}, QDir::Files);
-}
-
-int CompletedJobs()
-{
-    QString out;
-    Cups(QStringLiteral("lpstat"),
-         {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")}, &out);
-    return int(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
-}
-
-// Waits until the server reports one more completed job and the queue's folder holds it.
-QString WaitForJob(const QString &queue, int completedBefore, int jobsBefore)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 30000) {
-        const QStringList jobs = Jobs(queue);
-        if (CompletedJobs() > completedBefore && jobs.size() > jobsBefore)
-            return OutFolder(queue) + QLatin1Char('/') + jobs.last();
-        QTest::qWait(100);
-    }
-    return {};
-}
+using namespace privateCups;
 
 // Sends a signal to the private server, as a hang (SIGSTOP) or a crash (SIGKILL) does.
 bool SignalServer(int signal)
 {
-    QFile pidFile(ServerDir + QStringLiteral("/cupsd.pid"));
+    QFile pidFile(ServerDir() + QStringLiteral("/cupsd.pid"));
     if (!pidFile.open(QIODevice::ReadOnly))
         return false;
     const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
@@ -111,19 +38,6 @@ bool SignalServer(int signal)
 int Shell(const QString &command)
 {
     return std::system(qPrintable(command.arg(Socket())));
-}
-
-// The sheet the tests print: a big red cube with its words and a small green sphere.
-void WorkSheet(TestSheet &sheet)
-{
-    FormMain &form = *sheet.form;
-    sheet.random->script = {0.1, 0.1, 0.6, 0.3};
-    Click(form.Sheet().ui.picImage[4]);
-    Click(form.Sheet().ui.lblShape[2]);
-    Click(form.Sheet().ui.lblColour[0]);
-    Click(form.Sheet().ui.lblSize[0]);
-    Click(form.Sheet().ui.picImage[5]);
-    form.Sheet().ui.txtName->setText(QStringLiteral("Ann"));
 }
 
 } // namespace
@@ -156,13 +70,13 @@ void TstPrintCups::initTestCase()
 {
     QVERIFY2(QFile::exists(QStringLiteral("/usr/sbin/cupsd")),
              "cupsd is missing: install cups-daemon and cups-client (./test does)");
-    QVERIFY(FixtureDoes({QStringLiteral("start"), ServerDir}));
+    QVERIFY(FixtureDoes({QStringLiteral("start"), ServerDir()}));
 }
 
 void TstPrintCups::init()
 {
     // Every test starts from one running server with one idle queue as the default printer.
-    QVERIFY(FixtureDoes({QStringLiteral("start"), ServerDir}));
+    QVERIFY(FixtureDoes({QStringLiteral("start"), ServerDir()}));
     QString list;
     Cups(QStringLiteral("lpstat"), {QStringLiteral("-p")}, &list);
     for (const QString &line : list.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
@@ -182,7 +96,7 @@ void TstPrintCups::init()
 
 void TstPrintCups::cleanupTestCase()
 {
-    QVERIFY(FixtureDoes({QStringLiteral("stop"), ServerDir}));
+    QVERIFY(FixtureDoes({QStringLiteral("stop"), ServerDir()}));
 }
 
 void TstPrintCups::printsOnTheDefaultPrinter()
@@ -293,7 +207,7 @@ void TstPrintCups::failures()
     } else if (breakage == QLatin1String("reject")) {
         QCOMPARE(Cups(QStringLiteral("cupsreject"), {queue}), 0);
     } else {
-        QVERIFY(FixtureDoes({QStringLiteral("stop"), ServerDir}));
+        QVERIFY(FixtureDoes({QStringLiteral("stop"), ServerDir()}));
     }
     const int jobs = int(Jobs(queue).size());
 
@@ -373,7 +287,7 @@ void TstPrintCups::aServerThatDiesWhilePrintingIsTold()
     QVERIFY2(m_messages[0].contains(QLatin1String("print system")), qPrintable(m_messages[0]));
     QVERIFY2(!m_messages[0].contains(QLatin1String("no printer")), qPrintable(m_messages[0]));
     QCOMPARE(Snapshot(form), before);
-    QFile::remove(ServerDir + QStringLiteral("/cupsd.pid"));
+    QFile::remove(ServerDir() + QStringLiteral("/cupsd.pid"));
 }
 
 void TstPrintCups::aRefusedJobIsToldWithTheServersReason()
@@ -491,23 +405,13 @@ int main(int argc, char *argv[])
 {
     // The private server must be chosen before anything asks CUPS which server to use, and the
     // user's own printer settings must not leak in.
-    QByteArray dir = QDir::tempPath().toUtf8() + "/pickwell-cups-XXXXXX";
-    if (!mkdtemp(dir.data()))
+    if (ChooseServer("pickwell-cups").isEmpty())
         return 1;
-    ServerDir = QString::fromUtf8(dir);
-    qputenv("CUPS_SERVER", dir + "/cups.sock");
-    qputenv("HOME", dir);
-    // The print system's administration tools live in /usr/sbin, which an ordinary user's PATH
-    // leaves out.
-    qputenv("PATH", qgetenv("PATH") + ":/usr/sbin:/sbin");
-    qunsetenv("LPDEST");
-    qunsetenv("PRINTER");
 
     QApplication app(argc, argv);
     TstPrintCups test;
     const int failed = QTest::qExec(&test, argc, argv);
-    FixtureDoes({QStringLiteral("stop"), ServerDir});
-    QDir(ServerDir).removeRecursively();
+    EndServer();
     return failed;
 }
 

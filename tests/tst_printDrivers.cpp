@@ -7,11 +7,11 @@
 // would have been sent.
 
 #include "support/pdfPage.h"
+#include "support/privateCups.h"
 #include "support/sheetProbe.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -22,86 +22,21 @@
 
 namespace {
 
-QString ServerDir;
+using namespace privateCups;
 
 // The pages are looked at as a person would look at a print-out: a coarse rendering is enough to
 // tell colour and ink, and keeps the rendering quick.
 constexpr int Dpi = 72;
 
-QString Socket()
-{
-    return ServerDir + QStringLiteral("/cups.sock");
-}
-
-QString Fixture()
-{
-    return QStringLiteral(PICKWELL_SOURCE_DIR "/tests/cups/cupsFixture.sh");
-}
-
-// Runs a CUPS command against the private server; returns its exit code.
-int Cups(const QString &program, QStringList arguments, QString *output = nullptr)
-{
-    arguments.prepend(Socket());
-    arguments.prepend(QStringLiteral("-h"));
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    if (output)
-        *output = QString::fromUtf8(process.readAll());
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-}
-
-bool FixtureDoes(const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(Fixture(), arguments);
-    const bool done = process.waitForFinished(60000) && process.exitCode() == 0;
-    if (!done)
-        qWarning().noquote() << "cupsFixture.sh" << arguments << process.readAll();
-    return done;
-}
-
-QString OutFolder(const QString &queue)
-{
-    return ServerDir + QStringLiteral("/out/") + queue;
-}
-
-QStringList Jobs(const QString &queue)
-{
-    return QDir(OutFolder(queue)).entryList({QStringLiteral("job-*.pdf")}, QDir::Files);
-}
-
-int CompletedJobs()
-{
-    QString out;
-    Cups(QStringLiteral("lpstat"),
-         {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")}, &out);
-    return int(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
-}
-
-// Waits until the server reports one more completed job and the queue's folder holds it. A page
-// rasterised at the driver's full resolution takes a while on a slow machine.
-QString WaitForJob(const QString &queue, int completedBefore, int jobsBefore)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 90000) {
-        const QStringList jobs = Jobs(queue);
-        if (CompletedJobs() > completedBefore && jobs.size() > jobsBefore)
-            return OutFolder(queue) + QLatin1Char('/') + jobs.last();
-        QTest::qWait(100);
-    }
-    return {};
-}
+// A page rasterised at the driver's full resolution takes a while on a slow machine.
+constexpr int JobWaitMs = 90000;
 
 // What the server logged as an error about one job: a filter that fails midway still hands
 // the backend what it had made, so a job file alone does not show that the page got through.
 QStringList JobErrors(const QString &jobFile)
 {
     const QString id = QFileInfo(jobFile).completeBaseName().section(QLatin1Char('-'), 1);
-    QFile log(ServerDir + QStringLiteral("/log/error_log"));
+    QFile log(ServerDir() + QStringLiteral("/log/error_log"));
     if (!log.open(QIODevice::ReadOnly))
         return {};
     QStringList errors;
@@ -114,22 +49,9 @@ QStringList JobErrors(const QString &jobFile)
 
 QString ServerLog()
 {
-    QFile log(ServerDir + QStringLiteral("/log/error_log"));
+    QFile log(ServerDir() + QStringLiteral("/log/error_log"));
     return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll().right(4000))
                                          : QStringLiteral("(no error_log)");
-}
-
-// The sheet the tests print: a big red cube with its words and a small green sphere.
-void WorkSheet(TestSheet &sheet)
-{
-    FormMain &form = *sheet.form;
-    sheet.random->script = {0.1, 0.1, 0.6, 0.3};
-    Click(form.Sheet().ui.picImage[4]);
-    Click(form.Sheet().ui.lblShape[2]);
-    Click(form.Sheet().ui.lblColour[0]);
-    Click(form.Sheet().ui.lblSize[0]);
-    Click(form.Sheet().ui.picImage[5]);
-    form.Sheet().ui.txtName->setText(QStringLiteral("Ann"));
 }
 
 QImage RenderPostScript(const QString &file)
@@ -283,12 +205,12 @@ void TstPrintDrivers::initTestCase()
 {
     QVERIFY2(QFile::exists(QStringLiteral("/usr/sbin/cupsd")),
              "cupsd is missing: install cups-daemon and cups-client (./test does)");
-    QVERIFY(FixtureDoes({QStringLiteral("start"), ServerDir}));
+    QVERIFY(FixtureDoes({QStringLiteral("start"), ServerDir()}));
 }
 
 void TstPrintDrivers::cleanupTestCase()
 {
-    QVERIFY(FixtureDoes({QStringLiteral("stop"), ServerDir}));
+    QVERIFY(FixtureDoes({QStringLiteral("stop"), ServerDir()}));
 }
 
 void TstPrintDrivers::printsThroughTheDriver_data()
@@ -322,8 +244,7 @@ void TstPrintDrivers::printsThroughTheDriver()
              qPrintable(QStringLiteral("the print system offers no driver %1; scripts/deps.sh "
                                        "test installs it (cups, cups-filters)")
                             .arg(model)));
-    QDir().mkpath(OutFolder(queue));
-    QFile::setPermissions(OutFolder(queue), QFileDevice::Permissions(0x7777));
+    MakeOutFolder(queue);
     QString said;
     QVERIFY2(
         Cups(QStringLiteral("lpadmin"),
@@ -342,7 +263,7 @@ void TstPrintDrivers::printsThroughTheDriver()
 
     QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier);
 
-    const QString job = WaitForJob(queue, completed, 0);
+    const QString job = WaitForJob(queue, completed, 0, JobWaitMs);
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
     QVERIFY2(
         !job.isEmpty(),
@@ -396,23 +317,13 @@ int main(int argc, char *argv[])
 {
     // The private server must be chosen before anything asks CUPS which server to use, and the
     // user's own printer settings must not leak in.
-    QByteArray dir = QDir::tempPath().toUtf8() + "/pickwell-drivers-XXXXXX";
-    if (!mkdtemp(dir.data()))
+    if (ChooseServer("pickwell-drivers").isEmpty())
         return 1;
-    ServerDir = QString::fromUtf8(dir);
-    qputenv("CUPS_SERVER", dir + "/cups.sock");
-    qputenv("HOME", dir);
-    // The print system's administration tools live in /usr/sbin, which an ordinary user's PATH
-    // leaves out.
-    qputenv("PATH", qgetenv("PATH") + ":/usr/sbin:/sbin");
-    qunsetenv("LPDEST");
-    qunsetenv("PRINTER");
 
     QApplication app(argc, argv);
     TstPrintDrivers test;
     const int failed = QTest::qExec(&test, argc, argv);
-    FixtureDoes({QStringLiteral("stop"), ServerDir});
-    QDir(ServerDir).removeRecursively();
+    EndServer();
     return failed;
 }
 

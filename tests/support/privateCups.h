@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "support/sheetProbe.h"
+
+#include <QString>
+#include <QStringList>
+
+// A private cupsd of the run's own (tests/cups/cupsFixture.sh), with raw queues whose backend
+// copies each job into a folder, so that what a queue received can be read back. One server a
+// program: its folder is chosen once, in main, before anything asks CUPS which server to use.
+namespace privateCups {
+
+// Makes the server's folder below the temporary folder, named from name, and points CUPS and its
+// tools at the server there, away from the user's own printers. Empty if no folder could be made.
+QString ChooseServer(const char *name);
+// Stops the server and takes its folder away.
+void EndServer();
+
+QString ServerDir();
+QString Socket();
+QString Fixture();
+
+// Runs a CUPS command against the private server; returns its exit code.
+int Cups(const QString &program, QStringList arguments, QString *output = nullptr);
+bool FixtureDoes(const QStringList &arguments);
+
+// Where the queue's backend leaves its jobs; made writable for the backend, which runs as
+// another user.
+QString OutFolder(const QString &queue);
+void MakeOutFolder(const QString &queue);
+bool AddQueue(const QString &queue);
+QStringList Jobs(const QString &queue);
+int CompletedJobs();
+
+// Waits until the server reports one more completed job and the queue's folder holds it.
+QString WaitForJob(const QString &queue, int completedBefore, int jobsBefore, int waitMs = 30000);
+
+// The sheet the print tests send: a big red cube with its words and a small green sphere.
+inline void WorkSheet(TestSheet &sheet)
+{
+    FormMain &form = *sheet.form;
+    sheet.random->script = {0.1, 0.1, 0.6, 0.3};
+    Click(form.Sheet().ui.picImage[4]);
+    Click(form.Sheet().ui.lblShape[2]);
+    Click(form.Sheet().ui.lblColour[0]);
+    Click(form.Sheet().ui.lblSize[0]);
+    Click(form.Sheet().ui.picImage[5]);
+    form.Sheet().ui.txtName->setText(QStringLiteral("Ann"));
+}
+
+} // namespace privateCups
