@@ -12,20 +12,28 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+const QRgb White = qRgb(255, 255, 255);
+}
+
 PictureBox::PictureBox(std::int16_t index, const QRect &outer, QWidget *parent)
-    : QWidget(parent), m_index(index),
-      m_surface(outer.width() - 2 * BorderWidth, outer.height() - 2 * BorderWidth,
-                QImage::Format_RGB32)
+    : QWidget(parent), m_index(index), m_width(std::max(outer.width() - 2 * BorderWidth, 0)),
+      m_height(std::max(outer.height() - 2 * BorderWidth, 0)),
+      m_pixels(std::size_t(m_width) * std::size_t(m_height), White)
 {
     setGeometry(outer);
     setFixedSize(outer.size());
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_width = m_surface.width();
-    m_height = m_surface.height();
-    m_surface.fill(Qt::white);
-    m_pixels = reinterpret_cast<QRgb *>(m_surface.bits());
-    m_stride = int(m_surface.bytesPerLine() / sizeof(QRgb));
+}
+
+QImage PictureBox::Surface() const
+{
+    return QImage(reinterpret_cast<const uchar *>(m_pixels.data()), m_width, m_height,
+                  qsizetype(m_width) * qsizetype(sizeof(QRgb)), QImage::Format_RGB32);
 }
 
 void PictureBox::SetPicture(const QImage &picture)
@@ -45,20 +53,26 @@ QRect PictureBox::InnerRect() const
     return {BorderWidth, BorderWidth, m_width, m_height};
 }
 
+void PictureBox::UpdateBorder()
+{
+    update(QRegion(rect()) - InnerRect());
+}
+
 void PictureBox::ClearDrawing()
 {
-    m_surface.fill(Qt::white);
-    m_pixels = reinterpret_cast<QRgb *>(m_surface.bits());
+    std::fill(m_pixels.begin(), m_pixels.end(), White);
     if (!m_picture.isNull()) {
         // Unscaled at the top left; whatever lies beyond the inner area is cut off.
         const int w = std::min(m_picture.width(), InnerWidth());
         const int h = std::min(m_picture.height(), InnerHeight());
         for (int y = 0; y < h; ++y) {
             const auto *from = reinterpret_cast<const QRgb *>(m_picture.constScanLine(y));
-            std::copy(from, from + w, m_pixels + y * m_stride);
+            std::copy(from, from + w, m_pixels.begin() + std::ptrdiff_t(y) * m_width);
         }
     }
-    update(InnerRect());
+    // A copy clears the drawing and then draws it afresh: one repaint for both.
+    if (!m_repaintPending)
+        ScheduleRepaint();
 }
 
 void PictureBox::ClearPicture()
@@ -81,7 +95,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
     }
     // Pixels stay crisp when Qt scales the window up on a high-dpi screen.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(BorderWidth, BorderWidth), m_surface);
+    painter.drawImage(QPoint(BorderWidth, BorderWidth), Surface());
 }
 
 void PictureBox::changeEvent(QEvent *event)
@@ -121,17 +135,20 @@ void PictureBox::focusInEvent(QFocusEvent *event)
         m_focusShown = true;
     else if (event->reason() == Qt::MouseFocusReason)
         m_focusShown = false;
-    // The window coming back keeps the focus as it was shown.
+    // The window coming back keeps the focus as it was shown. Only a shown focus repaints, and
+    // only the border: QWidget's own handlers would repaint the whole box for every click on a
+    // source picture, which takes the focus and gives it up again as its group stops taking
+    // clicks.
     if (m_focusShown)
-        update();
-    QWidget::focusInEvent(event);
+        UpdateBorder();
+    event->accept();
 }
 
 void PictureBox::focusOutEvent(QFocusEvent *event)
 {
     if (m_focusShown)
-        update();
-    QWidget::focusOutEvent(event);
+        UpdateBorder();
+    event->accept();
 }
 
 void PictureBox::TakeFocusFrom(const PictureBox &other)
@@ -139,5 +156,5 @@ void PictureBox::TakeFocusFrom(const PictureBox &other)
     m_focusShown = other.FocusShown();
     setFocus(Qt::OtherFocusReason);
     if (m_focusShown)
-        update();
+        UpdateBorder();
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 // A colour as red + 256 * green + 65536 * blue; pixels outside a picture read as -1.
 using ColourValue = std::int32_t;
@@ -43,7 +44,7 @@ public:
         // Written so that NaN falls outside too.
         if (!(x >= 0 && y >= 0 && x < InnerWidth() && y < InnerHeight()))
             return -1;
-        const QRgb rgb = m_pixels[int(y) * m_stride + int(x)];
+        const QRgb rgb = m_pixels[std::size_t(int(y) * m_width + int(x))];
         return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb);
     }
     void DrawPixel(float x, float y, ColourValue colour)
@@ -52,7 +53,7 @@ public:
         // and truncating is flooring.
         if (!(x >= 0 && y >= 0 && x < InnerWidth() && y < InnerHeight()))
             return;
-        m_pixels[int(y) * m_stride + int(x)] =
+        m_pixels[std::size_t(int(y) * m_width + int(x))] =
             qRgb(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff);
         if (!m_repaintPending)
             ScheduleRepaint();
@@ -70,7 +71,7 @@ public:
     void TakeFocusFrom(const PictureBox &other);
 
     // Background, picture and drawing as one image of the inner area, a copy of its own.
-    QImage SurfaceImage() const { return m_surface.copy(); }
+    QImage SurfaceImage() const { return Surface().copy(); }
 
 signals:
     // Any mouse button.
@@ -85,20 +86,21 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The pixels as an image, for painting; it shares them and lives no longer than the call.
+    QImage Surface() const;
+    QRect InnerRect() const;
+    void ScheduleRepaint();
+    void UpdateBorder();
+
     std::int16_t m_index;
     QString m_tag;
     QImage m_picture;
-    void ScheduleRepaint();
-    QRect InnerRect() const;
-
-    // Never shared (SurfaceImage hands out copies), so its pixels can be written in place.
-    QImage m_surface;
-    // The surface's size, kept here because a copy checks it for every pixel and QImage's own
-    // accessors are calls into the library.
+    // The inner area's size, and its pixels row by row, background, picture and drawing in one.
+    // A copy reads and writes thousands of them in one go, so they are held as plain values
+    // rather than behind QImage's accessors, which are calls into the library.
     int m_width;
     int m_height;
-    QRgb *m_pixels;
-    int m_stride;
+    std::vector<QRgb> m_pixels;
     // One repaint per burst of DrawPixel calls, not one per pixel.
     bool m_repaintPending = false;
     bool m_focusShown = false;
