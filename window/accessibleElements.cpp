@@ -165,8 +165,14 @@ void LeaveOutMarkers(QAccessibleEvent *event)
 {
     if (qobject_cast<MarkerLine *>(event->object()))
         return;
-    // Qt tells the desktop itself when no handler is installed; the handler stands aside for
-    // that one event.
+    if (PassedOn) {
+        PassedOn(event);
+        return;
+    }
+    // Qt tells the desktop itself when no handler is installed, and only while assistive
+    // technology listens; the handler stands aside for that one event.
+    if (!QAccessible::isActive())
+        return;
     QAccessible::installUpdateHandler(PassedOn);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(LeaveOutMarkers);
@@ -185,9 +191,11 @@ void PresentElementsAccessibly()
 
 void MarkWaiting(QWidget &slot, bool waiting)
 {
-    const bool was = Waiting(&slot);
+    // A slot is selectable once it has been marked either way.
+    if (IsSheetSlot(&slot) && Waiting(&slot) == waiting)
+        return;
     slot.setProperty(WaitingProperty, waiting);
-    if (was == waiting)
+    if (!QAccessible::isActive())
         return;
     // Qt's bridge to the desktop tells a change of the selected state from these events, not
     // from a state-change event.

@@ -9,6 +9,9 @@
 void AnnounceEnabledChange(QWidget *widget)
 {
 #if QT_CONFIG(accessibility)
+    // Nothing listens until assistive technology comes; it asks for the state when it does.
+    if (!QAccessible::isActive())
+        return;
     QAccessible::State state;
     state.disabled = true;
     QAccessibleStateChangeEvent change(widget, state);

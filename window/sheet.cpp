@@ -8,22 +8,39 @@
 
 #include <QWidget>
 
+#include <array>
+#include <cstddef>
+
 void SelectSlot(Worksheet &sheet, std::int16_t row, SlotColumn column)
 {
+    // A marker that stays where it is is left alone, so that it is not repainted for nothing.
+    // The slots whose marker goes are kept to be told below; usually there is one.
+    QWidget *pointing = sheet.ui.ColumnOf(column).markers[row];
+    std::array<QWidget *, AllColumns.size() * RowCount> leaving{};
+    std::size_t left = 0;
     for (SlotColumn each : AllColumns)
-        for (QWidget *marker : sheet.ui.ColumnOf(each).markers)
+        for (std::int16_t r = 0; r < RowCount; ++r) {
+            QWidget *marker = sheet.ui.ColumnOf(each).markers[r];
+            // A marker made before the window first shows is not hidden yet, only not shown.
+            const bool hidden =
+                marker->testAttribute(Qt::WA_WState_ExplicitShowHide) && marker->isHidden();
+            if (marker == pointing || hidden)
+                continue;
             marker->setVisible(false);
-    sheet.ui.ColumnOf(column).markers[row]->setVisible(true);
+            leaving[left++] = sheet.ui.SlotAt(r, each);
+        }
+    pointing->setVisible(true);
 
     sheet.state.CurrentRow = row;
 
     for (SlotColumn each : AllColumns)
         sheet.ui.ColumnOf(each).group->setEnabled(each == column);
 
-    // The slot that waits is the one selected, for assistive technology.
-    for (SlotColumn each : AllColumns)
-        for (std::int16_t r = 0; r < RowCount; ++r)
-            MarkWaiting(*sheet.ui.SlotAt(r, each), each == column && r == row);
+    // The slot whose marker shows is the one selected, for assistive technology; only the slots
+    // whose marker changed can have changed.
+    for (std::size_t i = 0; i < left; ++i)
+        MarkWaiting(*leaving[i], false);
+    MarkWaiting(*sheet.ui.SlotAt(row, column), true);
 }
 
 void StartSheet(Worksheet &sheet, RandomSource &random)
