@@ -45,6 +45,7 @@ private slots:
     void markerPlaces();
     void captionsAndFonts();
     void everyWordFitsItsGroupAndEverySlot();
+    void noMemberHidesItsGroupsFrame();
     void window();
     void keepsItsSize();
     void menuBar();
@@ -226,6 +227,43 @@ void TstFormMain::captionsAndFonts()
         QCOMPARE(black->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(form.Sheet().ui.txtName->palette().color(QPalette::Base), QColor(Qt::white));
     QCOMPARE(form.Sheet().ui.txtName->palette().color(QPalette::Text), QColor(Qt::black));
+}
+
+// Some words reach over their group's frame; the frame must show through them, in whatever
+// state the group is in.
+void TstFormMain::noMemberHidesItsGroupsFrame()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const FormElements &ui = form.Sheet().ui;
+    for (int step = 0; step < 2; ++step) {
+        for (QGroupBox *group :
+             {ui.frmShapes, ui.frmColours, ui.frmSizes, ui.frmPics, ui.frmSentences}) {
+            const QImage whole = group->grab().toImage();
+            QImage frameOnly(whole.size(), whole.format());
+            frameOnly.setDevicePixelRatio(whole.devicePixelRatio());
+            group->render(&frameOnly, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+            // The frame's two lines down the sides and along the bottom.
+            const int w = whole.width();
+            const int h = whole.height();
+            for (int y = h / 3; y < h; ++y)
+                for (int x : {0, 1, w - 2, w - 1})
+                    QVERIFY2(
+                        whole.pixel(x, y) == frameOnly.pixel(x, y),
+                        qPrintable(
+                            QStringLiteral("%1 at %2,%3").arg(group->objectName()).arg(x).arg(y)));
+            for (int x = 0; x < w; ++x)
+                for (int y : {h - 2, h - 1})
+                    QVERIFY2(
+                        whole.pixel(x, y) == frameOnly.pixel(x, y),
+                        qPrintable(
+                            QStringLiteral("%1 at %2,%3").arg(group->objectName()).arg(x).arg(y)));
+        }
+        // Every group once taking clicks and once not.
+        SelectSlot(form.Sheet(), 0, SlotColumn::Shape);
+    }
 }
 
 void TstFormMain::everyWordFitsItsGroupAndEverySlot()

@@ -16,6 +16,15 @@ GroupFrame::GroupFrame(const QString &caption, const QRect &place, QWidget *pare
     setAutoFillBackground(true);
 }
 
+bool GroupFrame::event(QEvent *event)
+{
+    // QGroupBox works out the whole look of the group for every event it gets, paints and
+    // changes of state included, before it passes the event on, only to act on the shortcut of
+    // a caption's access key and on the hover and keys of a group with a check box. These groups
+    // have neither, and draw themselves.
+    return QWidget::event(event);
+}
+
 QRect GroupFrame::CaptionRect()
 {
     if (title() != m_laidOutTitle || font() != m_laidOutFont) {
@@ -27,6 +36,7 @@ QRect GroupFrame::CaptionRect()
         m_caption.setTextFormat(Qt::PlainText);
         m_caption.setText(m_laidOutTitle);
         m_caption.prepare(QTransform(), m_laidOutFont);
+        m_looks.Forget();
     }
     return m_captionRect;
 }
@@ -48,9 +58,11 @@ void GroupFrame::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect caption = CaptionRect();
     const int top = m_frameTop;
-    // Most repaints are for a marker inside the group, clear of the frame and the caption.
+    // Most repaints are for a marker or the words inside the group, clear of the frame, and for
+    // the caption as the group starts or stops taking clicks, whose background hides the frame
+    // where it runs through the caption.
     const QRect inside(2, top + 2, width() - 4, height() - top - 4);
-    if (!inside.contains(event->rect())) {
+    if (!(event->region() - inside - caption).isEmpty()) {
         // An etched frame, dark then light, looks cut into the window. Its dark line takes the
         // palette's mid colour, which reads softer than the dark one beside the black words.
         QPalette etched = palette();
@@ -60,11 +72,25 @@ void GroupFrame::paintEvent(QPaintEvent *event)
 
     if (!event->rect().intersects(caption))
         return;
-    painter.fillRect(caption, palette().brush(QPalette::Window));
-    painter.setPen(palette().color(QPalette::WindowText));
+    const QBrush &background = palette().brush(QPalette::Window);
+    const QColor ink = palette().color(QPalette::WindowText);
+    if (background.style() != Qt::SolidPattern) {
+        // A theme's texture, say: painted as it comes, with nothing kept.
+        painter.fillRect(caption, background);
+        painter.setPen(ink);
+        DrawCaption(painter, caption.topLeft());
+        return;
+    }
+    painter.drawImage(caption.topLeft(),
+                      m_looks.Look(ink, background.color(), caption.size(), devicePixelRatioF(),
+                                   [this](QPainter &on) { DrawCaption(on, QPoint(0, 0)); }));
+}
+
+void GroupFrame::DrawCaption(QPainter &painter, const QPoint &offset) const
+{
     painter.setFont(m_laidOutFont);
     const QSizeF text = m_caption.size();
-    painter.drawStaticText(QPointF(caption.left() + (caption.width() - text.width()) / 2,
-                                   caption.top() + (caption.height() - text.height()) / 2),
+    painter.drawStaticText(offset + QPointF((m_captionRect.width() - text.width()) / 2,
+                                            (m_captionRect.height() - text.height()) / 2),
                            m_caption);
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "window/captionLooks.h"
+
 #include <QFont>
 #include <QGroupBox>
 #include <QRect>
@@ -20,16 +22,20 @@ public:
     GroupFrame(const QString &caption, const QRect &place, QWidget *parent);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     // The caption's place, laid out again only when the caption or the font changes.
     QRect CaptionRect();
+    // Draws the caption in the painter's pen, at the caption's place moved by offset.
+    void DrawCaption(QPainter &painter, const QPoint &offset) const;
 
     QString m_laidOutTitle;
     QFont m_laidOutFont;
     QRect m_captionRect;
     QStaticText m_caption;
     int m_frameTop = 0;
+    CaptionLooks m_looks;
 };

@@ -27,6 +27,8 @@ void WordLabel::setText(const QString &caption)
         return;
     m_caption = caption;
     update();
+    if (!QAccessible::isActive())
+        return;
     // Without a name of its own the caption is the name.
     QAccessibleEvent change(this, accessibleName().isEmpty() ? QAccessible::NameChanged
                                                              : QAccessible::DescriptionChanged);
@@ -36,6 +38,7 @@ void WordLabel::setText(const QString &caption)
 void WordLabel::setAlignment(Qt::Alignment alignment)
 {
     m_alignment = alignment;
+    m_looks.Forget();
     update();
 }
 
@@ -46,47 +49,22 @@ QString WordLabel::HeardCaption() const
     return text();
 }
 
-const QImage &WordLabel::LookFor(const QColor &ink, qreal ratio)
+void WordLabel::DrawCaption(QPainter &painter) const
 {
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    for (std::size_t i = 0; i < m_looks.size(); ++i) {
-        const Look &look = m_looks[i];
-        if (look.ink == ink && look.image.size() == pixels &&
-            look.image.devicePixelRatio() == ratio) {
-            m_lastLook = i;
-            return look.image;
-        }
-    }
-    // The look not used last makes room.
-    m_lastLook = (m_lastLook + 1) % m_looks.size();
-    Look &look = m_looks[m_lastLook];
-    look.ink = ink;
-    look.image = QImage();
-
     // A caption wider than its label is drawn with its letters pulled closer together.
     const QRectF area = contentsRect();
-    QFont face = m_lookFont;
-    const qreal advance = QFontMetricsF(face).horizontalAdvance(m_lookCaption);
-    if (advance > area.width() && m_lookCaption.size() > 1)
-        face.setLetterSpacing(QFont::AbsoluteSpacing,
-                              (area.width() - advance) / m_lookCaption.size());
+    QFont face = font();
+    const qreal advance = QFontMetricsF(face).horizontalAdvance(m_caption);
+    if (advance > area.width() && m_caption.size() > 1)
+        face.setLetterSpacing(QFont::AbsoluteSpacing, (area.width() - advance) / m_caption.size());
     QStaticText laidOut;
     laidOut.setTextFormat(Qt::PlainText);
-    laidOut.setText(m_lookCaption);
+    laidOut.setText(m_caption);
     laidOut.prepare(QTransform(), face);
-    const qreal width =
-        std::min(QFontMetricsF(face).horizontalAdvance(m_lookCaption), area.width());
+    const qreal width = std::min(QFontMetricsF(face).horizontalAdvance(m_caption), area.width());
     const qreal left = (m_alignment & Qt::AlignHCenter) ? (area.width() - width) / 2 : 0;
-
-    look.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    look.image.setDevicePixelRatio(ratio);
-    look.image.fill(Qt::transparent);
-    QPainter painter(&look.image);
     painter.setFont(face);
-    painter.setPen(ink);
     painter.drawStaticText(area.topLeft() + QPointF(left, 0), laidOut);
-    painter.end();
-    return look.image;
 }
 
 void WordLabel::paintEvent(QPaintEvent *)
@@ -94,12 +72,13 @@ void WordLabel::paintEvent(QPaintEvent *)
     if (text() != m_lookCaption || font() != m_lookFont) {
         m_lookCaption = text();
         m_lookFont = font();
-        for (Look &look : m_looks)
-            look.image = QImage();
+        m_looks.Forget();
     }
-    const QImage &look = LookFor(palette().color(foregroundRole()), devicePixelRatioF());
+    // The label is clear but for its caption: the group's frame and background show through.
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), look);
+    painter.drawImage(QPoint(0, 0),
+                      m_looks.Look(palette().color(foregroundRole()), Qt::transparent, size(),
+                                   devicePixelRatioF(), [this](QPainter &on) { DrawCaption(on); }));
 }
 
 void WordLabel::mousePressEvent(QMouseEvent *event)

@@ -3,11 +3,11 @@
 
 #pragma once
 
+#include "window/captionLooks.h"
+
 #include <QFont>
-#include <QImage>
 #include <QWidget>
 
-#include <array>
 #include <cstdint>
 
 // A label that reports a press of any button (mouseDown) and a primary-button click (clicked).
@@ -55,23 +55,16 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    const QImage &LookFor(const QColor &ink, qreal ratio);
+    // Draws the caption in the painter's pen, onto whatever is beneath.
+    void DrawCaption(QPainter &painter) const;
 
     std::int16_t m_index;
     QString m_caption;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
     QString m_blank;
     bool m_primaryDown = false;
-    // The caption and font the looks below were painted with.
+    // The caption and font the looks were painted with.
     QString m_lookCaption;
     QFont m_lookFont;
-    // The label as painted, in the two looks it changes between (its group taking clicks or
-    // not), so that the repaint after a change of focus copies pixels instead of drawing glyphs.
-    struct Look
-    {
-        QImage image;
-        QColor ink;
-    };
-    std::array<Look, 2> m_looks;
-    std::size_t m_lastLook = 0;
+    CaptionLooks m_looks;
 };
