@@ -8,6 +8,8 @@
 #include "window/sheet.h"
 #include "window/wordLabel.h"
 
+#include "tests/support/paintCounter.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -62,6 +64,15 @@ int DarkRuns(const QImage &image, int *firstX = nullptr, int *lastX = nullptr)
     return best;
 }
 
+// Every attribute of a widget, to compare the states two widgets are in.
+QList<bool> Attributes(const QWidget &widget)
+{
+    QList<bool> all;
+    for (int i = 0; i < Qt::WA_AttributeCount; ++i)
+        all << widget.testAttribute(Qt::WidgetAttribute(i));
+    return all;
+}
+
 } // namespace
 
 class TstElements : public QObject
@@ -85,6 +96,8 @@ private slots:
     void captionsAreNeverClipped();
     void alikeLabelsStayApart();
     void fontSizesInPoints();
+    void markerShowsAsQtShowsIt();
+    void markerShownBeforeItsWindowGoesQtsWay();
 };
 
 void TstElements::pictureBoxSizes()
@@ -337,6 +350,69 @@ void TstElements::fontSizesInPoints()
     for (double points : {8.25, 13.5, 18.0, 24.0})
         QCOMPARE(PointSize(SansFont(points)), points);
     QVERIFY(SansFont(8.25, true).bold());
+}
+
+// A marker shown again in a shown group skips Qt's show; it must end in the state that Qt's show
+// leaves, every attribute alike, and paint and unpaint as a widget shown by Qt does.
+void TstElements::markerShowsAsQtShowsIt()
+{
+    QWidget group;
+    group.resize(60, 40);
+    MarkerLine mine(&group, 0, 150, 600, 150, Qt::red);
+    MarkerLine qts(&group, 0, 450, 600, 450, Qt::red);
+    group.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    const QColor background = group.grab().toImage().pixelColor(5, 5);
+    QVERIFY(background != QColor(Qt::red));
+    // Every marker is hidden once by Qt before it is shown again.
+    mine.setVisible(false);
+    qts.QWidget::setVisible(false);
+    PaintCounter paints(mine);
+
+    for (int round = 0; round < 3; ++round) {
+        const int before = paints.paints;
+        mine.setVisible(true);
+        qts.QWidget::setVisible(true);
+        QCOMPARE(Attributes(mine), Attributes(qts));
+        QVERIFY(mine.isVisible());
+        QVERIFY(!mine.isHidden());
+        QVERIFY(mine.isVisibleTo(&group));
+        QTRY_VERIFY(paints.paints > before);
+        QImage shot = group.grab().toImage();
+        QCOMPARE(shot.pixelColor(5, 10), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(5, 30), QColor(Qt::red));
+
+        mine.setVisible(false);
+        qts.QWidget::setVisible(false);
+        QCOMPARE(Attributes(mine), Attributes(qts));
+        QVERIFY(!mine.isVisible());
+        shot = group.grab().toImage();
+        QCOMPARE(shot.pixelColor(5, 10), background);
+        QCOMPARE(shot.pixelColor(5, 30), background);
+    }
+}
+
+// A marker never shown yet has not been made: Qt shows it, and makes it.
+void TstElements::markerShownBeforeItsWindowGoesQtsWay()
+{
+    QWidget group;
+    group.resize(60, 40);
+    MarkerLine line(&group, 0, 150, 600, 150, Qt::red);
+    MarkerLine other(&group, 0, 450, 600, 450, Qt::red);
+    line.setVisible(false);
+    other.setVisible(false);
+    line.setVisible(true);
+    QVERIFY(!line.isHidden());
+    group.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    QVERIFY(line.isVisible());
+    QVERIFY(!other.isVisible());
+
+    other.setVisible(true);
+    QVERIFY(other.isVisible());
+    QVERIFY(other.testAttribute(Qt::WA_WState_Created));
+    QCOMPARE(Attributes(other), Attributes(line));
+    QCOMPARE(group.grab().toImage().pixelColor(5, 30), QColor(Qt::red));
 }
 
 QTEST_MAIN(TstElements)

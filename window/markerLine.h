@@ -15,4 +15,7 @@ class MarkerLine : public QWidget
 
 public:
     MarkerLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour);
+
+    // Showing a line in a shown group only makes it visible and paints it: see the .cpp.
+    void setVisible(bool visible) override;
 };
