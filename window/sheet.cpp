@@ -18,17 +18,23 @@ void SelectSlot(Worksheet &sheet, std::int16_t row, SlotColumn column)
     QWidget *pointing = sheet.ui.ColumnOf(column).markers[row];
     std::array<QWidget *, AllColumns.size() * RowCount> leaving{};
     std::size_t left = 0;
-    for (SlotColumn each : AllColumns)
+    // In a shown sheet a marker that shows is a visible one. Before the window first shows, none
+    // is visible, and one that was not hidden yet would show with the window.
+    const bool sheetShown = sheet.ui.frmSentences->isVisible();
+    for (SlotColumn each : AllColumns) {
+        const auto &markers = sheet.ui.ColumnOf(each).markers;
         for (std::int16_t r = 0; r < RowCount; ++r) {
-            QWidget *marker = sheet.ui.ColumnOf(each).markers[r];
-            // A marker made before the window first shows is not hidden yet, only not shown.
-            const bool hidden =
-                marker->testAttribute(Qt::WA_WState_ExplicitShowHide) && marker->isHidden();
-            if (marker == pointing || hidden)
+            QWidget *marker = markers[r];
+            const bool shows = sheetShown
+                                   ? marker->isVisible()
+                                   : !(marker->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+                                       marker->isHidden());
+            if (marker == pointing || !shows)
                 continue;
             marker->setVisible(false);
             leaving[left++] = sheet.ui.SlotAt(r, each);
         }
+    }
     pointing->setVisible(true);
 
     sheet.state.CurrentRow = row;
