@@ -192,7 +192,8 @@ void PresentElementsAccessibly()
 void MarkWaiting(QWidget &slot, bool waiting)
 {
     // A slot is selectable once it has been marked either way.
-    if (IsSheetSlot(&slot) && Waiting(&slot) == waiting)
+    const QVariant was = slot.property(WaitingProperty);
+    if (was.isValid() && was.toBool() == waiting)
         return;
     slot.setProperty(WaitingProperty, waiting);
     if (!QAccessible::isActive())
