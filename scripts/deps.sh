@@ -19,7 +19,7 @@ desktops) packages=("${build[@]}" openbox xfwm4 metacity mutter kwin-x11 kwin-st
 # the installed program; ImageMagick takes the README's screenshots.
 package) packages=("${build[@]}" dpkg-dev file xvfb xauth xdotool lintian) ;;
 screenshots) packages=("${build[@]}" cups-daemon cups-client poppler-utils xvfb xauth xdotool imagemagick) ;;
-bench) packages=("${build[@]}" libbenchmark-dev xvfb xauth time cups-daemon cups-client) ;;
+bench) packages=("${build[@]}" libbenchmark-dev xvfb xauth time cups-daemon cups-client libx11-dev libxtst-dev libxdamage-dev libxfixes-dev) ;;
 valgrind) packages=(valgrind) ;;
 *)
     echo "usage: $0 run|test|desktops|bench|valgrind|package|screenshots" >&2
