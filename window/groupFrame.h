@@ -29,7 +29,7 @@ protected:
 private:
     // The caption's place, laid out again only when the caption or the font changes.
     QRect CaptionRect();
-    // Draws the caption in the painter's pen, at the caption's place moved by offset.
+    // Draws the caption in the painter's pen, with the caption's top left corner at offset.
     void DrawCaption(QPainter &painter, const QPoint &offset) const;
 
     QString m_laidOutTitle;
