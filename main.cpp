@@ -10,7 +10,9 @@
 int main(int argc, char *argv[])
 {
     PreferX11Platform(argc, argv);
+    ExitPlainlyIfNoDisplay();
     QApplication app(argc, argv);
+    DisplayOpened();
     QApplication::setApplicationName(QStringLiteral("pickwell"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.pickwell.pickwell"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pickwell.png")));

@@ -9,9 +9,9 @@
 //             platform Qt runs on; the label names that platform in the table
 //   recolour  the recolouring per sample against QColor, and how their pictures differ
 #include "bench/benchSupport.h"
-#include "support/hueTable.h"
-#include "support/paintCounter.h"
-#include "support/scriptedRandom.h"
+#include "tests/support/hueTable.h"
+#include "tests/support/paintCounter.h"
+#include "tests/support/scriptedRandom.h"
 #include "window/choosePicture.h"
 #include "window/formMain.h"
 #include "window/sheet.h"

@@ -8,11 +8,11 @@
 // Usage: printBench [file]   (file: where to keep a copy of the sheet's PDF, to look at)
 #include "bench/benchSupport.h"
 #include "bench/workedSheet.h"
-#include "support/pdfPrinter.h"
-#include "support/scriptedRandom.h"
+#include "tests/support/pdfPrinter.h"
+#include "tests/support/scriptedRandom.h"
 #include "window/formMain.h"
-#include "window/printSheet.h"
-#include "window/printer.h"
+#include "window/print/printSheet.h"
+#include "window/print/printer.h"
 #include "window/sheet.h"
 
 #include <QApplication>

@@ -9,13 +9,13 @@
 // Usage: printCupsBench <path of tests/cups/cupsFixture.sh>
 #include "bench/benchSupport.h"
 #include "bench/workedSheet.h"
-#include "support/privateCups.h"
-#include "support/scriptedRandom.h"
-#include "support/sheetProbe.h"
-#include "window/cupsPrintJob.h"
+#include "tests/support/privateCups.h"
+#include "tests/support/scriptedRandom.h"
+#include "tests/support/sheetProbe.h"
 #include "window/formMain.h"
-#include "window/printSheet.h"
-#include "window/printer.h"
+#include "window/print/cupsPrintJob.h"
+#include "window/print/printSheet.h"
+#include "window/print/printer.h"
 #include "window/sheet.h"
 
 #include <QApplication>

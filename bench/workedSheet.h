@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "support/scriptedRandom.h"
+#include "tests/support/scriptedRandom.h"
 #include "window/checkWord.h"
 #include "window/choosePicture.h"
 #include "window/formMain.h"

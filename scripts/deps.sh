@@ -2,11 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Pickwell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that a task needs, skipping those that are already there.
-# Usage: scripts/deps.sh run|test|desktops|bench|valgrind|package|screenshots
+# Usage: scripts/deps.sh build|run|test|desktops|bench|valgrind|package|screenshots
 set -euo pipefail
 
 build=(cmake make g++ qt6-base-dev libgl-dev libcups2-dev fonts-liberation)
 case "${1:-}" in
+# What building the program takes, and nothing more: a packager's machine.
+build) packages=("${build[@]}") ;;
 run) packages=("${build[@]}" xvfb qt6-wayland) ;;
 test) packages=("${build[@]}" python3 reuse cups-daemon cups-client cups cups-filters ghostscript poppler-utils
     desktop-file-utils appstream xvfb xauth qt6-gtk-platformtheme dbus dbus-x11 at-spi2-core
@@ -22,7 +24,7 @@ screenshots) packages=("${build[@]}" cups-daemon cups-client poppler-utils xvfb 
 bench) packages=("${build[@]}" libbenchmark-dev xvfb xauth time cups-daemon cups-client libx11-dev libxtst-dev libxdamage-dev libxfixes-dev) ;;
 valgrind) packages=(valgrind) ;;
 *)
-    echo "usage: $0 run|test|desktops|bench|valgrind|package|screenshots" >&2
+    echo "usage: $0 build|run|test|desktops|bench|valgrind|package|screenshots" >&2
     exit 2
     ;;
 esac

@@ -12,11 +12,12 @@ import re
 import sys
 
 root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
-include = re.compile(r'^\s*#\s*include\s+"window/([\w]+)\.h"', re.M)
+include = re.compile(r'^\s*#\s*include\s+"window/([\w/]+)\.h"', re.M)
 
 edges = {}
-for path in sorted((root / "window").glob("*.[ch]*")):
-    unit = path.stem
+for path in sorted((root / "window").rglob("*.[ch]*")):
+    # A unit is named by its path under window/, as it is included: "print/printer".
+    unit = path.relative_to(root / "window").with_suffix("").as_posix()
     targets = edges.setdefault(unit, set())
     for target in include.findall(path.read_text()):
         if target != unit:

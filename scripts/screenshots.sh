@@ -4,7 +4,8 @@
 # Remakes the README's two pictures from the real program: docs/worksheet.png, the window with a
 # worksheet half done, and docs/printout.png, the page that Print sends to the default printer.
 # Pickwell runs on a virtual X server and is worked with xdotool as a pupil works it with the
-# mouse; it prints to a private CUPS server (tests/cups/cupsFixture.sh) whose queue keeps each
+# mouse, its colours and sizes drawn from a fixed seed (tools/fixedSeedPickwell.cpp) so that the
+# pictures change only when the window or the page does; it prints to a private CUPS server (tests/cups/cupsFixture.sh) whose queue keeps each
 # job, the PDF that Qt sends, in a folder. The machine's own print system is not touched.
 # Usage: scripts/screenshots.sh
 set -euo pipefail
@@ -12,7 +13,7 @@ set -euo pipefail
 export PATH=$PATH:/usr/sbin:/sbin
 cd "$(dirname "$0")/.."
 scripts/deps.sh screenshots
-scripts/build.sh build --target pickwell
+scripts/build.sh build --target fixedSeedPickwell
 
 work=$(mktemp -d)
 chmod 755 "$work"
@@ -31,7 +32,7 @@ chmod 700 "$work/home"
 
 xvfb-run -a -s '-screen 0 800x600x24' bash -c '
 set -euo pipefail
-build/pickwell &
+build/tools/fixedSeedPickwell &
 pid=$!
 wid=$(timeout 60 xdotool search --sync --onlyvisible --name "^Pickwell\$" | head -n 1)
 xdotool windowfocus --sync "$wid"

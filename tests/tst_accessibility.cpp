@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pickwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/sheetProbe.h"
-#include "window/markerLine.h"
+#include "tests/support/sheetProbe.h"
+#include "tests/support/testMain.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -143,7 +143,7 @@ void TstAccessibility::everyNodeHasANameAndNoMarkerIsReached()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // The pupil's first step shows the first picture slot's marker.
-    QVERIFY(!form.Sheet().ui.lineRandomPic[0]->isHidden());
+    QVERIFY(form.Sheet().ui.lineRandomPic[0].Visible());
 
     const std::vector<Reached> reached = WalkWindow(form);
     QVERIFY(!QTest::currentTestFailed());
@@ -152,11 +152,14 @@ void TstAccessibility::everyNodeHasANameAndNoMarkerIsReached()
     QSet<QObject *> objects;
     for (const Reached &r : reached) {
         QVERIFY2(!Name(r.node).isEmpty(), qPrintable(r.path));
-        QVERIFY2(!qobject_cast<MarkerLine *>(r.node->object()), qPrintable(r.path));
         objects.insert(r.node->object());
     }
     for (QObject *element : Elements(form))
         QVERIFY2(objects.contains(element), qPrintable(element->objectName()));
+    // The sheet's members are its headings and its slots; a marker is only paint.
+    QAccessibleInterface *sentences =
+        QAccessible::queryAccessibleInterface(form.Sheet().ui.frmSentences);
+    QCOMPARE(sentences->childCount(), 3 + 4 * RowCount);
 }
 
 // Hit-testing, as a screen reader does under the mouse pointer, finds no marker either.
@@ -172,12 +175,12 @@ void TstAccessibility::noMarkerIsFoundWhereItLies()
     for (SlotColumn column : AllColumns)
         for (std::int16_t row = 0; row < RowCount; ++row) {
             SelectSlot(form.Sheet(), row, column);
-            QWidget *marker = Markers(form, column)[row];
-            QVERIFY(marker->isVisible());
-            const QPoint at = marker->mapToGlobal(marker->rect().center());
+            const Marker marker = Markers(form, column)[row];
+            QVERIFY(marker.Visible());
+            const QRect place = form.Sheet().ui.frmSentences->MarkerRect(marker.place);
+            const QPoint at = form.Sheet().ui.frmSentences->mapToGlobal(place.center());
             QAccessibleInterface *hit = sentences->childAt(at.x(), at.y());
-            QVERIFY2(!hit || !qobject_cast<MarkerLine *>(hit->object()),
-                     qPrintable(marker->objectName()));
+            QVERIFY2(!hit, qPrintable(hit ? Describe(hit) : QString()));
         }
 }
 
@@ -443,28 +446,26 @@ void TstAccessibility::theMarkersSayNothing()
     FormMain &form = *sheet.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    // The update handler the program installs passes everything else on to what was there
-    // before it: here the test's.
-    QAccessible::installUpdateHandler(nullptr);
-    Listener heard;
     TestSheet other;
     FormMain &watched = *other.form;
     watched.show();
     QVERIFY(QTest::qWaitForWindowExposed(&watched));
+    Listener heard;
     for (SlotColumn column : AllColumns)
         for (std::int16_t row = 0; row < RowCount; ++row)
             SelectSlot(watched.Sheet(), row, column);
-    int markers = 0;
-    int others = 0;
-    for (const Listener::Event &event : heard.events) {
-        if (qobject_cast<MarkerLine *>(event.object))
-            ++markers;
-        else
-            ++others;
-    }
-    QCOMPARE(markers, 0);
-    QVERIFY(others > 0);
+    // What is told is about the slots, the groups and their members, each by its name; nothing
+    // about the sheet's frame, whose markers move with every step.
+    QSet<QObject *> told;
+    for (const Listener::Event &event : heard.events)
+        told.insert(event.object);
+    QVERIFY(!told.isEmpty());
+    QVERIFY(!told.contains(watched.Sheet().ui.frmSentences));
+    for (QObject *object : told)
+        QVERIFY2(watched.isAncestorOf(qobject_cast<QWidget *>(object)) &&
+                     !object->objectName().isEmpty(),
+                 object->metaObject()->className());
 }
 
-QTEST_MAIN(TstAccessibility)
+PICKWELL_TEST_MAIN(TstAccessibility)
 #include "tst_accessibility.moc"

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pickwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/sheetProbe.h"
+#include "tests/support/sheetProbe.h"
+#include "tests/support/testMain.h"
 #include "window/checkWord.h"
 
 #include <QTest>
@@ -232,5 +233,5 @@ void TstCheckWord::onlyTheNewAnswersCountForARefilledRow()
     QCOMPARE(form.Sheet().ui.lblRandomColour[0]->text(), QStringLiteral("red"));
 }
 
-QTEST_MAIN(TstCheckWord)
+PICKWELL_TEST_MAIN(TstCheckWord)
 #include "tst_checkWord.moc"

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "colour/modColour.h"
-#include "support/hueTable.h"
-#include "support/paintCounter.h"
-#include "support/sheetProbe.h"
+#include "tests/support/hueTable.h"
+#include "tests/support/paintCounter.h"
+#include "tests/support/sheetProbe.h"
+#include "tests/support/testMain.h"
 #include "window/choosePicture.h"
 
 #include <QTest>
@@ -318,12 +319,16 @@ void TstChoosePicture::theSlotIsPaintedOnceWhenTheCopyEnds()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
     PaintCounter counter(*form.Sheet().ui.picRandom[0]);
+    // The other pictures look the same once their group takes no clicks: they do not repaint.
+    PaintCounter source(*form.Sheet().ui.picImage[2]);
 
     Click(form.Sheet().ui.picImage[1]);
     QCOMPARE(counter.paints, 0); // nothing shows while the operation runs
     QTRY_COMPARE(counter.paints, 1);
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints, 1);
+    QVERIFY(!form.Sheet().ui.frmPics->isEnabled());
+    QCOMPARE(source.paints, 0);
 }
 
 void TstChoosePicture::aNewPictureReplacesTheOldOne()
@@ -352,5 +357,5 @@ void TstChoosePicture::aNewPictureReplacesTheOldOne()
     QCOMPARE(form.Sheet().ui.lblRandomSize[0]->text(), EmptySlotText);
 }
 
-QTEST_MAIN(TstChoosePicture)
+PICKWELL_TEST_MAIN(TstChoosePicture)
 #include "tst_choosePicture.moc"

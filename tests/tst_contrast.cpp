@@ -5,7 +5,8 @@
 // from what lies behind them, whatever the desktop's colour theme: measured on the window as
 // painted, by the contrast ratio of the most distinct ink against the commonest colour.
 
-#include "support/sheetProbe.h"
+#include "tests/support/sheetProbe.h"
+#include "tests/support/testMain.h"
 
 #include <QMenuBar>
 #include <QTest>
@@ -93,7 +94,7 @@ public:
         Area(QRect(widget->mapTo(&m_form, QPoint()), widget->size()), what);
     }
 
-    void Caption(const QGroupBox *group)
+    void Caption(const GroupFrame *group)
     {
         // The caption stands at the top left, on a patch of the window's own colour that the
         // frame line does not cross.
@@ -125,7 +126,7 @@ std::vector<Reading> ReadWindow(FormMain &form, SlotColumn column)
     SelectSlot(form.Sheet(), 2, column);
     QApplication::processEvents();
     Measure measure(form);
-    QGroupBox *group = GroupOf(form, column);
+    GroupFrame *group = GroupOf(form, column);
     measure.Caption(group);
     measure.Caption(form.Sheet().ui.frmSentences);
     if (column == SlotColumn::Picture) {
@@ -224,5 +225,5 @@ void TstContrast::readableWhenTheThemeTurnsDark()
     CheckReadable(form);
 }
 
-QTEST_MAIN(TstContrast)
+PICKWELL_TEST_MAIN(TstContrast)
 #include "tst_contrast.moc"

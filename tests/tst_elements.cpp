@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "window/groupFrame.h"
-#include "window/markerLine.h"
 #include "window/pictureBox.h"
 #include "window/sansFont.h"
+#include "window/sentencesFrame.h"
 #include "window/sheet.h"
 #include "window/wordLabel.h"
 
 #include "tests/support/paintCounter.h"
+#include "tests/support/testMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -64,15 +65,6 @@ int DarkRuns(const QImage &image, int *firstX = nullptr, int *lastX = nullptr)
     return best;
 }
 
-// Every attribute of a widget, to compare the states two widgets are in.
-QList<bool> Attributes(const QWidget &widget)
-{
-    QList<bool> all;
-    for (int i = 0; i < Qt::WA_AttributeCount; ++i)
-        all << widget.testAttribute(Qt::WidgetAttribute(i));
-    return all;
-}
-
 } // namespace
 
 class TstElements : public QObject
@@ -96,8 +88,8 @@ private slots:
     void captionsAreNeverClipped();
     void alikeLabelsStayApart();
     void fontSizesInPoints();
-    void markerShowsAsQtShowsIt();
-    void markerShownBeforeItsWindowGoesQtsWay();
+    void aMarkerPaintsItsPlaceAlone();
+    void aGroupRepaintsOnlyItsTitleAsItIsEnabled();
 };
 
 void TstElements::pictureBoxSizes()
@@ -352,68 +344,82 @@ void TstElements::fontSizesInPoints()
     QVERIFY(SansFont(8.25, true).bold());
 }
 
-// A marker shown again in a shown group skips Qt's show; it must end in the state that Qt's show
-// leaves, every attribute alike, and paint and unpaint as a widget shown by Qt does.
-void TstElements::markerShowsAsQtShowsIt()
+// A marker is painted by its frame, as a red line one pixel thick from one end to the other;
+// showing one and hiding another repaints their two places and nothing else.
+void TstElements::aMarkerPaintsItsPlaceAlone()
 {
-    QWidget group;
-    group.resize(60, 40);
-    MarkerLine mine(&group, 0, 150, 600, 150, Qt::red);
-    MarkerLine qts(&group, 0, 450, 600, 450, Qt::red);
-    group.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&group));
-    const QColor background = group.grab().toImage().pixelColor(5, 5);
-    QVERIFY(background != QColor(Qt::red));
-    // Every marker is hidden once by Qt before it is shown again.
-    mine.setVisible(false);
-    qts.QWidget::setVisible(false);
-    PaintCounter paints(mine);
+    SentencesFrame frame(QStringLiteral("Sentences"), QRect(0, 0, 120, 80), nullptr);
+    const Marker across = frame.AddMarker(QStringLiteral("across"), QLine(150, 600, 1200, 600));
+    const Marker down = frame.AddMarker(QStringLiteral("down"), QLine(300, 300, 300, 900));
+    const Marker other = frame.AddMarker(QStringLiteral("other"), QLine(450, 1050, 1500, 1050));
+    QCOMPARE(frame.MarkerRect(across.place), QRect(10, 40, 71, 1));
+    QCOMPARE(frame.MarkerRect(down.place), QRect(20, 20, 1, 41));
+    QCOMPARE(frame.MarkerNamed(QStringLiteral("down")), down);
+    QCOMPARE(frame.MarkerNamed(QStringLiteral("none")).frame, nullptr);
+    // Every marker shows until it is hidden, as the sheet's do before it starts.
+    QVERIFY(across.Visible() && down.Visible() && other.Visible());
+    down.SetVisible(false);
+    other.SetVisible(false);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
 
-    for (int round = 0; round < 3; ++round) {
-        const int before = paints.paints;
-        mine.setVisible(true);
-        qts.QWidget::setVisible(true);
-        QCOMPARE(Attributes(mine), Attributes(qts));
-        QVERIFY(mine.isVisible());
-        QVERIFY(!mine.isHidden());
-        QVERIFY(mine.isVisibleTo(&group));
-        QTRY_VERIFY(paints.paints > before);
-        QImage shot = group.grab().toImage();
-        QCOMPARE(shot.pixelColor(5, 10), QColor(Qt::red));
-        QCOMPARE(shot.pixelColor(5, 30), QColor(Qt::red));
+    const auto redPixels = [&frame] {
+        const QImage shot = frame.grab().toImage();
+        QRegion red;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == QColor(255, 0, 0))
+                    red += QRect(x, y, 1, 1);
+        return red;
+    };
+    QCOMPARE(redPixels(), QRegion(frame.MarkerRect(across.place)));
 
-        mine.setVisible(false);
-        qts.QWidget::setVisible(false);
-        QCOMPARE(Attributes(mine), Attributes(qts));
-        QVERIFY(!mine.isVisible());
-        shot = group.grab().toImage();
-        QCOMPARE(shot.pixelColor(5, 10), background);
-        QCOMPARE(shot.pixelColor(5, 30), background);
-    }
+    PaintCounter paints(frame);
+    across.SetVisible(false);
+    down.SetVisible(true);
+    // Asked again, nothing changes and nothing repaints.
+    down.SetVisible(true);
+    other.SetVisible(false);
+    QTRY_VERIFY(paints.paints > 0);
+    QCOMPARE(paints.painted,
+             QRegion(frame.MarkerRect(across.place)) + frame.MarkerRect(down.place));
+    QVERIFY(!across.Visible() && down.Visible() && !other.Visible());
+    QCOMPARE(redPixels(), QRegion(frame.MarkerRect(down.place)));
 }
 
-// A marker never shown yet has not been made: Qt shows it, and makes it.
-void TstElements::markerShownBeforeItsWindowGoesQtsWay()
+// QWidget repaints a whole group as it is enabled or disabled; a group frame repaints its title
+// alone, which is all that shows the change, and its members still follow it.
+void TstElements::aGroupRepaintsOnlyItsTitleAsItIsEnabled()
 {
-    QWidget group;
-    group.resize(60, 40);
-    MarkerLine line(&group, 0, 150, 600, 150, Qt::red);
-    MarkerLine other(&group, 0, 450, 600, 450, Qt::red);
-    line.setVisible(false);
-    other.setVisible(false);
-    line.setVisible(true);
-    QVERIFY(!line.isHidden());
-    group.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&group));
-    QVERIFY(line.isVisible());
-    QVERIFY(!other.isVisible());
+    QWidget window;
+    window.resize(120, 120);
+    GroupFrame group(QStringLiteral("Shapes"), QRect(0, 0, 100, 100), &window);
+    group.setFont(SansFont(8.25));
+    WordLabel word(0, QStringLiteral("cube"), QRect(4, 20, 53, 29), &group);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage enabled = group.grab().toImage();
 
-    other.setVisible(true);
-    QVERIFY(other.isVisible());
-    QVERIFY(other.testAttribute(Qt::WA_WState_Created));
-    QCOMPARE(Attributes(other), Attributes(line));
-    QCOMPARE(group.grab().toImage().pixelColor(5, 30), QColor(Qt::red));
+    PaintCounter paints(group);
+    group.setEnabled(false);
+    QTRY_VERIFY(paints.paints > 0);
+    QVERIFY(!word.isEnabled());
+    // Beside the word, which greys itself and so repaints what lies beneath it.
+    const QRect title = (paints.painted - word.geometry()).boundingRect();
+    QVERIFY2(title.top() == 0 && title.height() < 20, qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                     .arg(title.x())
+                                                                     .arg(title.y())
+                                                                     .arg(title.width())
+                                                                     .arg(title.height())));
+    const QImage disabled = group.grab().toImage();
+    QVERIFY(disabled.copy(title) != enabled.copy(title));
+    // The word greys itself; the frame beside it does not change.
+    QVERIFY(disabled.copy(word.geometry()) != enabled.copy(word.geometry()));
+    QCOMPARE(disabled.copy(0, 60, 100, 40), enabled.copy(0, 60, 100, 40));
+
+    group.setEnabled(true);
+    QTRY_COMPARE(group.grab().toImage(), enabled);
 }
 
-QTEST_MAIN(TstElements)
+PICKWELL_TEST_MAIN(TstElements)
 #include "tst_elements.moc"

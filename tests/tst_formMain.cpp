@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Pickwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/sheetProbe.h"
+#include "tests/support/sheetProbe.h"
+#include "tests/support/testMain.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -49,6 +53,7 @@ private slots:
     void window();
     void keepsItsSize();
     void menuBar();
+    void aMessageSpeaksInTheWordsFace();
     void onlyTheNameAndThePicturesTakeFocus();
     void opensWithTypingInTheName();
     void aWholeRowWithTheKeyboard();
@@ -151,15 +156,25 @@ void TstFormMain::markerPlaces()
     QFETCH(QString, name);
     QFETCH(QLine, twips);
     TestSheet sheet;
-    auto *line = sheet.form->findChild<QWidget *>(name);
-    QVERIFY2(line, qPrintable(name));
-    QCOMPARE(line->parentWidget(), sheet.form->Sheet().ui.frmSentences);
+    SentencesFrame *sentences = sheet.form->Sheet().ui.frmSentences;
+    const Marker marker = sentences->MarkerNamed(name);
+    QVERIFY2(marker.frame, qPrintable(name));
     const QRect expected(QPoint(Px(twips.x1()), Px(twips.y1())),
                          QPoint(Px(twips.x2()), Px(twips.y2())));
-    QCOMPARE(line->geometry(), expected);
-    QVERIFY(line->width() == 1 || line->height() == 1);
-    QCOMPARE(line->palette().color(QPalette::Window), QColor(255, 0, 0));
-    QVERIFY(line->autoFillBackground());
+    QCOMPARE(sentences->MarkerRect(marker.place), expected);
+    QVERIFY(expected.width() == 1 || expected.height() == 1);
+
+    // Shown alone, it is all the red there is in the sheet: a red line over exactly its place.
+    SelectSlot(sheet.form->Sheet(), 0, SlotColumn::Picture);
+    sheet.form->Sheet().ui.lineRandomPic[0].SetVisible(false);
+    marker.SetVisible(true);
+    const QImage shot = sentences->grab().toImage();
+    QRegion red;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == QColor(255, 0, 0))
+                red += QRect(x, y, 1, 1);
+    QCOMPARE(red, QRegion(expected));
 }
 
 void TstFormMain::captionsAndFonts()
@@ -239,8 +254,8 @@ void TstFormMain::noMemberHidesItsGroupsFrame()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const FormElements &ui = form.Sheet().ui;
     for (int step = 0; step < 2; ++step) {
-        for (QGroupBox *group :
-             {ui.frmShapes, ui.frmColours, ui.frmSizes, ui.frmPics, ui.frmSentences}) {
+        for (GroupFrame *group : std::initializer_list<GroupFrame *>{
+                 ui.frmShapes, ui.frmColours, ui.frmSizes, ui.frmPics, ui.frmSentences}) {
             const QImage whole = group->grab().toImage();
             QImage frameOnly(whole.size(), whole.format());
             frameOnly.setDevicePixelRatio(whole.devicePixelRatio());
@@ -362,13 +377,37 @@ void TstFormMain::menuBar()
         QVERIFY(!action->menu());
 }
 
+// The message box the program's own notices show, text and button, is set in the words' face, not
+// in whatever the toolkit takes for its default.
+void TstFormMain::aMessageSpeaksInTheWordsFace()
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Pickwell"));
+    MessageBoxNotices notices(window);
+    const QString face = QFontInfo(SansFont(MessageBoxNotices::MessagePoints)).family();
+    QStringList seen;
+    QTimer::singleShot(0, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (const QWidget *part : box->findChildren<QWidget *>())
+            if (qobject_cast<const QLabel *>(part) || qobject_cast<const QAbstractButton *>(part))
+                seen << QFontInfo(part->font()).family();
+        box->accept();
+    });
+    notices.Tell(QStringLiteral("The worksheet was not printed."));
+    QVERIFY(seen.size() >= 2);
+    for (const QString &family : seen)
+        QCOMPARE(family, face);
+}
+
 void TstFormMain::onlyTheNameAndThePicturesTakeFocus()
 {
     TestSheet sheet;
     FormMain &form = *sheet.form;
     // Everything is enabled for this walk, so that the whole chain is visible to it.
-    for (QGroupBox *group : {form.Sheet().ui.frmShapes, form.Sheet().ui.frmColours,
-                             form.Sheet().ui.frmSizes, form.Sheet().ui.frmPics})
+    for (GroupFrame *group : {form.Sheet().ui.frmShapes, form.Sheet().ui.frmColours,
+                              form.Sheet().ui.frmSizes, form.Sheet().ui.frmPics})
         group->setEnabled(true);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -429,7 +468,7 @@ void TstFormMain::aWholeRowWithTheKeyboard()
     QCOMPARE(QApplication::focusWidget(), ui.picRandom[1]);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{1, SlotColumn::Picture}));
-    QVERIFY(ui.lineRandomPic[1]->isVisible());
+    QVERIFY(ui.lineRandomPic[1].Visible());
 
     // A held key presses once: the slot's row does not change on repeats, and a source picture
     // reached again is chosen once.
@@ -542,5 +581,5 @@ void TstFormMain::startState()
     QCOMPARE(EmptySlotText.size(), 15);
 }
 
-QTEST_MAIN(TstFormMain)
+PICKWELL_TEST_MAIN(TstFormMain)
 #include "tst_formMain.moc"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "colour/modColour.h"
-#include "support/hueTable.h"
+#include "tests/support/hueTable.h"
 #include <QTest>
 
 #include <algorithm>

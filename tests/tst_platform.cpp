@@ -3,6 +3,7 @@
 
 #include "window/platform.h"
 
+#include <QProcess>
 #include <QTest>
 
 #include <vector>
@@ -15,6 +16,7 @@ class TstPlatform : public QObject
 private slots:
     void choice_data();
     void choice();
+    void noDisplayIsSaidPlainly();
 };
 
 void TstPlatform::choice_data()
@@ -73,6 +75,28 @@ void TstPlatform::choice()
     set("QT_QPA_PLATFORM", savedPlatform);
     set("DISPLAY", savedDisplay);
     QCOMPARE(result, expected);
+}
+
+// A DISPLAY with no X server behind it (a stale one in a terminal, say) ends the program with a
+// message that says so and status 1, not an abort and a core file.
+void TstPlatform::noDisplayIsSaidPlainly()
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // No server listens there: X displays are numbered from 0, one socket each.
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":6053"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(PICKWELL_PROGRAM), {});
+    QVERIFY(program.waitForFinished(30000));
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY2(said.contains(QStringLiteral("Pickwell cannot open its window")) &&
+                 said.contains(QStringLiteral("DISPLAY=:6053")),
+             qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("Reinstalling")), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TstPlatform)

@@ -4,10 +4,11 @@
 // Printing through a real CUPS server: a private cupsd of the test's own, with raw queues whose
 // backend copies each job into a folder, so the test can read the page the queue received.
 
-#include "support/pdfPage.h"
-#include "support/privateCups.h"
-#include "support/sheetProbe.h"
-#include "window/cupsPrintJob.h"
+#include "tests/support/pdfPage.h"
+#include "tests/support/privateCups.h"
+#include "tests/support/sheetProbe.h"
+#include "tests/support/testMain.h"
+#include "window/print/cupsPrintJob.h"
 
 #include <QApplication>
 #include <QDir>
@@ -408,6 +409,7 @@ int main(int argc, char *argv[])
     if (ChooseServer("pickwell-cups").isEmpty())
         return 1;
 
+    OffscreenUnlessChosen();
     QApplication app(argc, argv);
     TstPrintCups test;
     const int failed = QTest::qExec(&test, argc, argv);

@@ -6,9 +6,10 @@
 // page goes through the real CUPS filters before the copying backend keeps what the printer
 // would have been sent.
 
-#include "support/pdfPage.h"
-#include "support/privateCups.h"
-#include "support/sheetProbe.h"
+#include "tests/support/pdfPage.h"
+#include "tests/support/privateCups.h"
+#include "tests/support/sheetProbe.h"
+#include "tests/support/testMain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -320,6 +321,7 @@ int main(int argc, char *argv[])
     if (ChooseServer("pickwell-drivers").isEmpty())
         return 1;
 
+    OffscreenUnlessChosen();
     QApplication app(argc, argv);
     TstPrintDrivers test;
     const int failed = QTest::qExec(&test, argc, argv);

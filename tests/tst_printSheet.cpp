@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Pickwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/filePrintJob.h"
-#include "support/pdfPage.h"
-#include "support/recordingPrinter.h"
-#include "support/sheetProbe.h"
+#include "tests/support/filePrintJob.h"
+#include "tests/support/pdfPage.h"
+#include "tests/support/recordingPrinter.h"
+#include "tests/support/sheetProbe.h"
+#include "tests/support/testMain.h"
 #include "window/checkWord.h"
 #include "window/choosePicture.h"
 
@@ -434,5 +435,5 @@ void TstPrintSheet::aPageThatCannotBeDrawnIsReported()
     QCOMPARE(Snapshot(*sheet.form), before);
 }
 
-QTEST_MAIN(TstPrintSheet)
+PICKWELL_TEST_MAIN(TstPrintSheet)
 #include "tst_printSheet.moc"

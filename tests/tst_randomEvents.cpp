@@ -11,14 +11,15 @@
 //   PICKWELL_EVENTS_SHRINK  how many replays the search for a short failing event list may take
 //                           (default 400)
 
-#include "randomEvents/activity.h"
-#include "randomEvents/expectedPictures.h"
-#include "randomEvents/pupilEvent.h"
-#include "randomEvents/replay.h"
-#include "randomEvents/sheetModel.h"
-#include "support/filePrintJob.h"
-#include "support/pdfPage.h"
-#include "support/sheetProbe.h"
+#include "tests/randomEvents/activity.h"
+#include "tests/randomEvents/expectedPictures.h"
+#include "tests/randomEvents/pupilEvent.h"
+#include "tests/randomEvents/replay.h"
+#include "tests/randomEvents/sheetModel.h"
+#include "tests/support/filePrintJob.h"
+#include "tests/support/pdfPage.h"
+#include "tests/support/sheetProbe.h"
+#include "tests/support/testMain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -124,7 +125,7 @@ QWidget *WidgetOf(const FormMain &form, Element element, int index)
     case Element::SizeSlot:
         return form.Sheet().ui.lblRandomSize[index];
     case Element::Group: {
-        const std::array<QGroupBox *, 5> groups{
+        const std::array<GroupFrame *, 5> groups{
             form.Sheet().ui.frmShapes, form.Sheet().ui.frmColours, form.Sheet().ui.frmSizes,
             form.Sheet().ui.frmPics, form.Sheet().ui.frmSentences};
         return groups[index];
@@ -672,8 +673,8 @@ private slots:
 void TstRandomEvents::theComparisonSeesAChangedWindow()
 {
     const std::vector<std::function<void(Window &)>> changes{
-        [](Window &window) { window.form.Sheet().ui.lineRandomSize[3]->setVisible(true); },
-        [](Window &window) { window.form.Sheet().ui.lineRandomPic[0]->setVisible(false); },
+        [](Window &window) { window.form.Sheet().ui.lineRandomSize[3].SetVisible(true); },
+        [](Window &window) { window.form.Sheet().ui.lineRandomPic[0].SetVisible(false); },
         [](Window &window) { window.form.Sheet().ui.frmColours->setEnabled(true); },
         [](Window &window) { window.form.Sheet().ui.frmSentences->setEnabled(false); },
         [](Window &window) { window.form.Sheet().state.CurrentRow = 4; },
@@ -790,5 +791,5 @@ void TstRandomEvents::randomEventsAgreeWithTheModel()
     QFAIL(qPrintable(report));
 }
 
-QTEST_MAIN(TstRandomEvents)
+PICKWELL_TEST_MAIN(TstRandomEvents)
 #include "tst_randomEvents.moc"

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pickwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/sheetProbe.h"
+#include "tests/support/sheetProbe.h"
+#include "tests/support/testMain.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -218,7 +219,7 @@ void TstScale::captionsShowWhole()
     QCOMPARE(scaled.size(), widget->size() * Scale);
 
     // In a group only the caption is checked: what lies above its frame line.
-    const bool group = qobject_cast<QGroupBox *>(widget);
+    const bool group = qobject_cast<GroupFrame *>(widget);
     const int rows = group ? FrameRow(unscaled, background) : unscaled.height();
     const QRect ink1 = Ink(unscaled, background, rows);
     const QRect ink2 = Ink(scaled, background, rows * Scale);
@@ -258,6 +259,7 @@ int main(int argc, char *argv[])
 {
     // The scale is read once, as the application starts.
     qputenv("QT_SCALE_FACTOR", QByteArray::number(Scale));
+    OffscreenUnlessChosen();
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TstScale test;

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pickwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/sheetProbe.h"
+#include "tests/support/sheetProbe.h"
+#include "tests/support/testMain.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -231,5 +232,5 @@ void TstSheet::endQuits()
     QVERIFY(!form.isVisible());
 }
 
-QTEST_MAIN(TstSheet)
+PICKWELL_TEST_MAIN(TstSheet)
 #include "tst_sheet.moc"

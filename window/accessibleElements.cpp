@@ -4,7 +4,6 @@
 #include "window/accessibleElements.h"
 
 #include "window/groupFrame.h"
-#include "window/markerLine.h"
 #include "window/pictureBox.h"
 #include "window/wordLabel.h"
 
@@ -98,8 +97,7 @@ public:
     }
 };
 
-// Qt's own interface for a group lists every child widget, the markers too; this one leaves them
-// out, so that whatever walks the tree, hit-tests it or counts a group's members never meets one.
+// A group is heard by its title, as Qt's own groups are, and walked member by member.
 class GroupAccessible final : public QAccessibleWidget
 {
 public:
@@ -111,37 +109,6 @@ public:
         if (t == QAccessible::Name && text.isEmpty())
             text = static_cast<const GroupFrame *>(widget())->title();
         return text;
-    }
-
-    int childCount() const override { return int(Members().size()); }
-
-    QAccessibleInterface *child(int index) const override
-    {
-        const QList<QWidget *> members = Members();
-        if (index < 0 || index >= members.size())
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(members[index]);
-    }
-
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        if (!child)
-            return -1;
-        return int(Members().indexOf(qobject_cast<QWidget *>(child->object())));
-    }
-
-private:
-    // The child widgets in the order Qt keeps them; like Qt, windows of their own are not
-    // members.
-    QList<QWidget *> Members() const
-    {
-        QList<QWidget *> members;
-        for (QObject *child : widget()->children()) {
-            auto *member = qobject_cast<QWidget *>(child);
-            if (member && !member->isWindow() && !qobject_cast<MarkerLine *>(member))
-                members.append(member);
-        }
-        return members;
     }
 };
 
@@ -157,36 +124,12 @@ QAccessibleInterface *ElementInterface(const QString &className, QObject *object
     return nullptr;
 }
 
-QAccessible::UpdateHandler PassedOn = nullptr;
-
-// The markers are there to be seen only: their showing and hiding is not told, so they never
-// come to assistive technology at all. Everything else goes on as before.
-void LeaveOutMarkers(QAccessibleEvent *event)
-{
-    if (qobject_cast<MarkerLine *>(event->object()))
-        return;
-    if (PassedOn) {
-        PassedOn(event);
-        return;
-    }
-    // Qt tells the desktop itself when no handler is installed, and only while assistive
-    // technology listens; the handler stands aside for that one event.
-    if (!QAccessible::isActive())
-        return;
-    QAccessible::installUpdateHandler(PassedOn);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(LeaveOutMarkers);
-}
-
 } // namespace
 
 void PresentElementsAccessibly()
 {
     // Qt keeps a factory once however often it is installed.
     QAccessible::installFactory(ElementInterface);
-    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(LeaveOutMarkers);
-    if (previous != LeaveOutMarkers)
-        PassedOn = previous;
 }
 
 void MarkWaiting(QWidget &slot, bool waiting)

@@ -7,9 +7,8 @@
 
 // Tells Qt's accessibility how to present the program's own elements (the word labels, group
 // frames and picture boxes): a word is heard by its caption and a slot by its name and what it
-// holds, a picture box is a picture, and a group's markers are no members of it. Call it before
-// the elements are made; calling it again changes nothing. Qt forgets it with the application
-// object.
+// holds, a picture box is a picture and a group is heard by its title. Call it before the
+// elements are made; calling it again changes nothing. Qt forgets it with the application object.
 void PresentElementsAccessibly();
 
 class QWidget;

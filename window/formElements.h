@@ -5,6 +5,7 @@
 
 #include "window/groupFrame.h"
 #include "window/pictureBox.h"
+#include "window/sentencesFrame.h"
 #include "window/sheetState.h"
 #include "window/wordLabel.h"
 
@@ -27,11 +28,11 @@ struct FormElements
     QMainWindow *formMain = nullptr;
 
     // The groups, in the window's inner area.
-    QGroupBox *frmShapes = nullptr;
-    QGroupBox *frmColours = nullptr;
-    QGroupBox *frmSizes = nullptr;
-    QGroupBox *frmPics = nullptr;
-    QGroupBox *frmSentences = nullptr;
+    GroupFrame *frmShapes = nullptr;
+    GroupFrame *frmColours = nullptr;
+    GroupFrame *frmSizes = nullptr;
+    GroupFrame *frmPics = nullptr;
+    SentencesFrame *frmSentences = nullptr;
 
     // The words to pick from.
     std::array<WordLabel *, 6> lblShape{};
@@ -41,16 +42,17 @@ struct FormElements
     // The grey source pictures.
     std::array<PictureBox *, 6> picImage{};
 
-    // The sheet: headings, and per row a picture slot, three word slots and four markers.
+    // The sheet: headings, and per row a picture slot, three word slots and four markers, which
+    // frmSentences paints.
     std::array<QLabel *, 3> lblMisc{};
     std::array<PictureBox *, RowCount> picRandom{};
     std::array<WordLabel *, RowCount> lblRandomShape{};
     std::array<WordLabel *, RowCount> lblRandomColour{};
     std::array<WordLabel *, RowCount> lblRandomSize{};
-    std::array<QWidget *, RowCount> lineRandomPic{};
-    std::array<QWidget *, RowCount> lineRandomShape{};
-    std::array<QWidget *, RowCount> lineRandomColour{};
-    std::array<QWidget *, RowCount> lineRandomSize{};
+    std::array<Marker, RowCount> lineRandomPic{};
+    std::array<Marker, RowCount> lineRandomShape{};
+    std::array<Marker, RowCount> lineRandomColour{};
+    std::array<Marker, RowCount> lineRandomSize{};
 
     QLabel *Label1 = nullptr;
     QLineEdit *txtName = nullptr;
@@ -63,8 +65,8 @@ struct FormElements
     // slots (pictures or words) and, for a word column, the words to pick from.
     struct Column
     {
-        QGroupBox *group;
-        const std::array<QWidget *, RowCount> &markers;
+        GroupFrame *group;
+        const std::array<Marker, RowCount> &markers;
         const std::array<WordLabel *, RowCount> *wordSlots; // null for the pictures
         std::span<WordLabel *const> words;                  // empty for the pictures
     };

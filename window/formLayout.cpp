@@ -5,7 +5,6 @@
 
 #include "window/accessibleElements.h"
 #include "window/bitmap.h"
-#include "window/markerLine.h"
 #include "window/nameValidator.h"
 #include "window/sansFont.h"
 #include "window/twips.h"
@@ -82,14 +81,16 @@ constexpr SlotLefts OtherRowSlots{1080, 1395, 2520, 3960};
 // Row 0's shape marker starts 15 twips left of its slot; the others start at their slot.
 constexpr int FirstRowShapeMarkerLeft = 1140;
 
-const QColor MarkerColour(255, 0, 0);
+// An array member's name, as "lblShape(3)".
+QString Indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
 
-// Elements carry their names, as "lblShape(3)" for array members, for tests and accessibility.
+// Elements carry their names, for tests and accessibility.
 template <typename T> T *Named(T *element, const char *name, int index = -1)
 {
-    element->setObjectName(index < 0
-                               ? QString::fromLatin1(name)
-                               : QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
+    element->setObjectName(index < 0 ? QString::fromLatin1(name) : Indexed(name, index));
     return element;
 }
 
@@ -101,16 +102,17 @@ void SetTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-QGroupBox *MakeGroup(QWidget *parent, const char *name, const QString &caption, const QRect &place)
+template <typename Group = GroupFrame>
+Group *MakeGroup(QWidget *parent, const char *name, const QString &caption, const QRect &place)
 {
-    auto *group = Named(new GroupFrame(caption, place, parent), name);
+    auto *group = Named(new Group(caption, place, parent), name);
     group->setFont(SansFont(CaptionPoints));
     SetTextColour(group, Qt::black);
     return group;
 }
 
 template <std::size_t N>
-std::array<WordLabel *, N> MakeWords(QGroupBox *group, const char *name,
+std::array<WordLabel *, N> MakeWords(GroupFrame *group, const char *name,
                                      const std::array<Word, N> &words)
 {
     std::array<WordLabel *, N> labels{};
@@ -139,7 +141,7 @@ WordLabel *MakeSlot(QWidget *parent, const char *name, std::int16_t row, int lef
 
 } // namespace
 
-void BuildLayout(QMainWindow &window, FormElements &ui)
+void MakeElements(QMainWindow &window, FormElements &ui)
 {
     // Before the first element is made, so that each is presented so from the first question
     // about it on.
@@ -169,8 +171,8 @@ void BuildLayout(QMainWindow &window, FormElements &ui)
         MakeGroup(area, "frmSizes", QStringLiteral("Sizes"), TwipsRect(60, 4740, 1515, 1095));
     ui.frmPics =
         MakeGroup(area, "frmPics", QStringLiteral("Pictures"), TwipsRect(1620, 0, 1035, 5355));
-    ui.frmSentences = MakeGroup(area, "frmSentences", QStringLiteral("Sentences"),
-                                TwipsRect(2700, 0, 5475, 5355));
+    ui.frmSentences = MakeGroup<SentencesFrame>(area, "frmSentences", QStringLiteral("Sentences"),
+                                                TwipsRect(2700, 0, 5475, 5355));
 
     ui.lblShape = MakeWords(ui.frmShapes, "lblShape", ShapeWords);
     ui.lblColour = MakeWords(ui.frmColours, "lblColour", ColourWords);
@@ -230,22 +232,18 @@ void BuildLayout(QMainWindow &window, FormElements &ui)
             QCoreApplication::translate("FormMain", "row %1 size").arg(r + 1));
 
         const int markerY = row.wordTop + MarkerBelowWordTop;
-        ui.lineRandomPic[r] =
-            Named(new MarkerLine(ui.frmSentences, PictureMarkerX, row.pictureTop, PictureMarkerX,
-                                 row.pictureTop + PictureMarkerLength, MarkerColour),
-                  "lineRandomPic", r);
-        ui.lineRandomShape[r] =
-            Named(new MarkerLine(ui.frmSentences, shapeMarkerLeft, markerY,
-                                 shapeMarkerLeft + WordMarkerLength, markerY, MarkerColour),
-                  "lineRandomShape", r);
-        ui.lineRandomColour[r] =
-            Named(new MarkerLine(ui.frmSentences, at.colour, markerY, at.colour + WordMarkerLength,
-                                 markerY, MarkerColour),
-                  "lineRandomColour", r);
-        ui.lineRandomSize[r] =
-            Named(new MarkerLine(ui.frmSentences, at.size, markerY, at.size + WordMarkerLength,
-                                 markerY, MarkerColour),
-                  "lineRandomSize", r);
+        ui.lineRandomPic[r] = ui.frmSentences->AddMarker(
+            Indexed("lineRandomPic", r), QLine(PictureMarkerX, row.pictureTop, PictureMarkerX,
+                                               row.pictureTop + PictureMarkerLength));
+        ui.lineRandomShape[r] = ui.frmSentences->AddMarker(
+            Indexed("lineRandomShape", r),
+            QLine(shapeMarkerLeft, markerY, shapeMarkerLeft + WordMarkerLength, markerY));
+        ui.lineRandomColour[r] = ui.frmSentences->AddMarker(
+            Indexed("lineRandomColour", r),
+            QLine(at.colour, markerY, at.colour + WordMarkerLength, markerY));
+        ui.lineRandomSize[r] = ui.frmSentences->AddMarker(
+            Indexed("lineRandomSize", r),
+            QLine(at.size, markerY, at.size + WordMarkerLength, markerY));
     }
 
     ui.Label1 = Named(new QLabel(QStringLiteral("Name:"), area), "Label1");

@@ -7,4 +7,4 @@
 
 // Makes the window's elements in their places, as the layout in twips has them, with their
 // names, captions, faces and colours, the keyboard focus order and the focus in the name box.
-void BuildLayout(QMainWindow &window, FormElements &ui);
+void MakeElements(QMainWindow &window, FormElements &ui);

@@ -5,16 +5,15 @@
 
 #include "window/checkWord.h"
 #include "window/choosePicture.h"
-#include "window/cupsPrintJob.h"
 #include "window/formLayout.h"
-#include "window/printSheet.h"
+#include "window/print/cupsPrintJob.h"
+#include "window/print/printSheet.h"
 #include "window/sheet.h"
 #include "window/twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -86,7 +85,7 @@ void FormMain::BuildLayout()
     // captions are black, which only reads on a light window.
     setPalette(LightPalette());
 
-    ::BuildLayout(*this, m_sheet.ui);
+    MakeElements(*this, m_sheet.ui);
 
     // The size is fixed before the place is set: a window whose size is still open is placed by
     // its inside, one whose size is settled by its frame, which is what the place means.

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "window/notices.h"
-#include "window/printJob.h"
+#include "window/print/printJob.h"
 #include "window/randomSource.h"
 #include "window/worksheet.h"
 

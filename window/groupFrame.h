@@ -6,36 +6,43 @@
 #include "window/captionLooks.h"
 
 #include <QFont>
-#include <QGroupBox>
 #include <QRect>
 #include <QStaticText>
+#include <QWidget>
 
-// A group with a plain etched frame that runs through the middle of its caption, as classic
-// dialogs draw it; it paints its whole area, so whatever lies beneath needs no repainting when
-// the group changes. Assistive technology hears it by its caption and walks its members, but
-// not its markers.
-class GroupFrame : public QGroupBox
+// A group of elements under a title, with a plain etched frame that runs through the middle of
+// the title, as classic dialogs draw it. It paints its whole area, so whatever lies beneath needs
+// no repainting when the group changes. Disabling it disables its members, as for any widget;
+// only its title shows the change. Assistive technology hears it by its title and walks its
+// members.
+class GroupFrame : public QWidget
 {
     Q_OBJECT
 
 public:
-    GroupFrame(const QString &caption, const QRect &place, QWidget *parent);
+    GroupFrame(const QString &title, const QRect &place, QWidget *parent);
+
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
 
 protected:
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
-private:
-    // The caption's place, laid out again only when the caption or the font changes.
-    QRect CaptionRect();
-    // Draws the caption in the painter's pen, with the caption's top left corner at offset.
-    void DrawCaption(QPainter &painter, const QPoint &offset) const;
+    // Paints the frame and the title, as far as the event's region needs them.
+    void PaintGroup(QPainter &painter, const QPaintEvent &event);
 
+private:
+    // The title's place, laid out again only when the title or the font changes.
+    QRect TitleRect();
+    // Draws the title in the painter's pen, with the title's top left corner at offset.
+    void DrawTitle(QPainter &painter, const QPoint &offset) const;
+
+    QString m_title;
     QString m_laidOutTitle;
     QFont m_laidOutFont;
-    QRect m_captionRect;
-    QStaticText m_caption;
+    QRect m_titleRect;
+    QStaticText m_laidOut;
     int m_frameTop = 0;
     CaptionLooks m_looks;
 };

@@ -20,6 +20,9 @@ public:
 class MessageBoxNotices final : public Notices
 {
 public:
+    // The size of its text, as a desktop's dialogs have it.
+    static constexpr double MessagePoints = 9;
+
     explicit MessageBoxNotices(QWidget &window) : m_window(window) {}
     void Tell(const QString &message) override;
 

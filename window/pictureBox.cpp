@@ -100,8 +100,10 @@ void PictureBox::paintEvent(QPaintEvent *event)
 
 void PictureBox::changeEvent(QEvent *event)
 {
-    // A picture looks the same whether its group takes clicks or not, so enabling or disabling
-    // it needs no repaint; the focus moves between groups after every step of the activity.
+    // QWidget answers a change of the enabled state by repainting the whole box and telling
+    // assistive technology. A picture looks the same whether its group takes clicks or not, and
+    // the groups change after every step of the activity, so only the telling is kept
+    // (tst_choosePicture counts the repaints).
     if (event->type() == QEvent::EnabledChange) {
         AnnounceEnabledChange(this);
         return;

@@ -9,3 +9,10 @@
 // close button. Without an X server the toolkit's own choice stands. Call it before the
 // application object is made.
 void PreferX11Platform(int argc, char **argv);
+
+// Called before the application object is made: if no platform opens then (a DISPLAY with no X
+// server behind it, say), the program says so on its error output and ends with status 1,
+// instead of aborting. DisplayOpened, once the application is made, gives Qt its own messages
+// back.
+void ExitPlainlyIfNoDisplay();
+void DisplayOpened();

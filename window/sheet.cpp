@@ -15,27 +15,20 @@ void SelectSlot(Worksheet &sheet, std::int16_t row, SlotColumn column)
 {
     // A marker that stays where it is is left alone, so that it is not repainted for nothing.
     // The slots whose marker goes are kept to be told below; usually there is one.
-    QWidget *pointing = sheet.ui.ColumnOf(column).markers[row];
+    const Marker pointing = sheet.ui.ColumnOf(column).markers[row];
     std::array<QWidget *, AllColumns.size() * RowCount> leaving{};
     std::size_t left = 0;
-    // In a shown sheet a marker that shows is a visible one. Before the window first shows, none
-    // is visible, and one that was not hidden yet would show with the window.
-    const bool sheetShown = sheet.ui.frmSentences->isVisible();
     for (SlotColumn each : AllColumns) {
         const auto &markers = sheet.ui.ColumnOf(each).markers;
         for (std::int16_t r = 0; r < RowCount; ++r) {
-            QWidget *marker = markers[r];
-            const bool shows = sheetShown
-                                   ? marker->isVisible()
-                                   : !(marker->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
-                                       marker->isHidden());
-            if (marker == pointing || !shows)
+            const Marker &marker = markers[r];
+            if (marker == pointing || !marker.Visible())
                 continue;
-            marker->setVisible(false);
+            marker.SetVisible(false);
             leaving[left++] = sheet.ui.SlotAt(r, each);
         }
     }
-    pointing->setVisible(true);
+    pointing.SetVisible(true);
 
     sheet.state.CurrentRow = row;
 

@@ -77,6 +77,9 @@ StateDir $dir/state
 ErrorLog $dir/log/error_log
 AccessLog $dir/log/access_log
 PageLog $dir/log/page_log
+# The list of queues that cupsd writes for old programs stays in the folder too; by default it
+# would replace the machine's own (/run/cups/printcap) when run as root.
+Printcap $dir/state/printcap
 User $user
 Group $group
 SystemGroup $system_group

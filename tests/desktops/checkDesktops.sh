@@ -86,8 +86,7 @@ cover_with() {
 # Whether this window manager's Alt+Tab switches at all when the keys come from xdotool: between
 # the other window and a second one.
 alt_tab_switches_others() {
-    xterm -T Second -geometry 80x30+200+200 >/dev/null 2>&1 &
-    pids+=($!)
+    terminal Second 80x30+200+200
     within 20 client Second >/dev/null || return 1
     local second
     second=$(client Second)
@@ -134,14 +133,23 @@ start_window_manager() {
 }
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+# An xterm under a title of its own, found by that title. The shell in it may set the title at
+# every prompt, as Debian's default ~/.bashrc does; the xterm is told to keep the one it is given.
+terminal() {
+    xterm -xrm '*allowTitleOps: false' -T "$1" -geometry "$2" >/dev/null 2>&1 &
+    pids+=($!)
+}
+
 # Another program's window, focused, as when a teacher starts Pickwell from a terminal or menu.
 start_other_window() {
-    xterm -T Other -geometry 80x30+0+0 >/dev/null 2>&1 &
-    pids+=($!)
-    within 20 client Other >/dev/null || return 1
+    terminal Other 80x30+0+0
+    if ! within 20 client Other >/dev/null; then
+        fail "no window titled Other appeared (the xterm did not start, or its title changed)"
+        return 1
+    fi
     other=$(client Other)
     wmctrl -i -a "$other"
-    within 10 active_is "$other"
+    within 10 active_is "$other" || { fail "the other window did not get the focus"; return 1; }
 }
 
 start_pickwell() {
@@ -160,7 +168,7 @@ check_x11() {
     # A person's pointer has moved at least once and rests somewhere on the desktop; some window
     # managers switch windows oddly while the pointer has never moved.
     xdotool mousemove 1200 1000
-    start_other_window || { fail "the other window did not get the focus"; return; }
+    start_other_window || return
     start_pickwell
     within 20 client Pickwell >/dev/null || { fail "no window appeared"; return; }
     local pw size

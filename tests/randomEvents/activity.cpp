@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pickwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "randomEvents/activity.h"
+#include "tests/randomEvents/activity.h"
 
-#include "support/hueTable.h"
+#include "tests/support/hueTable.h"
 
 namespace activity {
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Pickwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "randomEvents/expectedPictures.h"
+#include "tests/randomEvents/expectedPictures.h"
 
 #include "colour/modColour.h"
-#include "support/hueTable.h"
+#include "tests/support/hueTable.h"
 
 #include <array>
 #include <cmath>

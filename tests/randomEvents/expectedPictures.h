@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "randomEvents/activity.h"
+#include "tests/randomEvents/activity.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pickwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "randomEvents/sheetModel.h"
+#include "tests/randomEvents/sheetModel.h"
 
 #include <cmath>
 #include <utility>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "randomEvents/activity.h"
-#include "randomEvents/pupilEvent.h"
+#include "tests/randomEvents/activity.h"
+#include "tests/randomEvents/pupilEvent.h"
 
 #include <QString>
 

@@ -5,20 +5,25 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QWidget>
 
-// Counts the paints a widget gets.
+// Counts the paints a widget gets, and keeps what they painted.
 class PaintCounter final : public QObject
 {
 public:
     explicit PaintCounter(QWidget &widget) { widget.installEventFilter(this); }
     int paints = 0;
+    QRegion painted;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++paints;
+            painted += static_cast<const QPaintEvent *>(event)->region();
+        }
         return false;
     }
 };

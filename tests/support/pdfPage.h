@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "support/pdfPrinter.h"
+#include "tests/support/pdfPrinter.h"
 #include "window/formMain.h"
-#include "window/printSheet.h"
-#include "window/printer.h"
+#include "window/print/printSheet.h"
+#include "window/print/printer.h"
 
 #include <QImage>
 #include <QPrinter>

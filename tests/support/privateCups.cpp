@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pickwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/privateCups.h"
+#include "tests/support/privateCups.h"
 
 #include <QDebug>
 #include <QDir>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "support/sheetProbe.h"
+#include "tests/support/sheetProbe.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "support/scriptedRandom.h"
-#include "window/cupsPrintJob.h"
+#include "tests/support/scriptedRandom.h"
 #include "window/formMain.h"
+#include "window/print/cupsPrintJob.h"
 #include "window/sansFont.h"
 #include "window/sheet.h"
 
@@ -68,12 +68,12 @@ inline char *toString(const Slot &slot)
         QStringLiteral("(%1, %2)").arg(slot.row).arg(QLatin1String(names[int(slot.column)])));
 }
 
-inline const std::array<QWidget *, 6> &Markers(const FormMain &form, SlotColumn column)
+inline const std::array<Marker, 6> &Markers(const FormMain &form, SlotColumn column)
 {
     return form.Sheet().ui.ColumnOf(column).markers;
 }
 
-inline QGroupBox *GroupOf(const FormMain &form, SlotColumn column)
+inline GroupFrame *GroupOf(const FormMain &form, SlotColumn column)
 {
     return form.Sheet().ui.ColumnOf(column).group;
 }
@@ -83,7 +83,7 @@ inline std::vector<Slot> VisibleMarkers(const FormMain &form)
     std::vector<Slot> shown;
     for (SlotColumn column : AllColumns)
         for (std::int16_t row = 0; row < RowCount; ++row)
-            if (!Markers(form, column)[row]->isHidden())
+            if (Markers(form, column)[row].Visible())
                 shown.push_back({row, column});
     return shown;
 }

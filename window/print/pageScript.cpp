@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pickwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/pageScript.h"
+#include "window/print/pageScript.h"
 
 void PageScript::FontBold(bool on)
 {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "window/printJob.h"
+#include "window/print/printJob.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Pickwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/printSheet.h"
+#include "window/print/printSheet.h"
 
-#include "window/pageScript.h"
-#include "window/printer.h"
+#include "window/print/pageScript.h"
+#include "window/print/printer.h"
 #include "window/sansFont.h"
 #include "window/sheet.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pickwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/cupsClient.h"
+#include "window/print/cupsClient.h"
 
 #include <QLibrary>
 

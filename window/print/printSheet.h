@@ -5,7 +5,7 @@
 
 #include "window/formElements.h"
 #include "window/notices.h"
-#include "window/printJob.h"
+#include "window/print/printJob.h"
 
 class PrinterService;
 

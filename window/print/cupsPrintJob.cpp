@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pickwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/cupsPrintJob.h"
+#include "window/print/cupsPrintJob.h"
 
-#include "window/cupsClient.h"
+#include "window/print/cupsClient.h"
 
 #include <QBuffer>
 #include <QLocale>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "window/printer.h"
+#include "window/print/printer.h"
 
 #include <variant>
 #include <vector>

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Pickwell as main.cpp starts it, but drawing its colours and sizes from a fixed seed instead of
+// the clock, so that scripts/screenshots.sh makes the README's pictures the same every time.
+
+#include "window/formMain.h"
+#include "window/platform.h"
+#include "window/randomSource.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+class FixedSeed final : public RandomSource
+{
+public:
+    void SeedRandom() override { m_engine.seed(20240611); }
+    double NextRandom() override { return static_cast<double>(m_engine() >> 11) * 0x1.0p-53; }
+
+private:
+    std::mt19937_64 m_engine;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    PreferX11Platform(argc, argv);
+    ExitPlainlyIfNoDisplay();
+    QApplication app(argc, argv);
+    DisplayOpened();
+    QApplication::setApplicationName(QStringLiteral("pickwell"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.pickwell.pickwell"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pickwell.png")));
+
+    FormMain form(std::make_unique<FixedSeed>());
+    form.show();
+    return app.exec();
+}
