@@ -138,9 +138,9 @@ private:
 class WatchedPrintJob final : public PrintJob
 {
 public:
-    bool Start(LayOut layOut, Done done) override
+    bool Start(PageScript page, Done done) override
     {
-        if (!m_job.Start(std::move(layOut), [this, done = std::move(done)](const QString &problem) {
+        if (!m_job.Start(std::move(page), [this, done = std::move(done)](const QString &problem) {
                 busy = false;
                 reported = Clock::now();
                 done(problem);
@@ -242,7 +242,7 @@ double LookUpMilliseconds(bool timeoutCallback)
     return answered ? elapsed : -1;
 }
 
-// The sheet laid out as a PDF in memory, as Print does on the window's thread.
+// The sheet laid out as a PDF in memory, as Print does on its thread.
 double LayOutMilliseconds(FormMain &form)
 {
     const Clock::time_point start = Clock::now();

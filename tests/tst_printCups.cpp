@@ -343,15 +343,16 @@ void TstPrintCups::changesBetweenLookUpAndSending()
     QFETCH(QString, command);
     QFETCH(QString, says);
     QFETCH(bool, queued);
-    TestSheet sheet;
+    int status = -1;
+    CupsPrintJob::Hooks hooks;
+    hooks.beforeSending = [&] { status = Shell(command); };
+    TestSheet sheet(std::make_unique<CupsPrintJob>(std::move(hooks)));
     FormMain &form = *sheet.form;
     sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
     WorkSheet(sheet);
     const SheetSnapshot before = Snapshot(form);
     const QString queue = QStringLiteral("pickwell-test");
     const int jobs = int(Jobs(queue).size());
-    int status = -1;
-    static_cast<CupsPrintJob &>(*sheet.printJob).beforeSending = [&] { status = Shell(command); };
 
     form.Sheet().ui.menuPrint->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!m_messages.isEmpty(), 10000);

@@ -4,12 +4,16 @@
 # A private CUPS server for the printing tests, listening on a socket of its own, so that the tests
 # neither need nor touch the machine's own print system.
 #
-#   cupsFixture.sh start DIR    start cupsd in DIR (created if need be); prints nothing
+#   cupsFixture.sh start DIR [--listen ADDRESS:PORT]... [--encrypt]
+#                               start cupsd in DIR (created if need be); prints nothing. It also
+#                               listens on each ADDRESS:PORT given, and with --encrypt asks every
+#                               client that is not this computer's for encryption (TLS, with a
+#                               certificate it makes itself); loopback clients never are
 #   cupsFixture.sh stop DIR     stop the cupsd that start left running, by its process id
 #   cupsFixture.sh queue DIR NAME [FOLDER]
 #                               add a raw queue NAME whose jobs land in FOLDER (default DIR/out)
 #
-# Clients reach the server with CUPS_SERVER=DIR/cups.sock.
+# Clients reach the server with CUPS_SERVER=DIR/cups.sock, or ADDRESS:PORT.
 set -eu
 # lpadmin and cupsd live in /usr/sbin, which an ordinary user's PATH leaves out.
 PATH=$PATH:/usr/sbin:/sbin
@@ -26,7 +30,31 @@ start)
     if [ -f "$dir/cupsd.pid" ] && kill -0 "$(cat "$dir/cupsd.pid")" 2>/dev/null; then
         exit 0
     fi
-    mkdir -p "$dir/conf" "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log" "$dir/bin/backend" "$dir/out"
+    shift 2
+    listen=""
+    encryption=""
+    alias=""
+    while [ $# -gt 0 ]; do
+        case "$1" in
+        --listen)
+            listen="${listen}Listen $2
+"
+            shift 2
+            ;;
+        --encrypt)
+            # Clients from elsewhere also name the server as they reach it (through a proxy,
+            # say), not by its own name.
+            encryption="  Encryption Required"
+            alias="ServerAlias *"
+            shift
+            ;;
+        *)
+            echo "unknown option: $1" >&2
+            exit 2
+            ;;
+        esac
+    done
+    mkdir -p "$dir/conf" "$dir/ssl" "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log" "$dir/bin/backend" "$dir/out"
     chmod 755 "$dir"
     chmod 1777 "$dir/out"
     for sub in cgi-bin daemon driver filter monitor notifier; do
@@ -45,6 +73,7 @@ start)
     fi
     cat >"$dir/conf/cupsd.conf" <<CONF
 Listen $(server)
+${listen}${alias}
 LogLevel warn
 MaxLogSize 0
 Browsing No
@@ -53,6 +82,7 @@ WebInterface No
 <Location />
   Order allow,deny
   Allow all
+${encryption}
 </Location>
 <Policy default>
   JobPrivateAccess all
@@ -77,6 +107,7 @@ StateDir $dir/state
 ErrorLog $dir/log/error_log
 AccessLog $dir/log/access_log
 PageLog $dir/log/page_log
+ServerKeychain $dir/ssl
 # The list of queues that cupsd writes for old programs stays in the folder too; by default it
 # would replace the machine's own (/run/cups/printcap) when run as root.
 Printcap $dir/state/printcap
@@ -86,7 +117,7 @@ SystemGroup $system_group
 Sandboxing Relaxed
 FileDevice No
 CONF
-    chown -R "$user:$group" "$dir/spool" "$dir/cache" "$dir/state" "$dir/log" 2>/dev/null || true
+    chown -R "$user:$group" "$dir/spool" "$dir/cache" "$dir/state" "$dir/log" "$dir/ssl" 2>/dev/null || true
     /usr/sbin/cupsd -f -c "$dir/conf/cupsd.conf" -s "$dir/conf/cups-files.conf" >"$dir/log/cupsd.out" 2>&1 &
     echo $! >"$dir/cupsd.pid"
     tries=0
@@ -113,7 +144,7 @@ queue)
     lpstat -h "$(server)" -p "$3" >/dev/null
     ;;
 *)
-    echo "usage: $0 start|stop|queue DIR [NAME]" >&2
+    echo "usage: $0 start|stop|queue DIR [NAME] (see the top of this file)" >&2
     exit 2
     ;;
 esac

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "window/print/printJob.h"
+#include "window/print/printer.h"
 
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -15,12 +16,12 @@ class FilePrintJob final : public PrintJob
 public:
     explicit FilePrintJob(QString pdf = QString()) : file(std::move(pdf)) {}
 
-    bool Start(LayOut layOut, Done done) override
+    bool Start(PageScript page, Done done) override
     {
         if (m_done)
             return false;
         ++started;
-        m_layOut = std::move(layOut);
+        m_page = std::move(page);
         m_done = std::move(done);
         if (!hold)
             Release();
@@ -36,7 +37,9 @@ public:
             writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                              QMarginsF(6.35, 6.35, 6.35, 6.35),
                                              QPageLayout::Millimeter));
-            if (!std::exchange(m_layOut, LayOut())(writer))
+            PagePrinter printer(writer);
+            std::exchange(m_page, PageScript()).Replay(printer);
+            if (!printer.Succeeded())
                 problem = QStringLiteral("the page could not be laid out");
         }
         std::exchange(m_done, Done())(problem);
@@ -50,6 +53,6 @@ public:
     int started = 0;
 
 private:
-    LayOut m_layOut;
+    PageScript m_page;
     Done m_done;
 };

@@ -8,39 +8,50 @@
 #include <QCoreApplication>
 #include <QObject>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
-#include <memory>
+#include <thread>
 
-// Pages for the print system's (CUPS) default printer, handed over on a thread of their own: a
-// print server that is slow, stuck or gone never holds up the window, and within AnswerWithin of
-// Print the pupil hears how it went. The printer and its state are looked up afresh for every
-// page, since the print set-up may change while the program runs.
+// Pages for the print system's (CUPS) default printer. Each page goes its whole way on a thread
+// of its own: the printer and its paper are looked up afresh (the print set-up may change while
+// the program runs), the page is laid out on that paper, sent, and what the server answered is
+// read back. A print server that is slow, stuck, gone or far away never holds up the window, and
+// within AnswerWithin of Print the page has reached the print system or the pupil hears why not.
 class CupsPrintJob final : public PrintJob
 {
     Q_DECLARE_TR_FUNCTIONS(CupsPrintJob)
 
 public:
+    // From Print to the answer, whatever the server or the network does; giving up a job that
+    // was made but not finished may take a little longer (CleanUpWithin).
     static constexpr std::chrono::milliseconds AnswerWithin{8000};
+    static constexpr std::chrono::milliseconds CleanUpWithin{8500};
 
-    CupsPrintJob();
+    // What a test may do on the print thread.
+    struct Hooks
+    {
+        // Between looking the printer up and sending it the page, where the print system can
+        // be changed under the job.
+        std::function<void()> beforeSending;
+    };
+
+    explicit CupsPrintJob(Hooks hooks = {});
+    // A page still on its way is given up; its thread ends at once or, in the middle of a call
+    // to the server, at the latest when that call's wait is cut short, and is waited for.
     ~CupsPrintJob() override;
 
-    bool Start(LayOut layOut, Done done) override;
-
-    // Called on the print thread between looking the printer up and sending it the page, where a
-    // test can change the print system under it.
-    std::function<void()> beforeSending;
-
-    struct Exchange;
+    bool Start(PageScript page, Done done) override;
+    // Whether a page is on its way: its thread runs.
+    bool Busy() const { return m_thread.joinable(); }
 
 private:
-    void LayOutPage(const std::shared_ptr<Exchange> &exchange);
-    void Finish(const std::shared_ptr<Exchange> &exchange, const QString &problem);
+    void Landed(const QString &problem);
 
-    // Where the print thread's reports arrive: on the window's thread, and only while this lives.
-    QObject m_context;
-    std::shared_ptr<Exchange> m_exchange;
-    LayOut m_layOut;
+    Hooks m_hooks;
     Done m_done;
+    std::atomic<bool> m_givenUp = false;
+    std::thread m_thread;
+    // Where the print thread's answer arrives: on the window's thread, and only while this lives.
+    QObject m_context;
 };

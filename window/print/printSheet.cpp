@@ -10,8 +10,6 @@
 
 #include <QCoreApplication>
 
-#include <memory>
-
 void PrintSheet(const FormElements &form, PrinterService &printer)
 {
     const QFont &font = form.lblRandomShape[0]->font();
@@ -42,21 +40,16 @@ void PrintSheet(const FormElements &form, PrinterService &printer)
 
 void PrintFromMenu(const FormElements &form, PrintJob &job, Notices &notices)
 {
-    // The page is the sheet as it stands now; it is drawn on the printer's paper once the print
-    // system has said what that is.
-    auto page = std::make_shared<PageScript>();
-    PrintSheet(form, *page);
-    auto layOut = [page](QPagedPaintDevice &paper) {
-        PagePrinter printer(paper);
-        page->Replay(printer);
-        return printer.Succeeded();
-    };
+    // The page is the sheet as it stands now; the job lays it out on the printer's paper once
+    // the print system has said what that is.
+    PageScript page;
+    PrintSheet(form, page);
     // The window is told on its own thread; success says nothing.
     auto done = [&notices](const QString &problem) {
         if (!problem.isEmpty())
             notices.Tell(problem);
     };
-    if (!job.Start(std::move(layOut), std::move(done)))
+    if (!job.Start(std::move(page), std::move(done)))
         notices.Tell(QCoreApplication::translate("FormMain",
                                                  "Pickwell is still sending the last worksheet "
                                                  "to the printer. Wait a moment, then print "

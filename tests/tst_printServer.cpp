@@ -1,0 +1,476 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Printing to a print server over the network, as a classroom shares one: a private cupsd on
+// TCP, reached straight or through a proxy that breaks the connection at chosen points, one that
+// restarts in the middle of a burst of pages, and one that asks for encryption.
+
+#include "tests/support/faultyProxy.h"
+#include "tests/support/pdfPage.h"
+#include "tests/support/privateCups.h"
+#include "tests/support/sheetProbe.h"
+#include "tests/support/testMain.h"
+#include "window/print/cupsPrintJob.h"
+#include "window/print/pageScript.h"
+#include "window/print/printSheet.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <map>
+#include <memory>
+
+Q_DECLARE_METATYPE(FaultyProxy::When)
+Q_DECLARE_METATYPE(FaultyProxy::Fault)
+
+namespace {
+
+using namespace privateCups;
+
+// From Print to the message, whatever the server does.
+constexpr int Bound = 9000;
+const QString Queue = QStringLiteral("classroom");
+
+// A port no one listens on, for the server's TCP side.
+int FreePort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+    ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+// An IPv4 address of this machine that is not a loopback one: cupsd asks clients from there for
+// encryption, as it would ask another machine's. Empty where the machine has none.
+QByteArray OwnAddress()
+{
+    ifaddrs *all = nullptr;
+    if (::getifaddrs(&all) != 0)
+        return {};
+    QByteArray found;
+    for (const ifaddrs *each = all; each && found.isEmpty(); each = each->ifa_next) {
+        if (!each->ifa_addr || each->ifa_addr->sa_family != AF_INET)
+            continue;
+        char text[INET_ADDRSTRLEN];
+        const auto *address = reinterpret_cast<const sockaddr_in *>(each->ifa_addr);
+        if (inet_ntop(AF_INET, &address->sin_addr, text, sizeof text) &&
+            !QByteArray(text).startsWith("127."))
+            found = text;
+    }
+    ::freeifaddrs(all);
+    return found;
+}
+
+int Threads()
+{
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+bool SignalServer(int signal)
+{
+    QFile pidFile(ServerDir() + QStringLiteral("/cupsd.pid"));
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return false;
+    const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
+    return pid > 0 && ::kill(pid, signal) == 0;
+}
+
+// The names on the pages the queue printed, each as often as it came.
+std::map<QString, int> PrintedNames()
+{
+    std::map<QString, int> names;
+    for (const QString &job : Jobs(Queue))
+        for (const QString &line : LineTexts(PdfLines(OutFolder(Queue) + QLatin1Char('/') + job)))
+            if (line.startsWith(QLatin1String("Name:")))
+                ++names[line.mid(5).trimmed()];
+    return names;
+}
+
+// The jobs the server still holds, with their sizes in bytes.
+std::vector<std::pair<QString, qint64>> Waiting()
+{
+    QString listed;
+    Cups(QStringLiteral("lpstat"), {QStringLiteral("-o")}, &listed);
+    std::vector<std::pair<QString, qint64>> waiting;
+    for (const QString &line : listed.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        if (fields.size() >= 3)
+            waiting.emplace_back(fields[0], fields[2].toLongLong());
+    }
+    return waiting;
+}
+
+// Waits until the server holds no job that is still to print. With leftEmpty, a job with no page
+// may stay: one whose making the server did not answer, which the program cannot name to take
+// it away again, and which prints nothing.
+bool QueueDrained(int waitMs, bool leftEmpty = false)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < waitMs) {
+        const auto waiting = Waiting();
+        if (std::all_of(waiting.begin(), waiting.end(),
+                        [leftEmpty](const auto &job) { return leftEmpty && job.second == 0; }))
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+// Where the next Print goes: the client library reads it afresh on every print thread.
+void PrintTo(const QByteArray &server, bool encrypt = false)
+{
+    qputenv("CUPS_SERVER", server);
+    if (encrypt)
+        qputenv("CUPS_ENCRYPTION", "Required");
+    else
+        qunsetenv("CUPS_ENCRYPTION");
+}
+
+} // namespace
+
+class TstPrintServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void aFaultOnTheWayIsTold_data();
+    void aFaultOnTheWayIsTold();
+    void aStalledHandshakeIsTold_data();
+    void aStalledHandshakeIsTold();
+    void aSharedServerIsNamed();
+    void aBurstWhileTheServerRestarts();
+    void theWindowGoesWhileTheServerHangs();
+
+private:
+    bool StartServer();
+    // Presses Print on a worked sheet and waits until the page has gone its way (said or not);
+    // its time from the press.
+    qint64 PrintAndWait(TestSheet &sheet, int waitMs = 15000);
+    // Print works: no message, and the page reaches the queue.
+    void PrintsAgain(TestSheet &sheet);
+
+    int m_port = 0;
+    QByteArray m_ownAddress;
+    QStringList m_messages;
+};
+
+bool TstPrintServer::StartServer()
+{
+    QStringList start{QStringLiteral("start"), ServerDir(), QStringLiteral("--listen"),
+                      QStringLiteral("127.0.0.1:%1").arg(m_port)};
+    if (!m_ownAddress.isEmpty())
+        start << QStringLiteral("--listen")
+              << QStringLiteral("%1:%2").arg(QString::fromLatin1(m_ownAddress)).arg(m_port)
+              << QStringLiteral("--encrypt");
+    return FixtureDoes(start);
+}
+
+void TstPrintServer::initTestCase()
+{
+    QVERIFY2(QFile::exists(QStringLiteral("/usr/sbin/cupsd")),
+             "cupsd is missing: install cups-daemon and cups-client (./test does)");
+    m_port = FreePort();
+    m_ownAddress = OwnAddress();
+    QVERIFY(StartServer());
+    QVERIFY(AddQueue(Queue));
+    QCOMPARE(Cups(QStringLiteral("lpadmin"), {QStringLiteral("-d"), Queue}), 0);
+}
+
+void TstPrintServer::init()
+{
+    QVERIFY(StartServer());
+    Cups(QStringLiteral("cancel"), {QStringLiteral("-a"), QStringLiteral("-x")});
+    for (const QString &job : Jobs(Queue))
+        QFile::remove(OutFolder(Queue) + QLatin1Char('/') + job);
+    PrintTo(QByteArrayLiteral("127.0.0.1:") + QByteArray::number(m_port));
+    m_messages.clear();
+}
+
+void TstPrintServer::cleanupTestCase()
+{
+    QVERIFY(FixtureDoes({QStringLiteral("stop"), ServerDir()}));
+}
+
+qint64 TstPrintServer::PrintAndWait(TestSheet &sheet, int waitMs)
+{
+    sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
+    const auto *job = static_cast<const CupsPrintJob *>(sheet.printJob);
+    QElapsedTimer waited;
+    waited.start();
+    sheet.form->Sheet().ui.menuPrint->trigger();
+    while (job->Busy() && waited.elapsed() < waitMs)
+        QTest::qWait(5);
+    const qint64 settled = waited.elapsed();
+    QTest::qWait(50);
+    return settled;
+}
+
+void TstPrintServer::PrintsAgain(TestSheet &sheet)
+{
+    m_messages.clear();
+    const int completed = CompletedJobs();
+    const int jobs = int(Jobs(Queue).size());
+    sheet.form->Sheet().ui.menuPrint->trigger();
+    QVERIFY2(!WaitForJob(Queue, completed, jobs).isEmpty(), "the next page did not arrive");
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+}
+
+void TstPrintServer::aFaultOnTheWayIsTold_data()
+{
+    QTest::addColumn<FaultyProxy::When>("when");
+    QTest::addColumn<FaultyProxy::Fault>("fault");
+    QTest::addColumn<bool>("serverHangsToo");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<int>("pages");
+
+    using When = FaultyProxy::When;
+    using Fault = FaultyProxy::Fault;
+    const QString notPrinted = QStringLiteral("was not printed");
+    // The page went whole; the server, asked again on a connection of its own, says it has it.
+    const QString nothing;
+    QTest::newRow("cut as the page starts")
+        << When::PageStarts << Fault::Cut << false << notPrinted << 0;
+    QTest::newRow("stalled as the page starts")
+        << When::PageStarts << Fault::Stall << false << notPrinted << 0;
+    QTest::newRow("frozen as the page starts")
+        << When::PageStarts << Fault::Freeze << false << notPrinted << 0;
+    QTest::newRow("cut after the page") << When::PageSent << Fault::Cut << false << nothing << 1;
+    QTest::newRow("stalled after the page")
+        << When::PageSent << Fault::Stall << false << nothing << 1;
+    QTest::newRow("frozen after the page")
+        << When::PageSent << Fault::Freeze << false << nothing << 1;
+    // No one can say then whether the page arrived; it prints once or not at all.
+    QTest::newRow("frozen after the page, the server hanging too")
+        << When::PageSent << Fault::Freeze << true << QStringLiteral("may not have printed") << -1;
+}
+
+// Every press ends within the bound in the page or in a message that says what became of it;
+// the print thread is gone then, nothing is left waiting in the queue, and the next Print prints.
+void TstPrintServer::aFaultOnTheWayIsTold()
+{
+    QFETCH(FaultyProxy::When, when);
+    QFETCH(FaultyProxy::Fault, fault);
+    QFETCH(bool, serverHangsToo);
+    QFETCH(QString, says);
+    QFETCH(int, pages);
+    FaultyProxy proxy("127.0.0.1", "127.0.0.1", m_port);
+    QVERIFY(proxy.Listening());
+    PrintTo(proxy.Address());
+    TestSheet sheet(std::make_unique<CupsPrintJob>());
+    WorkSheet(sheet);
+    const SheetSnapshot before = Snapshot(*sheet.form);
+    const int threads = Threads();
+    proxy.Arm(when, fault);
+    if (serverHangsToo)
+        QTimer::singleShot(0, [&proxy] {
+            QTRY_VERIFY_WITH_TIMEOUT(proxy.Struck(), 5000);
+            SignalServer(SIGSTOP);
+        });
+
+    const qint64 elapsed = PrintAndWait(sheet);
+    qInfo("settled after %lld ms: %s", elapsed,
+          qPrintable(m_messages.isEmpty() ? QStringLiteral("the page printed") : m_messages[0]));
+    QVERIFY(SignalServer(SIGCONT));
+    QVERIFY(proxy.Struck());
+    QVERIFY2(elapsed <= Bound, qPrintable(QString::number(elapsed)));
+    if (says.isEmpty()) {
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+    } else {
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].contains(says), qPrintable(m_messages[0]));
+    }
+    QCOMPARE(Snapshot(*sheet.form), before);
+    QCOMPARE(Threads(), threads);
+    QVERIFY(QueueDrained(10000));
+    QTest::qWait(300);
+    if (pages >= 0)
+        QCOMPARE(int(Jobs(Queue).size()), pages);
+    else
+        QVERIFY(Jobs(Queue).size() <= 1);
+
+    proxy.Heal();
+    PrintsAgain(sheet);
+}
+
+void TstPrintServer::aStalledHandshakeIsTold_data()
+{
+    QTest::addColumn<bool>("clientAsks");
+    QTest::newRow("the server asks for encryption") << false;
+    QTest::newRow("the client asks for encryption") << true;
+}
+
+// The encryption's handshake stalls: as the connection is made (the client's own setting) or in
+// the middle of a request (the server asking for it). The bound holds all the same, and what
+// the handshake uses is never touched from another thread (checked under Valgrind by
+// tst_printServer_valgrind).
+void TstPrintServer::aStalledHandshakeIsTold()
+{
+    QFETCH(bool, clientAsks);
+    if (m_ownAddress.isEmpty())
+        QSKIP("this machine has no address but loopback ones, and cupsd asks no loopback client "
+              "for encryption");
+    // Another machine's server, as far as either side can tell.
+    FaultyProxy proxy(m_ownAddress, m_ownAddress, m_port);
+    QVERIFY(proxy.Listening());
+    PrintTo(proxy.Address(), clientAsks);
+    TestSheet sheet(std::make_unique<CupsPrintJob>());
+    WorkSheet(sheet);
+
+    // First through, encrypted: the server's certificate is trusted from then on.
+    PrintsAgain(sheet);
+    const int threads = Threads();
+    QVERIFY(QueueDrained(10000));
+    proxy.Arm(FaultyProxy::When::TlsHandshake, FaultyProxy::Fault::Stall);
+    m_messages.clear();
+    const qint64 elapsed = PrintAndWait(sheet);
+    qInfo("settled after %lld ms", elapsed);
+    QVERIFY2(proxy.Struck(), "no handshake went through the proxy");
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(elapsed <= Bound, qPrintable(QString::number(elapsed)));
+    QVERIFY2(m_messages[0].contains(QLatin1String("not printed")), qPrintable(m_messages[0]));
+    QCOMPARE(Threads(), threads);
+
+    proxy.Heal();
+    PrintsAgain(sheet);
+}
+
+// A server that is not this computer is named in the message, and the teacher is not sent to
+// this computer's print system; no stale reason comes with it.
+void TstPrintServer::aSharedServerIsNamed()
+{
+    if (m_ownAddress.isEmpty())
+        QSKIP("this machine has no address but loopback ones to stand for another machine");
+    FaultyProxy proxy(m_ownAddress, "127.0.0.1", m_port);
+    QVERIFY(proxy.Listening());
+    PrintTo(proxy.Address());
+    TestSheet sheet(std::make_unique<CupsPrintJob>());
+    WorkSheet(sheet);
+    proxy.Arm(FaultyProxy::When::PageStarts, FaultyProxy::Fault::Cut);
+
+    PrintAndWait(sheet);
+    QCOMPARE(m_messages.size(), 1);
+    const QString &message = m_messages[0];
+    QVERIFY2(message.contains(QString::fromLatin1("\"" + proxy.Address() + "\"")),
+             qPrintable(message));
+    for (const char *wrong :
+         {"this computer", "(CUPS)", "Success", "successful-ok", "No such file"})
+        QVERIFY2(!message.contains(QLatin1String(wrong)), qPrintable(message));
+
+    // And a server that does not listen at all.
+    proxy.Heal();
+    m_messages.clear();
+    PrintTo(m_ownAddress + ':' + QByteArray::number(FreePort()));
+    const qint64 elapsed = PrintAndWait(sheet);
+    QVERIFY2(elapsed <= Bound, qPrintable(QString::number(elapsed)));
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].contains(QLatin1String("cannot reach the print server")),
+             qPrintable(m_messages[0]));
+    QVERIFY2(!m_messages[0].contains(QLatin1String("this computer")), qPrintable(m_messages[0]));
+}
+
+// Pages sent together while the server restarts: each ends in its page or in a message, never in
+// both, never in neither. A page that may have gone is told as such, and prints once at most.
+void TstPrintServer::aBurstWhileTheServerRestarts()
+{
+    constexpr int Pages = 12;
+    const int threads = Threads();
+    TestSheet sheet;
+    WorkSheet(sheet);
+    std::vector<std::unique_ptr<CupsPrintJob>> jobs;
+    std::vector<std::optional<QString>> told(Pages);
+    for (int i = 0; i < Pages; ++i) {
+        sheet.form->Sheet().ui.txtName->setText(QStringLiteral("Pupil %1").arg(i));
+        PageScript page;
+        PrintSheet(sheet.form->Sheet().ui, page);
+        jobs.push_back(std::make_unique<CupsPrintJob>());
+        QVERIFY(jobs.back()->Start(std::move(page),
+                                   [&told, i](const QString &problem) { told[i] = problem; }));
+    }
+    QTest::qWait(3);
+    QVERIFY(FixtureDoes({QStringLiteral("stop"), ServerDir()}));
+    QVERIFY(StartServer());
+
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(told.begin(), told.end(), [](const auto &each) { return each.has_value(); }),
+        Bound + 2000);
+    QVERIFY(QueueDrained(30000, true));
+    QTest::qWait(500);
+    const std::map<QString, int> printed = PrintedNames();
+    int pages = 0;
+    for (int i = 0; i < Pages; ++i) {
+        const QString name = QStringLiteral("Pupil %1").arg(i);
+        const auto found = printed.find(name);
+        const int count = found == printed.end() ? 0 : found->second;
+        pages += count;
+        const QString what = name + QStringLiteral(": told \"") + *told[i] +
+                             QStringLiteral("\", printed %1 times").arg(count);
+        if (told[i]->isEmpty())
+            QVERIFY2(count == 1, qPrintable(what));
+        else if (told[i]->contains(QLatin1String("may not have printed")))
+            QVERIFY2(count <= 1, qPrintable(what));
+        else
+            QVERIFY2(count == 0, qPrintable(what));
+    }
+    qInfo("%d of %d pages printed", pages, Pages);
+    jobs.clear();
+    QCOMPARE(Threads(), threads);
+}
+
+// The window closed, or the program ended, with a page on its way to a server that hangs: the
+// print thread is given up and waited for, within the bound from the press.
+void TstPrintServer::theWindowGoesWhileTheServerHangs()
+{
+    auto sheet = std::make_unique<TestSheet>(std::make_unique<CupsPrintJob>());
+    WorkSheet(*sheet);
+    const int threads = Threads();
+    QVERIFY(SignalServer(SIGSTOP));
+    QElapsedTimer pressed;
+    pressed.start();
+    sheet->form->Sheet().ui.menuPrint->trigger();
+    QTest::qWait(300);
+    QVERIFY(Threads() > threads);
+    sheet.reset();
+    const qint64 elapsed = pressed.elapsed();
+    QVERIFY(SignalServer(SIGCONT));
+    QVERIFY2(elapsed <= Bound, qPrintable(QString::number(elapsed)));
+    QCOMPARE(Threads(), threads);
+}
+
+int main(int argc, char *argv[])
+{
+    // The private server must be chosen before anything asks CUPS which server to use, and the
+    // user's own printer settings must not leak in.
+    if (ChooseServer("pickwell-server").isEmpty())
+        return 1;
+
+    OffscreenUnlessChosen();
+    QApplication app(argc, argv);
+    TstPrintServer test;
+    const int failed = QTest::qExec(&test, argc, argv);
+    EndServer();
+    return failed;
+}
+
+#include "tst_printServer.moc"
