@@ -225,16 +225,23 @@ double LookUpMilliseconds(bool timeoutCallback)
         httpSetTimeout(
             http, 0.2, [](http_t *, void *) { return 1; }, nullptr);
     cups_dest_t *dest = http ? cupsGetNamedDest(http, nullptr, nullptr) : nullptr;
-    cups_dinfo_t *info = dest ? cupsCopyDestInfo(http, dest) : nullptr;
-    // A raw queue names no paper, and Print takes the usual one then; the question is asked all
-    // the same.
-    cups_size_t size{};
-    if (info)
-        cupsGetDestMediaDefault(http, dest, info, 0, &size);
+    // As Print asks for the default paper: that attribute alone. A raw queue names none, and
+    // Print takes the usual paper then; the question is asked all the same.
+    ipp_t *answer = nullptr;
+    if (dest) {
+        char uri[HTTP_MAX_URI];
+        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                         ippPort(), "/printers/%s", dest->name);
+        ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        static const char *const wanted[] = {"media-col-default"};
+        ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1,
+                      nullptr, wanted);
+        answer = cupsDoRequest(http, request, "/");
+    }
     const double elapsed = Milliseconds(Clock::now() - start);
-    const bool answered = info;
-    if (info)
-        cupsFreeDestInfo(info);
+    const bool answered = answer;
+    ippDelete(answer);
     if (dest)
         cupsFreeDests(1, dest);
     if (http)
@@ -242,7 +249,7 @@ double LookUpMilliseconds(bool timeoutCallback)
     return answered ? elapsed : -1;
 }
 
-// The sheet laid out as a PDF in memory, as Print does on its thread.
+// The sheet laid out as a PDF in memory, as Print does beside its thread.
 double LayOutMilliseconds(FormMain &form)
 {
     const Clock::time_point start = Clock::now();
@@ -396,7 +403,7 @@ int main(int argc, char *argv[])
     std::printf("  Print reported back (the server had the job): %.2f ms\n",
                 bench::Median(printReported));
     std::printf("Print's steps before sending, timed apart:\n");
-    std::printf("  look-ups before the page (printer, attributes, paper) %.2f ms\n",
+    std::printf("  look-ups before the page (printer, its paper)        %.2f ms\n",
                 bench::Median(lookUp));
     std::printf("  the same without a timeout callback on the connection %.2f ms\n",
                 bench::Median(lookUpUntimed));

@@ -160,7 +160,8 @@ private slots:
     void aStalledHandshakeIsTold_data();
     void aStalledHandshakeIsTold();
     void aSharedServerIsNamed();
-    void aBurstWhileTheServerRestarts();
+    void aBurst_data();
+    void aBurst();
     void theWindowGoesWhileTheServerHangs();
 
 private:
@@ -390,11 +391,22 @@ void TstPrintServer::aSharedServerIsNamed()
     QVERIFY2(!m_messages[0].contains(QLatin1String("this computer")), qPrintable(m_messages[0]));
 }
 
-// Pages sent together while the server restarts: each ends in its page or in a message, never in
-// both, never in neither. A page that may have gone is told as such, and prints once at most.
-void TstPrintServer::aBurstWhileTheServerRestarts()
+void TstPrintServer::aBurst_data()
 {
-    constexpr int Pages = 12;
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("restart");
+    QTest::newRow("a class printing at once") << 30 << false;
+    QTest::newRow("while the server restarts") << 12 << true;
+}
+
+// Pages sent together, as a class does: each ends in its page or in a message, never in both,
+// never in neither, even while the server restarts; a page that may have gone is told as such,
+// and prints once at most. Under a normal load every page prints, each name once.
+void TstPrintServer::aBurst()
+{
+    QFETCH(int, pages);
+    QFETCH(bool, restart);
+    const int Pages = pages;
     const int threads = Threads();
     TestSheet sheet;
     WorkSheet(sheet);
@@ -408,9 +420,11 @@ void TstPrintServer::aBurstWhileTheServerRestarts()
         QVERIFY(jobs.back()->Start(std::move(page),
                                    [&told, i](const QString &problem) { told[i] = problem; }));
     }
-    QTest::qWait(3);
-    QVERIFY(FixtureDoes({QStringLiteral("stop"), ServerDir()}));
-    QVERIFY(StartServer());
+    if (restart) {
+        QTest::qWait(3);
+        QVERIFY(FixtureDoes({QStringLiteral("stop"), ServerDir()}));
+        QVERIFY(StartServer());
+    }
 
     QTRY_VERIFY_WITH_TIMEOUT(
         std::all_of(told.begin(), told.end(), [](const auto &each) { return each.has_value(); }),
@@ -418,12 +432,15 @@ void TstPrintServer::aBurstWhileTheServerRestarts()
     QVERIFY(QueueDrained(30000, true));
     QTest::qWait(500);
     const std::map<QString, int> printed = PrintedNames();
-    int pages = 0;
+    int printedPages = 0;
     for (int i = 0; i < Pages; ++i) {
         const QString name = QStringLiteral("Pupil %1").arg(i);
         const auto found = printed.find(name);
         const int count = found == printed.end() ? 0 : found->second;
-        pages += count;
+        printedPages += count;
+        if (!restart)
+            QVERIFY2(told[i]->isEmpty() && count == 1,
+                     qPrintable(name + QLatin1Char(' ') + *told[i]));
         const QString what = name + QStringLiteral(": told \"") + *told[i] +
                              QStringLiteral("\", printed %1 times").arg(count);
         if (told[i]->isEmpty())
@@ -433,7 +450,7 @@ void TstPrintServer::aBurstWhileTheServerRestarts()
         else
             QVERIFY2(count == 0, qPrintable(what));
     }
-    qInfo("%d of %d pages printed", pages, Pages);
+    qInfo("%d of %d pages printed", printedPages, Pages);
     jobs.clear();
     QCOMPARE(Threads(), threads);
 }
