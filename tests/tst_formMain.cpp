@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pickwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/support/filePrintJob.h"
 #include "tests/support/sheetProbe.h"
 #include "tests/support/testMain.h"
 
@@ -10,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -56,7 +58,8 @@ private slots:
     void aMessageSpeaksInTheWordsFace();
     void onlyTheNameAndThePicturesTakeFocus();
     void opensWithTypingInTheName();
-    void aWholeRowWithTheKeyboard();
+    void aWholeSheetWithTheKeyboard();
+    void aSlotFromTheKeyboard();
     void theFocusShowsOnlyForTheKeyboard();
     void sourcePictures_data();
     void sourcePictures();
@@ -445,40 +448,116 @@ void TstFormMain::opensWithTypingInTheName()
     QCOMPARE(form.Sheet().ui.txtName->maxLength(), NameLimit);
 }
 
-void TstFormMain::aWholeRowWithTheKeyboard()
+// A whole sheet with keys alone, then Print, New and End: after every key the focus, the waiting
+// slot and what the slots hold are where the activity has them.
+void TstFormMain::aWholeSheetWithTheKeyboard()
+{
+    QTemporaryDir pages;
+    auto job = std::make_unique<FilePrintJob>(pages.filePath(QStringLiteral("page.pdf")));
+    FilePrintJob &printed = *job;
+    TestSheet sheet(std::move(job));
+    FormMain &form = *sheet.form;
+    const FormElements &ui = form.Sheet().ui;
+    QVERIFY(ShowActive(form));
+    auto key = [](int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(code), modifiers);
+    };
+    auto focused = [] { return QApplication::focusWidget(); };
+    QTest::keyClicks(focused(), QStringLiteral("Ann"));
+
+    // From the name box, Tab reaches the first source picture.
+    key(Qt::Key_Tab);
+    QCOMPARE(focused(), ui.picImage[0]);
+    for (std::int16_t row = 0; row < RowCount; ++row) {
+        const QString step = QStringLiteral("row %1").arg(row + 1);
+        // Row r takes source picture r, drawn in colour r % 4, small in every other row.
+        for (int i = 0; i < row; ++i)
+            key(Qt::Key_Tab);
+        QVERIFY2(focused() == ui.picImage[row], qPrintable(step));
+        const int colour = row % 4;
+        const bool small = row % 2 == 1;
+        sheet.random->ScriptChoice(small, colour);
+        key(Qt::Key_Space);
+        QCOMPARE(Focus(form), std::optional<Slot>(Slot{row, SlotColumn::Shape}));
+        // The focus goes to the first word of the group that takes clicks now.
+        QVERIFY2(focused() == ui.lblShape[0], qPrintable(step));
+        const int shape = ui.picImage[row]->Tag().toInt();
+
+        // A wrong word changes nothing, and the focus stays on it.
+        if (shape != 0) {
+            const SheetSnapshot before = Snapshot(form);
+            key(Qt::Key_Space);
+            QCOMPARE(Snapshot(form), before);
+            QCOMPARE(focused(), ui.lblShape[0]);
+        }
+        // Down the group to the right word.
+        for (int i = 0; i < shape; ++i)
+            key(Qt::Key_Down);
+        QVERIFY2(focused() == ui.lblShape[shape], qPrintable(step));
+        key(Qt::Key_Return);
+        QCOMPARE(ui.lblRandomShape[row]->text(), ui.lblShape[shape]->text());
+        QCOMPARE(Focus(form), std::optional<Slot>(Slot{row, SlotColumn::Colour}));
+        QVERIFY2(focused() == ui.lblColour[0], qPrintable(step));
+
+        // Up from the first word goes round to the last.
+        for (int i = 0; i < (4 - colour) % 4; ++i)
+            key(Qt::Key_Up);
+        QVERIFY2(focused() == ui.lblColour[colour], qPrintable(step));
+        key(Qt::Key_Space);
+        QCOMPARE(ui.lblRandomColour[row]->text(), ui.lblColour[colour]->text());
+        QVERIFY2(focused() == ui.lblSize[0], qPrintable(step));
+
+        if (small)
+            key(Qt::Key_Right);
+        key(Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(ui.lblRandomSize[row]->text(), ui.lblSize[small ? 1 : 0]->text());
+        // The row is done: the next row's picture slot waits, and the focus is on the first
+        // source picture, shown on its border.
+        QCOMPARE(Focus(form), std::optional<Slot>(
+                                  Slot{std::int16_t((row + 1) % RowCount), SlotColumn::Picture}));
+        QVERIFY2(focused() == ui.picImage[0], qPrintable(step));
+        QVERIFY(ui.picImage[0]->FocusShown());
+    }
+    QCOMPARE(sheet.random->draws, 2 * RowCount);
+
+    // A key held down presses once: its repeats do not press the word the focus moved on to.
+    key(Qt::Key_Tab);
+    sheet.random->ScriptChoice(false, 0);
+    key(Qt::Key_Space);
+    QCOMPARE(focused(), ui.lblShape[0]);
+    const SheetSnapshot chosen = Snapshot(form);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(focused(), &repeat);
+    QCOMPARE(Snapshot(form), chosen);
+
+    // Print, New and End by their access keys.
+    QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(printed.started, 1);
+    QVERIFY(QFile::exists(printed.file));
+    QTest::keyClick(&form, Qt::Key_N, Qt::AltModifier);
+    for (std::int16_t row = 0; row < RowCount; ++row)
+        QCOMPARE(ui.lblRandomShape[row]->text(), EmptySlotText);
+    QCOMPARE(Focus(form), std::optional<Slot>(Slot{0, SlotColumn::Picture}));
+    QTest::keyClick(&form, Qt::Key_E, Qt::AltModifier);
+    QVERIFY(!form.isVisible());
+}
+
+// Space or Return on a sheet's slot selects it, and a second press changes nothing more.
+void TstFormMain::aSlotFromTheKeyboard()
 {
     TestSheet sheet;
     FormMain &form = *sheet.form;
     const FormElements &ui = form.Sheet().ui;
     QVERIFY(ShowActive(form));
-    sheet.random->script = {0.1, 0.3}; // big, green
-
-    // From the name box, Tab reaches the first source picture: the pyramid.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), ui.picImage[0]);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(form.Sheet().state.ShapeAnswer[0], QStringLiteral("pyramid"));
-    QVERIFY(ui.picRandom[0]->SurfaceImage() != ui.picImage[0]->SurfaceImage());
-    QCOMPARE(Focus(form), std::optional<Slot>(Slot{0, SlotColumn::Shape}));
-    // The pictures take no clicks now; the focus goes on from the row's picture.
-    QCOMPARE(QApplication::focusWidget(), ui.picRandom[0]);
-
-    // Tab on to the next row's slot and Return: that slot waits.
+    ui.picRandom[0]->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ui.picRandom[1]);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{1, SlotColumn::Picture}));
-    QVERIFY(ui.lineRandomPic[1].Visible());
-
-    // A held key presses once: the slot's row does not change on repeats, and a source picture
-    // reached again is chosen once.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), ui.picImage[5]);
-    sheet.random->script = {0.9, 0.9};
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(form.Sheet().state.ShapeAnswer[1], QStringLiteral("sphere"));
-    QCOMPARE(sheet.random->draws, 4);
+    const SheetSnapshot selected = Snapshot(form);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(Snapshot(form), selected);
+    QCOMPARE(QApplication::focusWidget(), ui.picRandom[1]);
 }
 
 void TstFormMain::theFocusShowsOnlyForTheKeyboard()

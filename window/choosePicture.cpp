@@ -121,10 +121,5 @@ void ChoosePicture(Worksheet &sheet, RandomSource &random, std::int16_t i)
                                              state.SizeAnswer[state.CurrentRow],
                                              state.ShapeAnswer[state.CurrentRow]));
 
-    // The pictures' group stops taking clicks now; a pupil working with the keyboard goes on
-    // from the row's picture rather than from nowhere.
-    const bool keyboard = source.FocusShown();
     SelectSlot(sheet, state.CurrentRow, SlotColumn::Shape);
-    if (keyboard)
-        target.TakeFocusFrom(source);
 }

@@ -5,6 +5,7 @@
 
 #include "window/accessibleElements.h"
 #include "window/bitmap.h"
+#include "window/menuBarStyle.h"
 #include "window/nameValidator.h"
 #include "window/sansFont.h"
 #include "window/twips.h"
@@ -151,6 +152,10 @@ void MakeElements(QMainWindow &window, FormElements &ui)
     // The menu speaks in the same face as the words; the toolkit's own default may be any face
     // the system has, a monospaced one included.
     window.menuBar()->setFont(SansFont(CaptionPoints));
+    // It shows the item the keyboard stands on, as the application's style may not.
+    auto *menuStyle = new MenuBarStyle;
+    menuStyle->setParent(window.menuBar());
+    window.menuBar()->setStyle(menuStyle);
     ui.menuNew = Named(window.menuBar()->addAction(QStringLiteral("&New")), "menuNew");
     ui.menuPrint = Named(window.menuBar()->addAction(QStringLiteral("&Print")), "menuPrint");
     ui.menuEnd = Named(window.menuBar()->addAction(QStringLiteral("&End")), "menuEnd");

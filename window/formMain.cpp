@@ -6,6 +6,7 @@
 #include "window/checkWord.h"
 #include "window/choosePicture.h"
 #include "window/formLayout.h"
+#include "window/keyboardFocus.h"
 #include "window/print/cupsPrintJob.h"
 #include "window/print/printSheet.h"
 #include "window/sheet.h"
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QResizeEvent>
+#include <QScreen>
 
 namespace {
 
@@ -97,7 +99,55 @@ void FormMain::BuildLayout()
                                     ? QLayout::SetMinimumSize
                                     : QLayout::SetFixedSize);
     layout()->activate();
-    move(Px(690), Px(2145));
+    // The frame is not known yet: the window alone must fit.
+    move(FittedPlace(size()));
+}
+
+QPoint FormMain::FittedPlace(const QSize &frame) const
+{
+    // The layout's place, 690 by 2145 twips from the screen's top left, where the whole frame
+    // fits into the screen's available area; otherwise up and left just enough to fit, as on a
+    // small screen or one that Qt scales up (at twice the size, a 1920 x 1080 screen is 960 x 540
+    // of the window's pixels).
+    const QPoint given(Px(690), Px(2145));
+    const QScreen *shown = screen();
+    if (!shown)
+        return given;
+    const QRect room = shown->availableGeometry();
+    auto fit = [](int at, int length, int first, int end) {
+        return std::max(first, std::min(at, end - length));
+    };
+    return {fit(given.x(), frame.width(), room.left(), room.left() + room.width()),
+            fit(given.y(), frame.height(), room.top(), room.top() + room.height())};
+}
+
+void FormMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    m_placeCorrections = 0;
+    QTimer::singleShot(0, this, &FormMain::KeepOnScreen);
+}
+
+void FormMain::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    // The window manager frames the window after it first shows: the frame must fit as well.
+    KeepOnScreen();
+}
+
+void FormMain::KeepOnScreen()
+{
+    // A window manager that placed the window elsewhere inside the screen is let be, and one that
+    // insists on a place the frame does not fit in, after a few tries.
+    const QScreen *shown = screen();
+    if (!isVisible() || !shown || m_placeCorrections >= MostSizeCorrections ||
+        shown->availableGeometry().contains(frameGeometry()))
+        return;
+    const QPoint fitted = FittedPlace(frameGeometry().size());
+    if (fitted == frameGeometry().topLeft())
+        return;
+    ++m_placeCorrections;
+    move(fitted);
 }
 
 void FormMain::WireEvents()
@@ -113,14 +163,23 @@ void FormMain::WireEvents()
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
 
+    // A step taken from the keyboard takes the focus on to the group that waits next.
     for (PictureBox *box : ui.picImage)
-        connect(box, &PictureBox::mouseDown, this,
-                [this](std::int16_t i) { ChoosePicture(m_sheet, *m_random, i); });
+        connect(box, &PictureBox::mouseDown, this, [this, box](std::int16_t i) {
+            const bool keys = PressedFromTheKeyboard(*box);
+            ChoosePicture(m_sheet, *m_random, i);
+            if (keys)
+                FocusFollowsTheStep(m_sheet.ui, *box);
+        });
     for (SlotColumn column : AllColumns) {
         const FormElements::Column parts = ui.ColumnOf(column);
         for (WordLabel *word : parts.words)
-            connect(word, &WordLabel::clicked, this,
-                    [this, column](std::int16_t i) { CheckWord(m_sheet, column, i); });
+            connect(word, &WordLabel::clicked, this, [this, column, word](std::int16_t i) {
+                const bool keys = PressedFromTheKeyboard(*word);
+                CheckWord(m_sheet, column, i);
+                if (keys)
+                    FocusFollowsTheStep(m_sheet.ui, *word);
+            });
         for (std::int16_t row = 0; row < RowCount; ++row) {
             QWidget *slot = ui.SlotAt(row, column);
             auto select = [this, row, column] { SelectSlot(m_sheet, row, column); };

@@ -33,6 +33,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,6 +43,9 @@ private:
     void BuildLayout();
     void WireEvents();
     void KeepSize();
+    // Where the window's frame of this size stands on its screen.
+    QPoint FittedPlace(const QSize &frame) const;
+    void KeepOnScreen();
 
     Worksheet m_sheet;
     std::unique_ptr<RandomSource> m_random;
@@ -48,4 +53,5 @@ private:
     std::unique_ptr<Notices> m_notices;
     QTimer m_keepSize;
     int m_sizeCorrections = 0;
+    int m_placeCorrections = 0;
 };

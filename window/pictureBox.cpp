@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -87,15 +86,44 @@ void PictureBox::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     // A new drawing repaints only the inner area; the border stays as it was. The focus is
     // shown on the border alone: the inside is the picture, which the sheet reads.
-    if (!InnerRect().contains(event->rect())) {
-        if (FocusShown())
-            qDrawPlainRect(&painter, rect(), palette().color(QPalette::Highlight), BorderWidth);
-        else
-            qDrawWinPanel(&painter, rect(), palette(), true);
-    }
+    if (!InnerRect().contains(event->rect()))
+        PaintBorder(painter);
     // Pixels stay crisp when Qt scales the window up on a high-dpi screen.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QPoint(BorderWidth, BorderWidth), Surface());
+}
+
+void PictureBox::PaintBorder(QPainter &painter) const
+{
+    // In bands rather than lines: a band of logical pixels covers whole device pixels at any
+    // scale, and bands side by side meet without a gap, so nothing of an earlier border stays
+    // (the box paints over what lies beneath without clearing it). At a scale of 1 the sunken
+    // border is the classic one, pixel for pixel: dark and shadow above and to the left, light
+    // and midlight below and to the right.
+    const int w = width();
+    const int h = height();
+    auto band = [&painter](int x, int y, int bw, int bh, const QColor &colour) {
+        painter.fillRect(QRect(x, y, bw, bh), colour);
+    };
+    if (FocusShown()) {
+        const QColor ring = palette().color(QPalette::Highlight);
+        band(0, 0, w, BorderWidth, ring);
+        band(0, h - BorderWidth, w, BorderWidth, ring);
+        band(0, BorderWidth, BorderWidth, h - 2 * BorderWidth, ring);
+        band(w - BorderWidth, BorderWidth, BorderWidth, h - 2 * BorderWidth, ring);
+        return;
+    }
+    const QPalette &colours = palette();
+    // Outer: dark along the top and the left, light along the bottom and the right.
+    band(0, 0, 1, h - 1, colours.color(QPalette::Dark));
+    band(0, 0, w - 1, 1, colours.color(QPalette::Dark));
+    band(0, h - 1, w, 1, colours.color(QPalette::Light));
+    band(w - 1, 0, 1, h, colours.color(QPalette::Light));
+    // Inner: shadow, then midlight.
+    band(1, 1, 1, h - 3, colours.color(QPalette::Shadow));
+    band(1, 1, w - 3, 1, colours.color(QPalette::Shadow));
+    band(1, h - 2, w - 2, 1, colours.color(QPalette::Midlight));
+    band(w - 2, 1, 1, h - 2, colours.color(QPalette::Midlight));
 }
 
 void PictureBox::changeEvent(QEvent *event)
@@ -153,10 +181,18 @@ void PictureBox::focusOutEvent(QFocusEvent *event)
     event->accept();
 }
 
-void PictureBox::TakeFocusFrom(const PictureBox &other)
+void PictureBox::TakeKeyboardFocus()
 {
-    m_focusShown = other.FocusShown();
+    m_focusShown = true;
     setFocus(Qt::OtherFocusReason);
-    if (m_focusShown)
-        UpdateBorder();
+    UpdateBorder();
+}
+
+bool PictureBox::focusNextPrevChild(bool next)
+{
+    // As for a word (WordLabel::focusNextPrevChild): a source picture is disabled at the very
+    // step the pupil took with it, and the program gives the focus to the group that waits next.
+    if (!isEnabled())
+        return false;
+    return QWidget::focusNextPrevChild(next);
 }

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+class QPainter;
+
 // A colour as red + 256 * green + 65536 * blue; pixels outside a picture read as -1.
 using ColourValue = std::int32_t;
 
@@ -67,8 +69,8 @@ public:
     // Whether the box shows that it has the keyboard focus: only once the focus came by the
     // keyboard, so that a pupil with a mouse sees the window as it always was.
     bool FocusShown() const { return m_focusShown && hasFocus(); }
-    // Takes the focus over from another box, showing it as that one did.
-    void TakeFocusFrom(const PictureBox &other);
+    // Takes the keyboard focus and shows it, as a Tab to it does.
+    void TakeKeyboardFocus();
 
     // Background, picture and drawing as one image of the inner area, a copy of its own.
     QImage SurfaceImage() const { return Surface().copy(); }
@@ -84,11 +86,13 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // The pixels as an image, for painting; it shares them and lives no longer than the call.
     QImage Surface() const;
     QRect InnerRect() const;
+    void PaintBorder(QPainter &painter) const;
     void ScheduleRepaint();
     void UpdateBorder();
 

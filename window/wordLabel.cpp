@@ -4,6 +4,7 @@
 #include "window/wordLabel.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -75,10 +76,76 @@ void WordLabel::paintEvent(QPaintEvent *)
         m_looks.Forget();
     }
     // The label is clear but for its caption: the group's frame and background show through.
+    // With the keyboard focus it stands on a tint of the highlight, framed in it.
     QPainter painter(this);
+    const bool focused = hasFocus();
+    const QColor highlight = palette().color(QPalette::Highlight);
+    QColor tint = palette().color(QPalette::Window);
+    if (focused)
+        tint = QColor::fromRgbF(tint.redF() * 0.8 + highlight.redF() * 0.2,
+                                tint.greenF() * 0.8 + highlight.greenF() * 0.2,
+                                tint.blueF() * 0.8 + highlight.blueF() * 0.2);
     painter.drawImage(QPoint(0, 0),
-                      m_looks.Look(palette().color(foregroundRole()), Qt::transparent, size(),
+                      m_looks.Look(palette().color(foregroundRole()),
+                                   focused ? tint : QColor(Qt::transparent), size(),
                                    devicePixelRatioF(), [this](QPainter &on) { DrawCaption(on); }));
+    if (focused) {
+        // Bands rather than lines, so that they cover whole device pixels at any scale.
+        constexpr int Frame = 2;
+        const QRect r = rect();
+        painter.fillRect(QRect(0, 0, r.width(), Frame), highlight);
+        painter.fillRect(QRect(0, r.height() - Frame, r.width(), Frame), highlight);
+        painter.fillRect(QRect(0, Frame, Frame, r.height() - 2 * Frame), highlight);
+        painter.fillRect(QRect(r.width() - Frame, Frame, Frame, r.height() - 2 * Frame), highlight);
+    }
+}
+
+void WordLabel::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    if (plain && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept();
+        // A key held down presses once.
+        if (!event->isAutoRepeat())
+            Press();
+        return;
+    }
+    if (plain &&
+        (key == Qt::Key_Up || key == Qt::Key_Left || key == Qt::Key_Down || key == Qt::Key_Right)) {
+        event->accept();
+        FocusNeighbour(key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void WordLabel::FocusNeighbour(int step)
+{
+    QWidget *group = parentWidget();
+    if (!group)
+        return;
+    const QList<WordLabel *> words = group->findChildren<WordLabel *>(Qt::FindDirectChildrenOnly);
+    const qsizetype at = words.indexOf(this);
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        WordLabel *next = words[(at + step * i + words.size() * i) % words.size()];
+        if (next->isEnabled()) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+bool WordLabel::focusNextPrevChild(bool next)
+{
+    // QWidget hands the focus on to the next stop of the Tab order when a widget that has it is
+    // disabled. A word is disabled when its group stops taking clicks, at the very step that the
+    // pupil took with it; the program then gives the focus to the group that waits next, and a
+    // stop in between would only be heard and seen for nothing. So a disabled word lets the focus
+    // go instead (tst_formMain::aWholeSheetWithTheKeyboard checks where the focus goes).
+    if (!isEnabled())
+        return false;
+    return QWidget::focusNextPrevChild(next);
 }
 
 void WordLabel::mousePressEvent(QMouseEvent *event)

@@ -14,6 +14,11 @@
 // Its caption never gets clipped: a caption wider than the label is drawn with its letters
 // pulled closer together.
 //
+// The keyboard reaches it only when the program gives it the focus (it is no stop of the Tab
+// order, and a click does not focus it): then it shows the focus, Space or Return press it as a
+// click does, and the arrow keys move the focus to the word before or after it in its group,
+// round from the last to the first.
+//
 // Assistive technology hears a word by its caption. A label with an accessible name of its own (a
 // sheet's slot, "row 1 shape") is heard by that name, and its caption is its description, read
 // from the caption whenever it is asked for.
@@ -52,11 +57,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Draws the caption in the painter's pen, onto whatever is beneath.
     void DrawCaption(QPainter &painter) const;
+    // The focus to the word step places on in this group, round the ends.
+    void FocusNeighbour(int step);
 
     std::int16_t m_index;
     QString m_caption;

@@ -63,6 +63,23 @@ focused_is() {
 }
 size_of() { xwininfo -id "$1" 2>/dev/null | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w "x" h }'; }
 # The top left of the frame: the client's place less the frame's left and top.
+# The frame's left, top, right and bottom edges (the last pixel's), in the root window.
+frame_edges() {
+    local x y w h extents
+    x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print $4 }')
+    y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ { print $4 }')
+    w=$(xwininfo -id "$1" | awk '/Width:/ { print $2 }')
+    h=$(xwininfo -id "$1" | awk '/Height:/ { print $2 }')
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9]\+' | tr '\n' ' ')
+    read -r left right top bottom <<<"${extents:-0 0 0 0}"
+    echo "$((x - left)) $((y - top)) $((x + w + right - 1)) $((y + h + bottom - 1))"
+}
+inside_screen() {
+    local edges
+    read -r -a edges <<<"$(frame_edges "$1")"
+    ((edges[0] >= 0 && edges[1] >= 0 && edges[2] < 1920 && edges[3] < 1080))
+}
+
 frame_place() {
     local x y extents
     x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print $4 }')
@@ -108,7 +125,7 @@ alt_tab() {
 
 start_x() {
     rm -f "$tmp/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
     pids+=($!)
     within 10 test -s "$tmp/display" || return 1
     export DISPLAY=:$(cat "$tmp/display")
@@ -232,6 +249,25 @@ check_x11() {
     else
         fail "closing did not end it"
     fi
+
+    check_scaled_placement
+}
+
+# At twice the size the window is 1098 pixels wide and over 860 high with its frame: at 46,143 its
+# bottom would fall off a 1920 x 1080 screen, so it moves up just enough.
+check_scaled_placement() {
+    QT_SCALE_FACTOR=2 start_pickwell
+    if ! within 20 client Pickwell >/dev/null; then
+        fail "at twice the size no window appeared"
+        return
+    fi
+    pw=$(client Pickwell)
+    sleep 1.5
+    check "at twice the size the whole frame is on the screen ($(frame_edges "$pw"))" \
+        inside_screen "$pw"
+    import -window root "$out/$desktop-scaled.png"
+    wmctrl -i -c "$pw"
+    within 10 exited && wait "$pid"
 }
 
 # --- Weston ----------------------------------------------------------------------------------
