@@ -12,7 +12,7 @@ build) packages=("${build[@]}") ;;
 run) packages=("${build[@]}" xvfb qt6-wayland) ;;
 test) packages=("${build[@]}" python3 reuse cups-daemon cups-client cups cups-filters ghostscript poppler-utils
     desktop-file-utils appstream xvfb xauth qt6-gtk-platformtheme dbus dbus-x11 at-spi2-core
-    python3-pyatspi valgrind xdotool python3-xlib) ;;
+    python3-pyatspi valgrind xdotool python3-xlib orca speech-dispatcher openbox) ;;
 # The window managers and compositors that classrooms run, and the tools that drive them as a
 # person would.
 desktops) packages=("${build[@]}" openbox xfwm4 metacity mutter kwin-x11 kwin-style-breeze weston xwayland

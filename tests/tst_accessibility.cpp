@@ -129,6 +129,7 @@ private slots:
     void whatEachElementIsCalled_data();
     void whatEachElementIsCalled();
     void aSlotIsHeardHoldingItsWord();
+    void theWaitingGroupIsHeardForItsSlot();
     void aWholeRowByPressActions();
     void pressIsRefusedWhereAClickDoesNothing_data();
     void pressIsRefusedWhereAClickDoesNothing();
@@ -197,10 +198,12 @@ void TstAccessibility::whatEachElementIsCalled_data()
     };
     add(QStringLiteral("formMain"), QAccessible::Window, QStringLiteral("Pickwell"));
 
-    // The source pictures stand in this order, not in the order of the shape words.
+    // The source pictures stand in this order, not in the order of the shape words; they are
+    // for the first row's picture, which waits.
     const char *solids[] = {"pyramid", "cylinder", "cone", "cuboid", "cube", "sphere"};
     for (int i = 0; i < 6; ++i)
-        add(Indexed("picImage", i), QAccessible::Graphic, QString::fromLatin1(solids[i]));
+        add(Indexed("picImage", i), QAccessible::Graphic, QString::fromLatin1(solids[i]),
+            QStringLiteral("for row 1"));
 
     // Each slot by its row, counted from 1, and its column; an empty word slot is heard so.
     for (int r = 0; r < 6; ++r) {
@@ -215,15 +218,15 @@ void TstAccessibility::whatEachElementIsCalled_data()
             QStringLiteral("empty"));
     }
 
-    // Words, headings and groups by their captions.
+    // Words, headings and groups by their captions; the words are pressed, as buttons are.
     const char *shapes[] = {"pyramid", "sphere", "cube", "cuboid", "cone", "cylinder"};
     for (int i = 0; i < 6; ++i)
-        add(Indexed("lblShape", i), QAccessible::StaticText, QString::fromLatin1(shapes[i]));
+        add(Indexed("lblShape", i), QAccessible::Button, QString::fromLatin1(shapes[i]));
     const char *colours[] = {"red", "green", "yellow", "blue"};
     for (int i = 0; i < 4; ++i)
-        add(Indexed("lblColour", i), QAccessible::StaticText, QString::fromLatin1(colours[i]));
-    add(Indexed("lblSize", 0), QAccessible::StaticText, QStringLiteral("big"));
-    add(Indexed("lblSize", 1), QAccessible::StaticText, QStringLiteral("small"));
+        add(Indexed("lblColour", i), QAccessible::Button, QString::fromLatin1(colours[i]));
+    add(Indexed("lblSize", 0), QAccessible::Button, QStringLiteral("big"));
+    add(Indexed("lblSize", 1), QAccessible::Button, QStringLiteral("small"));
     add(Indexed("lblMisc", 0), QAccessible::StaticText, QStringLiteral("Shape"));
     add(Indexed("lblMisc", 1), QAccessible::StaticText, QStringLiteral("Colour"));
     add(Indexed("lblMisc", 2), QAccessible::StaticText, QStringLiteral("Size"));
@@ -353,6 +356,32 @@ struct Listener
 };
 
 } // namespace
+
+// The words (or source pictures) of the group that waits are heard as being for the slot that
+// waits; the others, which take no clicks, as nothing.
+void TstAccessibility::theWaitingGroupIsHeardForItsSlot()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    const FormElements &ui = form.Sheet().ui;
+    sheet.random->ScriptChoice(true, 3); // small, blue
+    Click(ui.picImage[4]);               // the cube
+    QCOMPARE(Heard(ui.lblShape[0]), QStringLiteral("for row 1: blue small cube"));
+    QCOMPARE(Heard(ui.lblShape[5]), QStringLiteral("for row 1: blue small cube"));
+    QCOMPARE(Heard(ui.lblColour[0]), QString());
+    QCOMPARE(Heard(ui.picImage[0]), QString());
+    Click(ui.lblShape[2]);
+    QCOMPARE(Heard(ui.lblColour[3]), QStringLiteral("for row 1: blue small cube"));
+    QCOMPARE(Heard(ui.lblShape[0]), QString());
+    Click(ui.lblColour[3]);
+    Click(ui.lblSize[1]);
+    QCOMPARE(Heard(ui.picImage[2]), QStringLiteral("for row 2"));
+    QCOMPARE(Heard(ui.lblSize[1]), QString());
+    // A slot says what it holds, as its description and as its value.
+    QCOMPARE(Heard(ui.lblRandomShape[0]), QStringLiteral("cube"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(ui.lblRandomShape[0])->text(QAccessible::Value),
+             QStringLiteral("cube"));
+}
 
 void TstAccessibility::aWholeRowByPressActions()
 {

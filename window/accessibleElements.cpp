@@ -3,6 +3,7 @@
 
 #include "window/accessibleElements.h"
 
+#include "window/formElements.h"
 #include "window/groupFrame.h"
 #include "window/pictureBox.h"
 #include "window/wordLabel.h"
@@ -27,6 +28,16 @@ bool Waiting(const QWidget *widget)
 bool IsSheetSlot(const QWidget *widget)
 {
     return widget->property(WaitingProperty).isValid();
+}
+
+// Where a group keeps what its members are for while it waits ("for row 1: red small cube").
+constexpr const char *ForProperty = "pickwellFor";
+
+// What a word or a source picture is for: the slot that waits for it, while its group waits.
+QString WhatItIsFor(const QWidget *element)
+{
+    const QWidget *group = element->parentWidget();
+    return group && group->isEnabled() ? group->property(ForProperty).toString() : QString();
 }
 
 // What a click does, offered as the press action: in a group that takes no clicks it is not
@@ -70,6 +81,16 @@ public:
         }
         return state;
     }
+
+    QString text(QAccessible::Text t) const override
+    {
+        // A word or source picture has no description of its own: it is described by what it
+        // is for, heard with it as the keyboard reaches it.
+        if (t == QAccessible::Description && !IsSheetSlot(widget()) &&
+            widget()->accessibleDescription().isEmpty())
+            return WhatItIsFor(widget());
+        return QAccessibleWidget::text(t);
+    }
 };
 
 // Qt's own interface for a label reads a name that the label has been given before its caption,
@@ -79,10 +100,17 @@ class WordAccessible final : public Pressable<WordLabel>
 public:
     explicit WordAccessible(WordLabel *word) : Pressable(word, QAccessible::StaticText) {}
 
+    // A word to pick is pressed, as a button is; a sheet's slot (which has a name of its own)
+    // shows what it holds.
+    QAccessible::Role role() const override
+    {
+        return Named() ? QAccessible::StaticText : QAccessible::Button;
+    }
+
     QString text(QAccessible::Text t) const override
     {
         const auto *word = static_cast<const WordLabel *>(widget());
-        const bool named = !word->accessibleName().isEmpty();
+        const bool named = Named();
         switch (t) {
         case QAccessible::Name:
             return named ? word->accessibleName() : word->text();
@@ -90,11 +118,18 @@ public:
             if (named && word->accessibleDescription().isEmpty())
                 return word->HeardCaption();
             break;
+        case QAccessible::Value:
+            if (named)
+                return word->HeardCaption();
+            break;
         default:
             break;
         }
         return Pressable::text(t);
     }
+
+private:
+    bool Named() const { return !widget()->accessibleName().isEmpty(); }
 };
 
 // A group is heard by its title, as Qt's own groups are, and walked member by member.
@@ -121,6 +156,10 @@ QAccessibleInterface *ElementInterface(const QString &className, QObject *object
         return new GroupAccessible(static_cast<GroupFrame *>(object));
     if (className == QLatin1String(PictureBox::staticMetaObject.className()))
         return new Pressable<PictureBox>(static_cast<PictureBox *>(object), QAccessible::Graphic);
+    // A confirmation in passing (MessageBoxNotices::Confirm), which a screen reader says as it
+    // appears.
+    if (className == QLatin1String("QWidget") && object->property("pickwellAlert").toBool())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
 }
 
@@ -130,6 +169,20 @@ void PresentElementsAccessibly()
 {
     // Qt keeps a factory once however often it is installed.
     QAccessible::installFactory(ElementInterface);
+}
+
+void DescribeWaitingGroup(const FormElements &ui, std::int16_t row, SlotColumn column)
+{
+    // Kept as plain properties, read when assistive technology asks: nothing is told here.
+    for (SlotColumn each : AllColumns)
+        ui.ColumnOf(each).group->setProperty(ForProperty, QVariant());
+    // People count the rows from 1.
+    const QString what = column == SlotColumn::Picture
+                             ? QCoreApplication::translate("FormMain", "for row %1").arg(row + 1)
+                             : QCoreApplication::translate("FormMain", "for row %1: %2")
+                                   .arg(row + 1)
+                                   .arg(ui.picRandom[row]->accessibleDescription());
+    ui.ColumnOf(column).group->setProperty(ForProperty, what);
 }
 
 void MarkWaiting(QWidget &slot, bool waiting)

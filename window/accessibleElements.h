@@ -11,7 +11,16 @@
 // elements are made; calling it again changes nothing. Qt forgets it with the application object.
 void PresentElementsAccessibly();
 
+#include "window/sheetState.h"
+
+#include <cstdint>
+
 class QWidget;
+struct FormElements;
+
+// While the group of a column waits, its words (or source pictures) are heard as being for the
+// slot that waits: "for row 1: red small cube", "for row 2".
+void DescribeWaitingGroup(const FormElements &ui, std::int16_t row, SlotColumn column);
 
 // Marks a sheet's slot as the one that waits (selected) or not, and tells assistive technology
 // when that changes.

@@ -13,6 +13,7 @@
 #include "window/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -153,7 +154,14 @@ void FormMain::KeepOnScreen()
 void FormMain::WireEvents()
 {
     FormElements &ui = m_sheet.ui;
-    connect(ui.menuNew, &QAction::triggered, this, [this] { NewSheet(m_sheet); });
+    connect(ui.menuNew, &QAction::triggered, this, [this] {
+        // A pupil at the keyboard, in a group that takes no clicks once the sheet is new, goes on
+        // from the first source picture.
+        QWidget *focused = QApplication::focusWidget();
+        NewSheet(m_sheet);
+        if (focused && !focused->isEnabled())
+            FocusFollowsTheStep(m_sheet.ui, *focused);
+    });
     connect(ui.menuPrint, &QAction::triggered, this,
             [this] { PrintFromMenu(m_sheet.ui, *m_printJob, *m_notices); });
     connect(ui.menuEnd, &QAction::triggered, this, [this] { EndProgram(*this); });

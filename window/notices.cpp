@@ -5,8 +5,17 @@
 
 #include "window/sansFont.h"
 
+#include <QAccessible>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
+
+namespace {
+
+// How long a confirmation stays for assistive technology to come and read it.
+constexpr int AlertStays = 4000;
+
+} // namespace
 
 void MessageBoxNotices::Tell(const QString &message)
 {
@@ -17,4 +26,26 @@ void MessageBoxNotices::Tell(const QString &message)
     // face.
     box.setFont(SansFont(MessagePoints));
     box.exec();
+}
+
+void MessageBoxNotices::Confirm(const QString &news)
+{
+    // Nothing is shown: a pupil who sees the window sees the page come out of the printer. A
+    // screen reader says an alert as it appears: one the size of a pixel, with no paint, in the
+    // window's corner, that goes again after a while.
+    if (!QAccessible::isActive())
+        return;
+    if (!m_alert) {
+        m_alert = new QWidget(&m_window);
+        m_alert->setObjectName(QStringLiteral("confirmation"));
+        m_alert->setGeometry(0, 0, 1, 1);
+        m_alert->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_alert->setAttribute(Qt::WA_NoSystemBackground);
+        m_alert->setFocusPolicy(Qt::NoFocus);
+        m_alert->setProperty("pickwellAlert", true);
+    }
+    m_alert->hide();
+    m_alert->setAccessibleName(news);
+    m_alert->show();
+    QTimer::singleShot(AlertStays, m_alert, &QWidget::hide);
 }

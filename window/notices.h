@@ -3,20 +3,25 @@
 
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 class QWidget;
 
 // How the program tells the user something went wrong, such as a sheet that could not be
-// printed.
+// printed, or, in passing, that something went as asked.
 class Notices
 {
 public:
     virtual ~Notices() = default;
     virtual void Tell(const QString &message) = 0;
+    // Something went as asked, such as a page that reached the printer: nothing to see, and
+    // nothing to wait for, but a screen reader says it.
+    virtual void Confirm(const QString &news) = 0;
 };
 
-// A warning box over the window, which waits for OK.
+// A warning box over the window, which waits for OK; and a passing alert for assistive
+// technology alone.
 class MessageBoxNotices final : public Notices
 {
 public:
@@ -25,7 +30,10 @@ public:
 
     explicit MessageBoxNotices(QWidget &window) : m_window(window) {}
     void Tell(const QString &message) override;
+    void Confirm(const QString &news) override;
 
 private:
     QWidget &m_window;
+    // Made at the first confirmation, owned by the window.
+    QPointer<QWidget> m_alert;
 };

@@ -40,6 +40,7 @@ void SelectSlot(Worksheet &sheet, std::int16_t row, SlotColumn column)
     for (std::size_t i = 0; i < left; ++i)
         MarkWaiting(*leaving[i], false);
     MarkWaiting(*sheet.ui.SlotAt(row, column), true);
+    DescribeWaitingGroup(sheet.ui, row, column);
 }
 
 void StartSheet(Worksheet &sheet, RandomSource &random)

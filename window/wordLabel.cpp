@@ -78,26 +78,43 @@ void WordLabel::paintEvent(QPaintEvent *)
     // The label is clear but for its caption: the group's frame and background show through.
     // With the keyboard focus it stands on a tint of the highlight, framed in it.
     QPainter painter(this);
-    const bool focused = hasFocus();
-    const QColor highlight = palette().color(QPalette::Highlight);
-    QColor tint = palette().color(QPalette::Window);
-    if (focused)
-        tint = QColor::fromRgbF(tint.redF() * 0.8 + highlight.redF() * 0.2,
-                                tint.greenF() * 0.8 + highlight.greenF() * 0.2,
-                                tint.blueF() * 0.8 + highlight.blueF() * 0.2);
+    if (hasFocus())
+        PaintFocus(painter);
     painter.drawImage(QPoint(0, 0),
-                      m_looks.Look(palette().color(foregroundRole()),
-                                   focused ? tint : QColor(Qt::transparent), size(),
+                      m_looks.Look(palette().color(foregroundRole()), Qt::transparent, size(),
                                    devicePixelRatioF(), [this](QPainter &on) { DrawCaption(on); }));
-    if (focused) {
-        // Bands rather than lines, so that they cover whole device pixels at any scale.
-        constexpr int Frame = 2;
-        const QRect r = rect();
-        painter.fillRect(QRect(0, 0, r.width(), Frame), highlight);
-        painter.fillRect(QRect(0, r.height() - Frame, r.width(), Frame), highlight);
-        painter.fillRect(QRect(0, Frame, Frame, r.height() - 2 * Frame), highlight);
-        painter.fillRect(QRect(r.width() - Frame, Frame, Frame, r.height() - 2 * Frame), highlight);
+}
+
+void WordLabel::PaintFocus(QPainter &painter) const
+{
+    // On the part of the label that is its own: the words of a group overlap by a pixel, where
+    // the next word lies over this one. A tint of the highlight beneath the caption, framed in
+    // the highlight, in bands rather than lines, so that they cover whole device pixels at any
+    // scale.
+    QRect own = rect();
+    if (const QWidget *group = parentWidget()) {
+        const QList<WordLabel *> words =
+            group->findChildren<WordLabel *>(Qt::FindDirectChildrenOnly);
+        for (qsizetype i = words.indexOf(this) + 1; i > 0 && i < words.size(); ++i) {
+            const QRect above = words[i]->geometry().translated(-pos());
+            if (above.intersects(own) && above.top() > own.top())
+                own.setBottom(above.top() - 1);
+        }
     }
+    const QColor highlight = palette().color(QPalette::Highlight);
+    const QColor window = palette().color(QPalette::Window);
+    constexpr double Tint = 0.2;
+    painter.fillRect(own, QColor::fromRgbF(window.redF() * (1 - Tint) + highlight.redF() * Tint,
+                                           window.greenF() * (1 - Tint) + highlight.greenF() * Tint,
+                                           window.blueF() * (1 - Tint) + highlight.blueF() * Tint));
+    constexpr int Frame = 2;
+    painter.fillRect(QRect(own.left(), own.top(), own.width(), Frame), highlight);
+    painter.fillRect(QRect(own.left(), own.bottom() + 1 - Frame, own.width(), Frame), highlight);
+    painter.fillRect(QRect(own.left(), own.top() + Frame, Frame, own.height() - 2 * Frame),
+                     highlight);
+    painter.fillRect(
+        QRect(own.right() + 1 - Frame, own.top() + Frame, Frame, own.height() - 2 * Frame),
+        highlight);
 }
 
 void WordLabel::keyPressEvent(QKeyEvent *event)

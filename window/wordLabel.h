@@ -64,6 +64,8 @@ protected:
 private:
     // Draws the caption in the painter's pen, onto whatever is beneath.
     void DrawCaption(QPainter &painter) const;
+    // The keyboard focus shown, beneath the caption.
+    void PaintFocus(QPainter &painter) const;
     // The focus to the word step places on in this group, round the ends.
     void FocusNeighbour(int step);
 

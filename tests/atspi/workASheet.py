@@ -100,8 +100,8 @@ class Elements:
                           f"under the application; there is none") from None
 
     def word(self, name):
-        # Qt presents the program's static text as a label.
-        return self.get(pyatspi.ROLE_LABEL, name)
+        # The words to pick are pressed, as buttons are.
+        return self.get(pyatspi.ROLE_PUSH_BUTTON, name)
 
     def picture(self, name):
         return self.get(pyatspi.ROLE_IMAGE, name)

@@ -29,7 +29,10 @@ public:
             onTell(message);
     }
 
+    void Confirm(const QString &news) override { confirmations << news; }
+
     QStringList messages;
+    QStringList confirmations;
     std::function<void(const QString &)> onTell;
 };
 

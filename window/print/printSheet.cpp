@@ -44,9 +44,13 @@ void PrintFromMenu(const FormElements &form, PrintJob &job, Notices &notices)
     // the print system has said what that is.
     PageScript page;
     PrintSheet(form, page);
-    // The window is told on its own thread; success says nothing.
+    // The window is told on its own thread; success shows nothing, and is said to a screen
+    // reader's user, who cannot see the page come out.
     auto done = [&notices](const QString &problem) {
-        if (!problem.isEmpty())
+        if (problem.isEmpty())
+            notices.Confirm(
+                QCoreApplication::translate("FormMain", "The worksheet went to the printer."));
+        else
             notices.Tell(problem);
     };
     if (!job.Start(std::move(page), std::move(done)))

@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pickwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A row of the sheet and the start of the next with keys alone, as a blind pupil works it with
+# the Orca screen reader: what Orca says at each step is written to a file by a speech-dispatcher
+# output module of the test's own (no sound), and checked. Then Print, to a private CUPS server,
+# and New.
+# Usage: orcaHears.sh PICKWELL   (under xvfb-run, dbus-run-session and withAccessibilityBus.sh)
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$1
+export PATH=$PATH:/usr/sbin:/sbin
+work=$(mktemp -d)
+chmod 755 "$work"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    "$here/../cups/cupsFixture.sh" stop "$work/cups" >/dev/null 2>&1
+    pkill -u "$(id -u)" -f "speech-dispatcher.*$work" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Orca and speech-dispatcher read their settings from the test's own folders; speech goes into
+# said.txt, one utterance a line.
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+export XDG_RUNTIME_DIR=$work/run GSETTINGS_BACKEND=memory
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+said=$work/said.txt
+: >"$said"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+AddModule "record" "sd_generic" "record.conf"
+DefaultModule record
+LanguageDefaultModule "en" "record"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+CONF
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/record.conf" <<CONF
+GenericExecuteSynth "echo \'\$DATA\' >> $said"
+AddVoice "en" "MALE1" "x"
+CONF
+
+# A printer for Print.
+"$here/../cups/cupsFixture.sh" start "$work/cups" || exit 1
+"$here/../cups/cupsFixture.sh" queue "$work/cups" classroom || exit 1
+export CUPS_SERVER=$work/cups/cups.sock
+lpadmin -h "$CUPS_SERVER" -d classroom
+
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+orca --replace >"$work/orca.log" 2>&1 &
+pids+=($!)
+# Orca says so once it listens.
+for _ in $(seq 200); do grep -q "Screen reader on" "$said" && break; sleep 0.1; done
+if ! grep -q "Screen reader on" "$said"; then
+    echo "FAIL Orca did not start"
+    cat "$work/orca.log"
+    exit 1
+fi
+env -u QT_QPA_PLATFORM "$program" >"$work/pickwell.log" 2>&1 &
+pids+=($!)
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pickwell$' | head -n 1)
+xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+
+failures=0
+heard=""
+# Waits until Orca has said something that matches, or gives up after a while; what it said is
+# kept in $heard, and taken out of the file.
+hears() {
+    local pattern=$1 what=$2
+    for _ in $(seq 60); do
+        if grep -Eq -- "$pattern" "$said"; then
+            heard=$(cat "$said")
+            : >"$said"
+            echo "ok   $what: $(tr '\n' ' ' <<<"$heard")"
+            return 0
+        fi
+        sleep 0.1
+    done
+    heard=$(cat "$said")
+    : >"$said"
+    echo "FAIL $what: expected /$pattern/, heard: $(tr '\n' ' ' <<<"$heard")"
+    failures=$((failures + 1))
+    return 1
+}
+# Nothing but the key's own echo.
+hears_nothing() {
+    local what=$1
+    sleep 2
+    heard=$(sed 's/[[:space:]]*$//' "$said" | grep -v -x -i -e 'space' -e 'return')
+    : >"$said"
+    if [ -z "$heard" ]; then
+        echo "ok   $what: nothing"
+    else
+        echo "FAIL $what: heard $(tr '\n' ' ' <<<"$heard")"
+        failures=$((failures + 1))
+    fi
+}
+# What was heard last holds this too.
+also() {
+    if ! grep -Eq -- "$1" <<<"$heard"; then
+        echo "FAIL $2: expected /$1/ with it"
+        failures=$((failures + 1))
+    fi
+}
+key() { xdotool key --clearmodifiers "$@"; }
+
+hears "Name" "the window opens on the name box"
+key Tab
+hears "for row 1\." "Tab: the first source picture, for the first row"
+also "pyramid image" "the picture's name and role"
+key space
+hears "for row 1: (red|green|yellow|blue) (big|small) pyramid" \
+    "Space: the picture chosen, with its colour and size, and the Shapes group open"
+also "Shapes panel" "the group now open"
+also "pyramid push button" "the focused word, as something to press"
+colour=$(grep -Eo "for row 1: (red|green|yellow|blue)" <<<"$heard" | head -n 1 | awk '{ print $4 }')
+size=$(grep -Eo "for row 1: [a-z]+ (big|small)" <<<"$heard" | head -n 1 | awk '{ print $5 }')
+
+# A wrong word first: nothing is said, as nothing changes.
+key Down
+hears "sphere push button" "Down: the next word"
+key space
+hears_nothing "a wrong word"
+key Up
+hears "pyramid push button" "Up: back to the first word"
+key space
+hears "Colours panel" "the right shape word: on to the Colours"
+also "red push button" "the first colour word"
+case $colour in
+green) key Down ;;
+yellow) key Down Down ;;
+blue) key Up ;;
+esac
+[ "$colour" != red ] && hears "$colour push button" "to the word $colour"
+key space
+hears "Sizes panel" "the right colour word: on to the Sizes"
+[ "$size" = small ] && { key Down; hears "small push button" "to the word small"; }
+key space
+hears "for row 2\." "the row done: the next row's picture waits"
+also "Pictures panel" "the Pictures group open again"
+
+key alt+p
+hears "went to the printer" "Print: the page sent"
+key alt+n
+hears "New" "New"
+
+if [ "$failures" -gt 0 ]; then
+    echo "Orca's log:"
+    tail -n 40 "$work/orca.log"
+    exit 1
+fi
+echo "Orca heard every step"
