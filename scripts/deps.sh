@@ -5,7 +5,8 @@
 # Usage: scripts/deps.sh build|run|test|desktops|bench|valgrind|package|screenshots
 set -euo pipefail
 
-build=(cmake make g++ qt6-base-dev libgl-dev libcups2-dev fonts-liberation)
+build=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libcups2-dev fonts-liberation
+    fonts-dejavu-core)
 case "${1:-}" in
 # What building the program takes, and nothing more: a packager's machine.
 build) packages=("${build[@]}") ;;

@@ -5,6 +5,7 @@
 // the clock, so that scripts/screenshots.sh makes the README's pictures the same every time.
 
 #include "window/formMain.h"
+#include "window/language.h"
 #include "window/platform.h"
 #include "window/randomSource.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("pickwell"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.pickwell.pickwell"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pickwell.png")));
+    LoadLanguage(app);
 
     FormMain form(std::make_unique<FixedSeed>());
     form.show();

@@ -177,11 +177,17 @@ void DescribeWaitingGroup(const FormElements &ui, std::int16_t row, SlotColumn c
     for (SlotColumn each : AllColumns)
         ui.ColumnOf(each).group->setProperty(ForProperty, QVariant());
     // People count the rows from 1.
-    const QString what = column == SlotColumn::Picture
-                             ? QCoreApplication::translate("FormMain", "for row %1").arg(row + 1)
-                             : QCoreApplication::translate("FormMain", "for row %1: %2")
-                                   .arg(row + 1)
-                                   .arg(ui.picRandom[row]->accessibleDescription());
+    QString what;
+    if (column == SlotColumn::Picture)
+        //: What a screen reader says of a source picture while the picture slot of row %1
+        //: waits for one (rows counted from 1).
+        what = QCoreApplication::translate("FormMain", "for row %1").arg(row + 1);
+    else
+        //: What a screen reader says of each word of the group that waits: for the slot of
+        //: row %1, whose picture %2 shows ("red small cube").
+        what = QCoreApplication::translate("FormMain", "for row %1: %2")
+                   .arg(row + 1)
+                   .arg(ui.picRandom[row]->accessibleDescription());
     ui.ColumnOf(column).group->setProperty(ForProperty, what);
 }
 
@@ -204,5 +210,6 @@ void MarkWaiting(QWidget &slot, bool waiting)
 QString EmptyDescription()
 {
     // The word slots say the same (WordLabel::HeardCaption).
+    //: What a screen reader says a slot of the sheet holds before anything is put there.
     return QCoreApplication::translate("WordLabel", "empty");
 }

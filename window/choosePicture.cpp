@@ -7,6 +7,8 @@
 #include "window/randomSource.h"
 #include "window/sheet.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cmath>
 
@@ -116,10 +118,13 @@ void ChoosePicture(Worksheet &sheet, RandomSource &random, std::int16_t i)
     }
 
     // Told as the pupil would say it, for a screen reader that reads the slot.
-    target.setAccessibleDescription(QStringLiteral("%1 %2 %3")
-                                        .arg(state.ColourAnswer[state.CurrentRow],
-                                             state.SizeAnswer[state.CurrentRow],
-                                             state.ShapeAnswer[state.CurrentRow]));
+    target.setAccessibleDescription(
+        //: What a screen reader says the sheet's picture slot shows: %1 the colour word, %2 the
+        //: size word, %3 the shape word, as the pupil would say it ("red small cube"). Put them
+        //: in your language's order; the words stay as they are.
+        QCoreApplication::translate("FormMain", "%1 %2 %3")
+            .arg(state.ColourAnswer[state.CurrentRow], state.SizeAnswer[state.CurrentRow],
+                 state.ShapeAnswer[state.CurrentRow]));
 
     SelectSlot(sheet, state.CurrentRow, SlotColumn::Shape);
 }

@@ -5,13 +5,18 @@
 
 #include "window/accessibleElements.h"
 #include "window/bitmap.h"
+#include "window/captionLabel.h"
 #include "window/menuBarStyle.h"
 #include "window/nameValidator.h"
 #include "window/sansFont.h"
 #include "window/twips.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QMenuBar>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -26,20 +31,96 @@ constexpr double CaptionPoints = 8.25;
 
 constexpr std::array<int, 6> WordTops{180, 600, 1020, 1440, 1860, 2280};
 
+// A text for translators: the text and what it is.
+struct Text
+{
+    const char *source;
+    const char *comment;
+
+    QString Translated(const char *context) const
+    {
+        return QCoreApplication::translate(context, source, comment);
+    }
+};
+
+// The twelve words, in the context "Words", with the width the English word's label has.
 struct Word
 {
-    const char *caption;
+    Text text;
     int width;
 };
-constexpr std::array<Word, 6> ShapeWords{{{"pyramid", 1290},
-                                          {"sphere", 1125},
-                                          {"cube", 795},
-                                          {"cuboid", 1095},
-                                          {"cone", 795},
-                                          {"cylinder", 1260}}};
-constexpr std::array<Word, 4> ColourWords{
-    {{"red", 540}, {"green", 945}, {"yellow", 1035}, {"blue", 705}}};
-constexpr std::array<Word, 2> SizeWords{{{"big", 510}, {"small", 855}}};
+constexpr std::array<Word, 6> ShapeWords{{
+    {QT_TRANSLATE_NOOP3(
+         "Words", "pyramid",
+         "A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in "
+         "the picture, a square pyramid. The word a primary school teaches, not the geometer's. "
+         "Keep "
+         "it short: with the other words it must fit a slot 90 pixels wide at 18 points."),
+     1290},
+    {QT_TRANSLATE_NOOP3(
+         "Words", "sphere",
+         "A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in "
+         "the picture, a ball. The word a primary school teaches, not the geometer's. Keep "
+         "it short: with the other words it must fit a slot 90 pixels wide at 18 points."),
+     1125},
+    {QT_TRANSLATE_NOOP3(
+         "Words", "cube",
+         "A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in "
+         "the picture, a cube. The word a primary school teaches, not the geometer's. Keep "
+         "it short: with the other words it must fit a slot 90 pixels wide at 18 points."),
+     795},
+    {QT_TRANSLATE_NOOP3(
+         "Words", "cuboid",
+         "A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in "
+         "the picture, a box shape, a rectangular block (a cuboid). The word a primary school "
+         "teaches, not the geometer's. Keep "
+         "it short: with the other words it must fit a slot 90 pixels wide at 18 points."),
+     1095},
+    {QT_TRANSLATE_NOOP3(
+         "Words", "cone",
+         "A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in "
+         "the picture, a cone standing on its base. The word a primary school teaches, not the "
+         "geometer's. Keep "
+         "it short: with the other words it must fit a slot 90 pixels wide at 18 points."),
+     795},
+    {QT_TRANSLATE_NOOP3(
+         "Words", "cylinder",
+         "A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in "
+         "the picture, a cylinder. The word a primary school teaches, not the geometer's. Keep "
+         "it short: with the other words it must fit a slot 90 pixels wide at 18 points."),
+     1260},
+}};
+constexpr std::array<Word, 4> ColourWords{{
+    {QT_TRANSLATE_NOOP3(
+         "Words", "red",
+         "A word a young pupil reads and clicks: the colour of the picture. The plain colour "
+         "word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points)."),
+     540},
+    {QT_TRANSLATE_NOOP3(
+         "Words", "green",
+         "A word a young pupil reads and clicks: the colour of the picture. The plain colour "
+         "word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points)."),
+     945},
+    {QT_TRANSLATE_NOOP3(
+         "Words", "yellow",
+         "A word a young pupil reads and clicks: the colour of the picture. The plain colour "
+         "word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points)."),
+     1035},
+    {QT_TRANSLATE_NOOP3(
+         "Words", "blue",
+         "A word a young pupil reads and clicks: the colour of the picture. The plain colour "
+         "word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points)."),
+     705},
+}};
+constexpr std::array<Word, 2> SizeWords{
+    {{QT_TRANSLATE_NOOP3("Words", "big",
+                         "A word that a young pupil reads and clicks: the picture drawn at full "
+                         "size. The plain word, as it stands alone; keep it short."),
+      510},
+     {QT_TRANSLATE_NOOP3("Words", "small",
+                         "A word that a young pupil reads and clicks: the picture drawn at half "
+                         "size. The plain word, as it stands alone; keep it short."),
+      855}}};
 
 // Each source picture and the index of the shape word that names it.
 struct Source
@@ -81,11 +162,37 @@ constexpr SlotLefts FirstRowSlots{1155, 1365, 2580, 4020};
 constexpr SlotLefts OtherRowSlots{1080, 1395, 2520, 3960};
 // Row 0's shape marker starts 15 twips left of its slot; the others start at their slot.
 constexpr int FirstRowShapeMarkerLeft = 1140;
+constexpr int NarrowestShapeSlot = FirstRowSlots.shapeWidth;
+constexpr double NamePoints = 24;
+constexpr int NameLabelWidth = 1515;
+
+QString NameCaption()
+{
+    //: The label before the box where the pupil types their name, in large type (24 points,
+    //: about 100 pixels wide); the printed page puts it before the name too. Keep it short.
+    return QCoreApplication::translate("FormMain", "Name:");
+}
 
 // An array member's name, as "lblShape(3)".
 QString Indexed(const char *name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+// Whether the words of the language shown fit their slots, and the name label its place, in the
+// regular face; if not, they are set in its narrow cut, at the same size.
+bool WordsWantTheNarrowCut()
+{
+    const QFontMetricsF words(SansFont(WordPoints));
+    auto fits = [&words](const auto &list, int slotWidth) {
+        return std::all_of(list.begin(), list.end(), [&](const Word &word) {
+            return words.horizontalAdvance(word.text.Translated("Words")) <= Px(slotWidth);
+        });
+    };
+    const QFontMetricsF name(SansFont(NamePoints));
+    return !(fits(ShapeWords, NarrowestShapeSlot) && fits(ColourWords, SlotWidth) &&
+             fits(SizeWords, SlotWidth) &&
+             name.horizontalAdvance(NameCaption()) <= Px(NameLabelWidth));
 }
 
 // Elements carry their names, for tests and accessibility.
@@ -112,30 +219,42 @@ Group *MakeGroup(QWidget *parent, const char *name, const QString &caption, cons
     return group;
 }
 
+// The width of a word's label: the English word's as the layout gives it; a word in another
+// language is sized to fit it, as the layout sizes each word, within its group.
+int WordWidth(const Word &word, const QString &caption, const QFont &face, int groupWidth)
+{
+    if (caption == QLatin1String(word.text.source))
+        return word.width;
+    const int fitted =
+        int(std::ceil(QFontMetricsF(face).horizontalAdvance(caption) + 1)) * TwipsPerPixel;
+    return std::min(fitted, groupWidth - 2 * Margin);
+}
+
 template <std::size_t N>
 std::array<WordLabel *, N> MakeWords(GroupFrame *group, const char *name,
-                                     const std::array<Word, N> &words)
+                                     const std::array<Word, N> &words, const QFont &face)
 {
     std::array<WordLabel *, N> labels{};
     for (std::size_t i = 0; i < N; ++i) {
-        labels[i] =
-            new WordLabel(std::int16_t(i), QString::fromLatin1(words[i].caption),
-                          TwipsRect(Margin, WordTops[i], words[i].width, WordHeight), group);
+        const QString caption = words[i].text.Translated("Words");
+        const int width = WordWidth(words[i], caption, face, group->width() * TwipsPerPixel);
+        labels[i] = new WordLabel(std::int16_t(i), caption,
+                                  TwipsRect(Margin, WordTops[i], width, WordHeight), group);
         Named(labels[i], name, int(i));
-        labels[i]->setFont(SansFont(WordPoints));
+        labels[i]->setFont(face);
         labels[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     return labels;
 }
 
 WordLabel *MakeSlot(QWidget *parent, const char *name, std::int16_t row, int left, int top,
-                    int width)
+                    int width, const QFont &face)
 {
     auto *slot =
         Named(new WordLabel(row, EmptySlotText, TwipsRect(left, top, width, WordHeight), parent),
               name, row);
     slot->SetBlankCaption(EmptySlotText);
-    slot->setFont(SansFont(WordPoints));
+    slot->setFont(face);
     slot->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return slot;
 }
@@ -156,32 +275,58 @@ void MakeElements(QMainWindow &window, FormElements &ui)
     auto *menuStyle = new MenuBarStyle;
     menuStyle->setParent(window.menuBar());
     window.menuBar()->setStyle(menuStyle);
-    ui.menuNew = Named(window.menuBar()->addAction(QStringLiteral("&New")), "menuNew");
-    ui.menuPrint = Named(window.menuBar()->addAction(QStringLiteral("&Print")), "menuPrint");
-    ui.menuEnd = Named(window.menuBar()->addAction(QStringLiteral("&End")), "menuEnd");
+    ui.menuNew = Named(window.menuBar()->addAction(
+                           //: The menu command that clears the sheet to start again. The & marks
+                           //: its access key (Alt and that letter): choose one the other two
+                           //: commands do not use.
+                           QCoreApplication::translate("FormMain", "&New")),
+                       "menuNew");
+    ui.menuPrint = Named(window.menuBar()->addAction(
+                             //: The menu command that prints the sheet; & marks its access key.
+                             QCoreApplication::translate("FormMain", "&Print")),
+                         "menuPrint");
+    ui.menuEnd = Named(window.menuBar()->addAction(
+                           //: The menu command that ends the program; & marks its access key.
+                           QCoreApplication::translate("FormMain", "&End")),
+                       "menuEnd");
+    //: What a screen reader calls the menu bar.
     window.menuBar()->setAccessibleName(QCoreApplication::translate("FormMain", "Menu"));
 
     // The inner area holds every element whole, with the groups' left margin on the right and
     // at the bottom too.
     auto *area = new QWidget(&window);
+    //: What a screen reader calls the window's inside, which holds the whole worksheet.
     area->setAccessibleName(QCoreApplication::translate("FormMain", "Worksheet"));
     area->setFixedSize(Px(ContentRight + Margin), Px(ContentBottom + Margin));
     window.setCentralWidget(area);
 
     ui.frmShapes =
-        MakeGroup(area, "frmShapes", QStringLiteral("Shapes"), TwipsRect(60, 0, 1515, 2775));
-    ui.frmColours =
-        MakeGroup(area, "frmColours", QStringLiteral("Colours"), TwipsRect(60, 2820, 1515, 1875));
-    ui.frmSizes =
-        MakeGroup(area, "frmSizes", QStringLiteral("Sizes"), TwipsRect(60, 4740, 1515, 1095));
-    ui.frmPics =
-        MakeGroup(area, "frmPics", QStringLiteral("Pictures"), TwipsRect(1620, 0, 1035, 5355));
-    ui.frmSentences = MakeGroup<SentencesFrame>(area, "frmSentences", QStringLiteral("Sentences"),
-                                                TwipsRect(2700, 0, 5475, 5355));
+        MakeGroup(area, "frmShapes",
+                  //: The small title over the group of shape words.
+                  QCoreApplication::translate("FormMain", "Shapes"), TwipsRect(60, 0, 1515, 2775));
+    ui.frmColours = MakeGroup(area, "frmColours",
+                              //: The small title over the group of colour words.
+                              QCoreApplication::translate("FormMain", "Colours"),
+                              TwipsRect(60, 2820, 1515, 1875));
+    ui.frmSizes = MakeGroup(area, "frmSizes",
+                            //: The small title over the group of size words (big, small).
+                            QCoreApplication::translate("FormMain", "Sizes"),
+                            TwipsRect(60, 4740, 1515, 1095));
+    ui.frmPics = MakeGroup(area, "frmPics",
+                           //: The small title over the six grey pictures of solids to choose from.
+                           QCoreApplication::translate("FormMain", "Pictures"),
+                           TwipsRect(1620, 0, 1035, 5355));
+    ui.frmSentences = MakeGroup<SentencesFrame>(
+        area, "frmSentences",
+        //: The small title over the worksheet: six rows, each a
+        //: picture and its three words, read as a sentence.
+        QCoreApplication::translate("FormMain", "Sentences"), TwipsRect(2700, 0, 5475, 5355));
 
-    ui.lblShape = MakeWords(ui.frmShapes, "lblShape", ShapeWords);
-    ui.lblColour = MakeWords(ui.frmColours, "lblColour", ColourWords);
-    ui.lblSize = MakeWords(ui.frmSizes, "lblSize", SizeWords);
+    const bool narrow = WordsWantTheNarrowCut();
+    const QFont wordFace = SansFont(WordPoints, false, narrow);
+    ui.lblShape = MakeWords(ui.frmShapes, "lblShape", ShapeWords, wordFace);
+    ui.lblColour = MakeWords(ui.frmColours, "lblColour", ColourWords, wordFace);
+    ui.lblSize = MakeWords(ui.frmSizes, "lblSize", SizeWords, wordFace);
     for (WordLabel *word : ui.lblShape)
         SetTextColour(word, Qt::black);
     for (WordLabel *word : ui.lblSize)
@@ -199,11 +344,16 @@ void MakeElements(QMainWindow &window, FormElements &ui)
         ui.picImage[i]->SetPicture(ReadBitmap(QString::fromLatin1(Sources[i].resource)));
     }
 
-    const std::array<QString, 3> headings{QStringLiteral("Shape"), QStringLiteral("Colour"),
-                                          QStringLiteral("Size")};
+    const std::array<QString, 3> headings{
+        //: The heading over the sheet's column of shape words (small bold type, also printed).
+        QCoreApplication::translate("FormMain", "Shape"),
+        //: The heading over the sheet's column of colour words.
+        QCoreApplication::translate("FormMain", "Colour"),
+        //: The heading over the sheet's column of size words.
+        QCoreApplication::translate("FormMain", "Size")};
     const std::array<int, 3> headingLefts{1200, 2580, 4020};
     for (std::size_t i = 0; i < headings.size(); ++i) {
-        ui.lblMisc[i] = Named(new QLabel(headings[i], ui.frmSentences), "lblMisc", int(i));
+        ui.lblMisc[i] = Named(new CaptionLabel(headings[i], ui.frmSentences), "lblMisc", int(i));
         ui.lblMisc[i]->setTextFormat(Qt::PlainText);
         ui.lblMisc[i]->setGeometry(TwipsRect(headingLefts[i], 180, SlotWidth, 195));
         ui.lblMisc[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -219,20 +369,24 @@ void MakeElements(QMainWindow &window, FormElements &ui)
             Named(new PictureBox(r, TwipsRect(PictureSlotLeft, row.pictureTop, SlotSize, SlotSize),
                                  ui.frmSentences),
                   "picRandom", r);
-        ui.lblRandomShape[r] =
-            MakeSlot(ui.frmSentences, "lblRandomShape", r, at.shape, row.wordTop, at.shapeWidth);
-        ui.lblRandomColour[r] =
-            MakeSlot(ui.frmSentences, "lblRandomColour", r, at.colour, row.wordTop, SlotWidth);
-        ui.lblRandomSize[r] =
-            MakeSlot(ui.frmSentences, "lblRandomSize", r, at.size, row.wordTop, SlotWidth);
+        ui.lblRandomShape[r] = MakeSlot(ui.frmSentences, "lblRandomShape", r, at.shape, row.wordTop,
+                                        at.shapeWidth, wordFace);
+        ui.lblRandomColour[r] = MakeSlot(ui.frmSentences, "lblRandomColour", r, at.colour,
+                                         row.wordTop, SlotWidth, wordFace);
+        ui.lblRandomSize[r] = MakeSlot(ui.frmSentences, "lblRandomSize", r, at.size, row.wordTop,
+                                       SlotWidth, wordFace);
         // People count the rows from 1.
+        //: What a screen reader calls the sheet's picture slot of row %1 (counted from 1).
         ui.picRandom[r]->setAccessibleName(
             QCoreApplication::translate("FormMain", "row %1 picture").arg(r + 1));
         ui.picRandom[r]->setAccessibleDescription(EmptyDescription());
+        //: What a screen reader calls the sheet's slot for the shape word of row %1.
         ui.lblRandomShape[r]->setAccessibleName(
             QCoreApplication::translate("FormMain", "row %1 shape").arg(r + 1));
+        //: What a screen reader calls the sheet's slot for the colour word of row %1.
         ui.lblRandomColour[r]->setAccessibleName(
             QCoreApplication::translate("FormMain", "row %1 colour").arg(r + 1));
+        //: What a screen reader calls the sheet's slot for the size word of row %1.
         ui.lblRandomSize[r]->setAccessibleName(
             QCoreApplication::translate("FormMain", "row %1 size").arg(r + 1));
 
@@ -251,9 +405,9 @@ void MakeElements(QMainWindow &window, FormElements &ui)
             QLine(at.size, markerY, at.size + WordMarkerLength, markerY));
     }
 
-    ui.Label1 = Named(new QLabel(QStringLiteral("Name:"), area), "Label1");
-    ui.Label1->setGeometry(TwipsRect(1620, 5400, 1515, 435));
-    ui.Label1->setFont(SansFont(24));
+    ui.Label1 = Named(new CaptionLabel(NameCaption(), area), "Label1");
+    ui.Label1->setGeometry(TwipsRect(1620, 5400, NameLabelWidth, 435));
+    ui.Label1->setFont(SansFont(NamePoints, false, narrow));
     ui.Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     ui.txtName = Named(new QLineEdit(area), "txtName");
@@ -267,6 +421,7 @@ void MakeElements(QMainWindow &window, FormElements &ui)
     namePalette.setColor(QPalette::Base, Qt::white);
     namePalette.setColor(QPalette::Text, Qt::black);
     ui.txtName->setPalette(namePalette);
+    //: What a screen reader calls the box where the pupil types their name.
     ui.txtName->setAccessibleName(QCoreApplication::translate("FormMain", "Name"));
     ui.Label1->setBuddy(ui.txtName);
 

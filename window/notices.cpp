@@ -5,7 +5,9 @@
 
 #include "window/sansFont.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +23,12 @@ void MessageBoxNotices::Tell(const QString &message)
 {
     QMessageBox box(QMessageBox::Warning, m_window.windowTitle(), message, QMessageBox::Ok,
                     &m_window);
+    // The button in the pupil's language too, from the program's own catalogue.
+    //: The button that closes a message.
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("FormMain", "OK"));
+    // The button in the pupil's language too, from the program's own catalogue.
+    //: The button that closes a message.
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("FormMain", "OK"));
     // In the words' face, text and button alike: the toolkit's own default is whatever the
     // system calls sans-serif, which with only the program's own font installed is a monospaced
     // face.

@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStaticText>
 
 #include <QFontMetricsF>
 
@@ -46,6 +45,7 @@ void WordLabel::setAlignment(Qt::Alignment alignment)
 QString WordLabel::HeardCaption() const
 {
     if (!m_blank.isNull() && text() == m_blank)
+        //: What a screen reader says a slot of the sheet holds before anything is put there.
         return tr("empty");
     return text();
 }
@@ -58,14 +58,14 @@ void WordLabel::DrawCaption(QPainter &painter) const
     const qreal advance = QFontMetricsF(face).horizontalAdvance(m_caption);
     if (advance > area.width() && m_caption.size() > 1)
         face.setLetterSpacing(QFont::AbsoluteSpacing, (area.width() - advance) / m_caption.size());
-    QStaticText laidOut;
-    laidOut.setTextFormat(Qt::PlainText);
-    laidOut.setText(m_caption);
-    laidOut.prepare(QTransform(), face);
-    const qreal width = std::min(QFontMetricsF(face).horizontalAdvance(m_caption), area.width());
+    const QFontMetricsF metrics(face);
+    const qreal width = std::min(metrics.horizontalAdvance(m_caption), area.width());
     const qreal left = (m_alignment & Qt::AlignHCenter) ? (area.width() - width) / 2 : 0;
     painter.setFont(face);
-    painter.drawStaticText(area.topLeft() + QPointF(left, 0), laidOut);
+    // On the baseline of the label's own face, whatever face the characters come from: a word
+    // in Chinese or Japanese, drawn from the system's face for that script, would otherwise be
+    // laid out by that face's taller line, and sink out of the label.
+    painter.drawText(area.topLeft() + QPointF(left, metrics.ascent()), m_caption);
 }
 
 void WordLabel::paintEvent(QPaintEvent *)

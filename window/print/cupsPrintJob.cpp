@@ -350,6 +350,8 @@ public:
         m_pdf = m_page.On(*paper);
         if (m_pdf.isEmpty()) {
             CancelJob(job);
+            //: A message to the teacher after Print: the page could not be laid out on the
+            //: printer's paper.
             return tr("The worksheet was not printed: its page could not be made ready for the "
                       "printer. Print again.");
         }
@@ -375,10 +377,13 @@ private:
             if (!m_connection.Answered() ||
                 (Failed(m_cups.lastError()) && m_cups.lastError() != IPP_STATUS_ERROR_NOT_FOUND))
                 return Unreachable();
-            return count == 0 ? tr("The worksheet was not printed: no printer is installed. "
-                                   "Add a printer, then print again.")
-                              : tr("The worksheet was not printed: no printer is chosen as the "
-                                   "default printer. Choose one, then print again.");
+            if (count == 0)
+                //: A message to the teacher after Print: there is no printer at all.
+                return tr("The worksheet was not printed: no printer is installed. Add a printer, "
+                          "then print again.");
+            //: A message to the teacher after Print: printers exist, but none is the default one.
+            return tr("The worksheet was not printed: no printer is chosen as the default "
+                      "printer. Choose one, then print again.");
         }
         m_name = QString::fromUtf8(m_dest->name);
         m_resource = "/printers/" + QByteArray(m_dest->name);
@@ -391,10 +396,13 @@ private:
         const char *accepting =
             m_cups.option("printer-is-accepting-jobs", m_dest->num_options, m_dest->options);
         if (accepting && qstrcmp(accepting, "true") != 0)
+            //: A message to the teacher after Print: %1 is the printer's name, as the print system
+            //: calls it.
             return tr("The worksheet was not printed: the printer \"%1\" is not accepting jobs. "
                       "Let it accept jobs again, then print again.")
                 .arg(m_name);
         if (Stopped(m_dest))
+            //: A message to the teacher after Print: %1 is the printer's name.
             return tr("The worksheet was not printed: the printer \"%1\" is stopped. Start it "
                       "again, then print again.")
                 .arg(m_name);
@@ -589,6 +597,8 @@ private:
         const bool stopped = state && m_cups.integer(state, 0) == IPP_PSTATE_STOPPED;
         m_cups.deleteIpp(answer);
         if (stopped)
+            //: A message to the teacher after Print: the job is queued at the printer %1, which is
+            //: stopped.
             return tr("The worksheet waits at the printer \"%1\", which is stopped: it prints "
                       "once the printer is started again.")
                 .arg(m_name);
@@ -620,7 +630,10 @@ private:
             return LostWhileSending();
         const QString reason = Reason();
         if (reason.isEmpty())
+            //: A message to the teacher after Print: printer %1 refused the job, giving no reason.
             return tr("The worksheet was not printed: the printer \"%1\" refused it.").arg(m_name);
+        //: A message to the teacher after Print: printer %1 refused the job; %2 is the print
+        //: server's own reason, as it gave it (often in English).
         return tr("The worksheet was not printed: the printer \"%1\" refused it: %2")
             .arg(m_name, reason);
     }
@@ -628,8 +641,12 @@ private:
     QString Unreachable() const
     {
         if (m_server.local)
+            //: A message to the teacher after Print: the print system (CUPS) of this computer
+            //: cannot be reached.
             return tr("The worksheet was not printed: Pickwell cannot reach the print system on "
                       "this computer. Check that printing (CUPS) is running, then print again.");
+        //: A message to the teacher after Print: %1 is the school's shared print server, as
+        //: host:port.
         return tr("The worksheet was not printed: Pickwell cannot reach the print server \"%1\". "
                   "Check that the server is running and that the network reaches it, then print "
                   "again.")
@@ -641,8 +658,12 @@ private:
         if (m_givenUp)
             return QString();
         if (m_server.local)
+            //: A message to the teacher after Print: this computer's print system did not answer in
+            //: time.
             return tr("The worksheet was not printed: the print system on this computer does not "
                       "answer. Check that printing (CUPS) is running, then print again.");
+        //: A message to the teacher after Print: %1 is the shared print server, which did not
+        //: answer in time.
         return tr("The worksheet was not printed: the print server \"%1\" does not answer. Check "
                   "that the server is running and that the network reaches it, then print "
                   "again.")
@@ -652,9 +673,13 @@ private:
     QString LostWhileSending() const
     {
         if (m_server.local)
+            //: A message to the teacher after Print: this computer's print system stopped answering
+            //: while the page was sent.
             return tr("The worksheet was not printed: the print system on this computer stopped "
                       "answering while the page was sent. Check that printing (CUPS) is "
                       "running, then print again.");
+        //: A message to the teacher after Print: %1 is the shared print server; the connection
+        //: broke while the page was sent.
         return tr("The worksheet was not printed: the connection to the print server \"%1\" "
                   "was lost while the page was sent. Print again in a moment.")
             .arg(m_server.name);
@@ -665,11 +690,15 @@ private:
         if (m_givenUp)
             return QString();
         if (m_server.local)
+            //: A message to the teacher after Print: the page went out whole, but no one can tell
+            //: whether it arrived; %1 is the printer's name.
             return tr("The worksheet may not have printed: the print system on this computer "
                       "stopped answering just as the page had been sent. Look in the queue of "
                       "the printer \"%1\" before printing again, so that it does not print "
                       "twice.")
                 .arg(m_name);
+        //: A message to the teacher after Print: as before, at the shared print server %1; %2 is
+        //: the printer's name.
         return tr("The worksheet may not have printed: the print server \"%1\" stopped "
                   "answering just as the page had been sent. Look in the queue of the printer "
                   "\"%2\" before printing again, so that it does not print twice.")

@@ -19,8 +19,9 @@ void PrintSheet(const FormElements &form, PrinterService &printer)
     printer.Font(font);
     printer.PrintLine({form.formMain->windowTitle()});
     printer.FontBold(false);
+    // The headings and the name's label as the window shows them, in the pupil's language.
     printer.PrintLine(
-        {QString(), QStringLiteral("Shape"), QStringLiteral("Colour"), QStringLiteral("Size")});
+        {QString(), form.lblMisc[0]->text(), form.lblMisc[1]->text(), form.lblMisc[2]->text()});
     printer.FontUnderline(false);
     printer.PrintLine({});
 
@@ -34,7 +35,7 @@ void PrintSheet(const FormElements &form, PrinterService &printer)
         printer.PrintLine({});
     }
 
-    printer.PrintLine({QStringLiteral("Name:  ") + form.txtName->text()});
+    printer.PrintLine({form.Label1->text() + QStringLiteral("  ") + form.txtName->text()});
     printer.EndDoc();
 }
 
@@ -49,11 +50,13 @@ void PrintFromMenu(const FormElements &form, PrintJob &job, Notices &notices)
     auto done = [&notices](const QString &problem) {
         if (problem.isEmpty())
             notices.Confirm(
+                //: Said by a screen reader once Print has handed the page to the print system.
                 QCoreApplication::translate("FormMain", "The worksheet went to the printer."));
         else
             notices.Tell(problem);
     };
     if (!job.Start(std::move(page), std::move(done)))
+        //: A message: Print pressed again while the page before is still on its way.
         notices.Tell(QCoreApplication::translate("FormMain",
                                                  "Pickwell is still sending the last worksheet "
                                                  "to the printer. Wait a moment, then print "

@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -51,6 +52,7 @@ void PagePrinter::PrintLine(const QStringList &items)
         return;
     const QFontMetricsF metrics(m_font, &m_page);
     m_painter.setFont(m_font);
+    const double pageWidth = ToTwips(m_page.width());
     double x = 0;
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (i > 0)
@@ -58,10 +60,49 @@ void PagePrinter::PrintLine(const QStringList &items)
         const QString &item = items[i];
         if (item.isEmpty())
             continue;
+        // An item that would run off the paper (a long name) goes on over the lines below, set
+        // smaller where even those would not hold it; the last item alone can be such a one.
+        if (x + ToTwips(metrics.horizontalAdvance(item)) > pageWidth && i == items.size() - 1) {
+            PrintWrapped(item, x);
+            return;
+        }
         m_painter.drawText(QPointF(ToDevice(x), ToDevice(m_textTop) + metrics.ascent()), item);
         x += ToTwips(metrics.horizontalAdvance(item));
     }
     m_textTop += ToTwips(metrics.lineSpacing());
+}
+
+void PagePrinter::PrintWrapped(const QString &item, double x)
+{
+    const double pageWidth = ToTwips(m_page.width());
+    const double room = ToTwips(m_page.height()) - m_textTop;
+    QFont font = m_font;
+    // Smaller and smaller until it fits what is left of the page, down to a size still read.
+    constexpr double SmallestPoints = 5;
+    for (;;) {
+        QTextLayout layout(item, font, &m_page);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        double top = 0;
+        for (bool first = true;; first = false) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            const double left = first ? x : 0;
+            line.setLineWidth(ToDevice(pageWidth - left));
+            line.setPosition(QPointF(ToDevice(left), ToDevice(top)));
+            top += ToTwips(line.height());
+        }
+        layout.endLayout();
+        if (top <= room || font.pointSizeF() <= SmallestPoints) {
+            layout.draw(&m_painter, QPointF(0, ToDevice(m_textTop)));
+            m_textTop += top;
+            return;
+        }
+        font.setPointSizeF(std::max(SmallestPoints, font.pointSizeF() * 0.9));
+    }
 }
 
 void PagePrinter::PaintPicture(const QImage &picture, float x, double y)

@@ -57,6 +57,8 @@ public:
 
 private:
     bool Started();
+    // An item from x on that does not fit the paper's width: over as many lines as it takes.
+    void PrintWrapped(const QString &item, double x);
     double ToDevice(double twips) const;
     double ToTwips(double device) const;
 

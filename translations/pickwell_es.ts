@@ -1,0 +1,286 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>CupsPrintJob</name>
+    <message>
+        <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
+        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
+        <translation>La ficha no se ha imprimido: su página no se ha podido preparar para la impresora. Vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
+        <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
+        <translation>La ficha no se ha imprimido: no hay ninguna impresora instalada. Instala una impresora y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
+        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
+        <translation>La ficha no se ha imprimido: no hay ninguna impresora elegida como predeterminada. Elige una y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name, as the print system calls it.</extracomment>
+        <translation>La ficha no se ha imprimido: la impresora «%1» no acepta trabajos. Haz que vuelva a aceptarlos y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; is stopped. Start it again, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name.</extracomment>
+        <translation>La ficha no se ha imprimido: la impresora «%1» está detenida. Vuelve a ponerla en marcha y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
+        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
+        <translation>La ficha espera en la impresora «%1», que está detenida: se imprimirá en cuanto la impresora vuelva a funcionar.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
+        <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
+        <translation>La ficha no se ha imprimido: la impresora «%1» la ha rechazado.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
+        <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
+        <translation>La ficha no se ha imprimido: la impresora «%1» la ha rechazado: %2</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
+        <translation>La ficha no se ha imprimido: Pickwell no llega al sistema de impresión de este ordenador. Comprueba que la impresión (CUPS) está en marcha y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
+        <translation>La ficha no se ha imprimido: Pickwell no llega al servidor de impresión «%1». Comprueba que el servidor está en marcha y que la red llega a él, y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
+        <translation>La ficha no se ha imprimido: el sistema de impresión de este ordenador no responde. Comprueba que la impresión (CUPS) está en marcha y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
+        <translation>La ficha no se ha imprimido: el servidor de impresión «%1» no responde. Comprueba que el servidor está en marcha y que la red llega a él, y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
+        <translation>La ficha no se ha imprimido: el sistema de impresión de este ordenador ha dejado de responder mientras se enviaba la página. Comprueba que la impresión (CUPS) está en marcha y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server; the connection broke while the page was sent.</extracomment>
+        <translation>La ficha no se ha imprimido: se ha perdido la conexión con el servidor de impresión «%1» mientras se enviaba la página. Vuelve a imprimir dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>The worksheet may not have printed: the print system on this computer stopped answering just as the page had been sent. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: the page went out whole, but no one can tell whether it arrived; %1 is the printer&apos;s name.</extracomment>
+        <translation>Puede que la ficha no se haya imprimido: el sistema de impresión de este ordenador ha dejado de responder justo después de enviar la página. Mira la cola de la impresora «%1» antes de volver a imprimir, para que no salga dos veces.</translation>
+    </message>
+    <message>
+        <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
+        <translation>Puede que la ficha no se haya imprimido: el servidor de impresión «%1» ha dejado de responder justo después de enviar la página. Mira la cola de la impresora «%2» antes de volver a imprimir, para que no salga dos veces.</translation>
+    </message>
+</context>
+<context>
+    <name>FormMain</name>
+    <message>
+        <source>Name:</source>
+        <extracomment>The label before the box where the pupil types their name, in large type (24 points, about 100 pixels wide); the printed page puts it before the name too. Keep it short.</extracomment>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>The menu command that clears the sheet to start again. The &amp; marks its access key (Alt and that letter): choose one the other two commands do not use.</extracomment>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <extracomment>The menu command that prints the sheet; &amp; marks its access key.</extracomment>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <extracomment>The menu command that ends the program; &amp; marks its access key.</extracomment>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>What a screen reader calls the menu bar.</extracomment>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <extracomment>What a screen reader calls the window&apos;s inside, which holds the whole worksheet.</extracomment>
+        <translation>Ficha</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <extracomment>The small title over the group of shape words.</extracomment>
+        <translation>Formas</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <extracomment>The small title over the group of colour words.</extracomment>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Sizes</source>
+        <extracomment>The small title over the group of size words (big, small).</extracomment>
+        <translation>Tamaños</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <extracomment>The small title over the six grey pictures of solids to choose from.</extracomment>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Sentences</source>
+        <extracomment>The small title over the worksheet: six rows, each a picture and its three words, read as a sentence.</extracomment>
+        <translation>Frases</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <extracomment>The heading over the sheet&apos;s column of shape words (small bold type, also printed).</extracomment>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <extracomment>The heading over the sheet&apos;s column of colour words.</extracomment>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <extracomment>The heading over the sheet&apos;s column of size words.</extracomment>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>row %1 picture</source>
+        <extracomment>What a screen reader calls the sheet&apos;s picture slot of row %1 (counted from 1).</extracomment>
+        <translation>fila %1 imagen</translation>
+    </message>
+    <message>
+        <source>row %1 shape</source>
+        <extracomment>What a screen reader calls the sheet&apos;s slot for the shape word of row %1.</extracomment>
+        <translation>fila %1 forma</translation>
+    </message>
+    <message>
+        <source>row %1 colour</source>
+        <extracomment>What a screen reader calls the sheet&apos;s slot for the colour word of row %1.</extracomment>
+        <translation>fila %1 color</translation>
+    </message>
+    <message>
+        <source>row %1 size</source>
+        <extracomment>What a screen reader calls the sheet&apos;s slot for the size word of row %1.</extracomment>
+        <translation>fila %1 tamaño</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>What a screen reader calls the box where the pupil types their name.</extracomment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes a message.</extracomment>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>for row %1</source>
+        <extracomment>What a screen reader says of a source picture while the picture slot of row %1 waits for one (rows counted from 1).</extracomment>
+        <translation>para la fila %1</translation>
+    </message>
+    <message>
+        <source>for row %1: %2</source>
+        <extracomment>What a screen reader says of each word of the group that waits: for the slot of row %1, whose picture %2 shows (&quot;red small cube&quot;).</extracomment>
+        <translation>para la fila %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>What a screen reader says the sheet&apos;s picture slot shows: %1 the colour word, %2 the size word, %3 the shape word, as the pupil would say it (&quot;red small cube&quot;). Put them in your language&apos;s order; the words stay as they are.</extracomment>
+        <translation>%3 %1 %2</translation>
+    </message>
+    <message>
+        <source>The worksheet went to the printer.</source>
+        <extracomment>Said by a screen reader once Print has handed the page to the print system.</extracomment>
+        <translation>La ficha ha ido a la impresora.</translation>
+    </message>
+    <message>
+        <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>
+        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
+        <translation>Pickwell todavía está enviando la última ficha a la impresora. Espera un momento y vuelve a imprimir.</translation>
+    </message>
+</context>
+<context>
+    <name>WordLabel</name>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says a slot of the sheet holds before anything is put there.</extracomment>
+        <translation>vacío</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>pyramid</source>
+        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a square pyramid. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <translation>pirámide</translation>
+    </message>
+    <message>
+        <source>sphere</source>
+        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a ball. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <translation>esfera</translation>
+    </message>
+    <message>
+        <source>cube</source>
+        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cube. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <translation>cubo</translation>
+    </message>
+    <message>
+        <source>cuboid</source>
+        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a box shape, a rectangular block (a cuboid). The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <translation>prisma</translation>
+    </message>
+    <message>
+        <source>cone</source>
+        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cone standing on its base. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <translation>cono</translation>
+    </message>
+    <message>
+        <source>cylinder</source>
+        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cylinder. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <translation>cilindro</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</comment>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</comment>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</comment>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</comment>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>A word that a young pupil reads and clicks: the picture drawn at full size. The plain word, as it stands alone; keep it short.</comment>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>A word that a young pupil reads and clicks: the picture drawn at half size. The plain word, as it stands alone; keep it short.</comment>
+        <translation>pequeño</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,286 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>CupsPrintJob</name>
+    <message>
+        <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
+        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
+        <translation>La fiche n’a pas été imprimée : sa page n’a pas pu être préparée pour l’imprimante. Imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
+        <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
+        <translation>La fiche n’a pas été imprimée : aucune imprimante n’est installée. Installez une imprimante, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
+        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
+        <translation>La fiche n’a pas été imprimée : aucune imprimante n’est choisie par défaut. Choisissez-en une, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name, as the print system calls it.</extracomment>
+        <translation>La fiche n’a pas été imprimée : l’imprimante « %1 » n’accepte pas de travaux. Faites-lui de nouveau accepter les travaux, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; is stopped. Start it again, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name.</extracomment>
+        <translation>La fiche n’a pas été imprimée : l’imprimante « %1 » est arrêtée. Redémarrez-la, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
+        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
+        <translation>La fiche attend à l’imprimante « %1 », qui est arrêtée : elle sera imprimée dès que l’imprimante redémarrera.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
+        <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
+        <translation>La fiche n’a pas été imprimée : l’imprimante « %1 » l’a refusée.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
+        <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
+        <translation>La fiche n’a pas été imprimée : l’imprimante « %1 » l’a refusée : %2</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
+        <translation>La fiche n’a pas été imprimée : Pickwell n’atteint pas le système d’impression de cet ordinateur. Vérifiez que l’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
+        <translation>La fiche n’a pas été imprimée : Pickwell n’atteint pas le serveur d’impression « %1 ». Vérifiez que le serveur fonctionne et que le réseau l’atteint, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
+        <translation>La fiche n’a pas été imprimée : le système d’impression de cet ordinateur ne répond pas. Vérifiez que l’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
+        <translation>La fiche n’a pas été imprimée : le serveur d’impression « %1 » ne répond pas. Vérifiez que le serveur fonctionne et que le réseau l’atteint, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
+        <translation>La fiche n’a pas été imprimée : le système d’impression de cet ordinateur a cessé de répondre pendant l’envoi de la page. Vérifiez que l’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server; the connection broke while the page was sent.</extracomment>
+        <translation>La fiche n’a pas été imprimée : la connexion au serveur d’impression « %1 » a été perdue pendant l’envoi de la page. Imprimez de nouveau dans un instant.</translation>
+    </message>
+    <message>
+        <source>The worksheet may not have printed: the print system on this computer stopped answering just as the page had been sent. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: the page went out whole, but no one can tell whether it arrived; %1 is the printer&apos;s name.</extracomment>
+        <translation>La fiche n’a peut-être pas été imprimée : le système d’impression de cet ordinateur a cessé de répondre juste après l’envoi de la page. Regardez la file d’attente de l’imprimante « %1 » avant d’imprimer de nouveau, pour ne pas l’imprimer deux fois.</translation>
+    </message>
+    <message>
+        <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
+        <translation>La fiche n’a peut-être pas été imprimée : le serveur d’impression « %1 » a cessé de répondre juste après l’envoi de la page. Regardez la file d’attente de l’imprimante « %2 » avant d’imprimer de nouveau, pour ne pas l’imprimer deux fois.</translation>
+    </message>
+</context>
+<context>
+    <name>FormMain</name>
+    <message>
+        <source>Name:</source>
+        <extracomment>The label before the box where the pupil types their name, in large type (24 points, about 100 pixels wide); the printed page puts it before the name too. Keep it short.</extracomment>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>The menu command that clears the sheet to start again. The &amp; marks its access key (Alt and that letter): choose one the other two commands do not use.</extracomment>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <extracomment>The menu command that prints the sheet; &amp; marks its access key.</extracomment>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <extracomment>The menu command that ends the program; &amp; marks its access key.</extracomment>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>What a screen reader calls the menu bar.</extracomment>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <extracomment>What a screen reader calls the window&apos;s inside, which holds the whole worksheet.</extracomment>
+        <translation>Fiche</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <extracomment>The small title over the group of shape words.</extracomment>
+        <translation>Formes</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <extracomment>The small title over the group of colour words.</extracomment>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Sizes</source>
+        <extracomment>The small title over the group of size words (big, small).</extracomment>
+        <translation>Tailles</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <extracomment>The small title over the six grey pictures of solids to choose from.</extracomment>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Sentences</source>
+        <extracomment>The small title over the worksheet: six rows, each a picture and its three words, read as a sentence.</extracomment>
+        <translation>Phrases</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <extracomment>The heading over the sheet&apos;s column of shape words (small bold type, also printed).</extracomment>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <extracomment>The heading over the sheet&apos;s column of colour words.</extracomment>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <extracomment>The heading over the sheet&apos;s column of size words.</extracomment>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>row %1 picture</source>
+        <extracomment>What a screen reader calls the sheet&apos;s picture slot of row %1 (counted from 1).</extracomment>
+        <translation>ligne %1 image</translation>
+    </message>
+    <message>
+        <source>row %1 shape</source>
+        <extracomment>What a screen reader calls the sheet&apos;s slot for the shape word of row %1.</extracomment>
+        <translation>ligne %1 forme</translation>
+    </message>
+    <message>
+        <source>row %1 colour</source>
+        <extracomment>What a screen reader calls the sheet&apos;s slot for the colour word of row %1.</extracomment>
+        <translation>ligne %1 couleur</translation>
+    </message>
+    <message>
+        <source>row %1 size</source>
+        <extracomment>What a screen reader calls the sheet&apos;s slot for the size word of row %1.</extracomment>
+        <translation>ligne %1 taille</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>What a screen reader calls the box where the pupil types their name.</extracomment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes a message.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>for row %1</source>
+        <extracomment>What a screen reader says of a source picture while the picture slot of row %1 waits for one (rows counted from 1).</extracomment>
+        <translation>pour la ligne %1</translation>
+    </message>
+    <message>
+        <source>for row %1: %2</source>
+        <extracomment>What a screen reader says of each word of the group that waits: for the slot of row %1, whose picture %2 shows (&quot;red small cube&quot;).</extracomment>
+        <translation>pour la ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>What a screen reader says the sheet&apos;s picture slot shows: %1 the colour word, %2 the size word, %3 the shape word, as the pupil would say it (&quot;red small cube&quot;). Put them in your language&apos;s order; the words stay as they are.</extracomment>
+        <translation>%3 %1, %2</translation>
+    </message>
+    <message>
+        <source>The worksheet went to the printer.</source>
+        <extracomment>Said by a screen reader once Print has handed the page to the print system.</extracomment>
+        <translation>La fiche est partie à l’imprimante.</translation>
+    </message>
+    <message>
+        <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>
+        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
+        <translation>Pickwell envoie encore la fiche précédente à l’imprimante. Attendez un instant, puis imprimez de nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>WordLabel</name>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says a slot of the sheet holds before anything is put there.</extracomment>
+        <translation>vide</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>pyramid</source>
+        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a square pyramid. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <translation>pyramide</translation>
+    </message>
+    <message>
+        <source>sphere</source>
+        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a ball. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <translation>boule</translation>
+    </message>
+    <message>
+        <source>cube</source>
+        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cube. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <translation>cube</translation>
+    </message>
+    <message>
+        <source>cuboid</source>
+        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a box shape, a rectangular block (a cuboid). The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <translation>pavé</translation>
+    </message>
+    <message>
+        <source>cone</source>
+        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cone standing on its base. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <translation>cône</translation>
+    </message>
+    <message>
+        <source>cylinder</source>
+        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cylinder. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <translation>cylindre</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</comment>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</comment>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</comment>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</comment>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>A word that a young pupil reads and clicks: the picture drawn at full size. The plain word, as it stands alone; keep it short.</comment>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>A word that a young pupil reads and clicks: the picture drawn at half size. The plain word, as it stands alone; keep it short.</comment>
+        <translation>petit</translation>
+    </message>
+</context>
+</TS>

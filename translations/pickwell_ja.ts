@@ -1,0 +1,286 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>CupsPrintJob</name>
+    <message>
+        <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
+        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
+        <translation>プリントは印刷されませんでした：プリンター用のページを用意できませんでした。もう一度印刷してください。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
+        <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
+        <translation>プリントは印刷されませんでした：プリンターが登録されていません。プリンターを追加してから、もう一度印刷してください。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
+        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
+        <translation>プリントは印刷されませんでした：通常使うプリンターが選ばれていません。一台選んでから、もう一度印刷してください。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name, as the print system calls it.</extracomment>
+        <translation>プリントは印刷されませんでした：プリンター「%1」はジョブを受け付けていません。受け付けるようにしてから、もう一度印刷してください。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; is stopped. Start it again, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name.</extracomment>
+        <translation>プリントは印刷されませんでした：プリンター「%1」は停止しています。再開してから、もう一度印刷してください。</translation>
+    </message>
+    <message>
+        <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
+        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
+        <translation>プリントは停止中のプリンター「%1」で待っています：プリンターが再開すると印刷されます。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
+        <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
+        <translation>プリントは印刷されませんでした：プリンター「%1」に拒否されました。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
+        <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
+        <translation>プリントは印刷されませんでした：プリンター「%1」に拒否されました：%2</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
+        <translation>プリントは印刷されませんでした：Pickwell はこのコンピューターの印刷システムにつながりません。印刷（CUPS）が動いているか確かめてから、もう一度印刷してください。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
+        <translation>プリントは印刷されませんでした：Pickwell は印刷サーバー「%1」につながりません。サーバーが動いていて、ネットワークでつながるか確かめてから、もう一度印刷してください。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
+        <translation>プリントは印刷されませんでした：このコンピューターの印刷システムが応答しません。印刷（CUPS）が動いているか確かめてから、もう一度印刷してください。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
+        <translation>プリントは印刷されませんでした：印刷サーバー「%1」が応答しません。サーバーが動いていて、ネットワークでつながるか確かめてから、もう一度印刷してください。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
+        <translation>プリントは印刷されませんでした：ページを送っている間に、このコンピューターの印刷システムが応答しなくなりました。印刷（CUPS）が動いているか確かめてから、もう一度印刷してください。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server; the connection broke while the page was sent.</extracomment>
+        <translation>プリントは印刷されませんでした：ページを送っている間に、印刷サーバー「%1」との接続が切れました。少したってから、もう一度印刷してください。</translation>
+    </message>
+    <message>
+        <source>The worksheet may not have printed: the print system on this computer stopped answering just as the page had been sent. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: the page went out whole, but no one can tell whether it arrived; %1 is the printer&apos;s name.</extracomment>
+        <translation>プリントは印刷されていないかもしれません：ページを送り終えたところで、このコンピューターの印刷システムが応答しなくなりました。二枚出ないように、もう一度印刷する前にプリンター「%1」の待ち行列を見てください。</translation>
+    </message>
+    <message>
+        <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
+        <translation>プリントは印刷されていないかもしれません：ページを送り終えたところで、印刷サーバー「%1」が応答しなくなりました。二枚出ないように、もう一度印刷する前にプリンター「%2」の待ち行列を見てください。</translation>
+    </message>
+</context>
+<context>
+    <name>FormMain</name>
+    <message>
+        <source>Name:</source>
+        <extracomment>The label before the box where the pupil types their name, in large type (24 points, about 100 pixels wide); the printed page puts it before the name too. Keep it short.</extracomment>
+        <translation>なまえ</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>The menu command that clears the sheet to start again. The &amp; marks its access key (Alt and that letter): choose one the other two commands do not use.</extracomment>
+        <translation>新規(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <extracomment>The menu command that prints the sheet; &amp; marks its access key.</extracomment>
+        <translation>印刷(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <extracomment>The menu command that ends the program; &amp; marks its access key.</extracomment>
+        <translation>終了(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>What a screen reader calls the menu bar.</extracomment>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <extracomment>What a screen reader calls the window&apos;s inside, which holds the whole worksheet.</extracomment>
+        <translation>プリント</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <extracomment>The small title over the group of shape words.</extracomment>
+        <translation>かたち</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <extracomment>The small title over the group of colour words.</extracomment>
+        <translation>いろ</translation>
+    </message>
+    <message>
+        <source>Sizes</source>
+        <extracomment>The small title over the group of size words (big, small).</extracomment>
+        <translation>おおきさ</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <extracomment>The small title over the six grey pictures of solids to choose from.</extracomment>
+        <translation>え</translation>
+    </message>
+    <message>
+        <source>Sentences</source>
+        <extracomment>The small title over the worksheet: six rows, each a picture and its three words, read as a sentence.</extracomment>
+        <translation>ぶん</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <extracomment>The heading over the sheet&apos;s column of shape words (small bold type, also printed).</extracomment>
+        <translation>かたち</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <extracomment>The heading over the sheet&apos;s column of colour words.</extracomment>
+        <translation>いろ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <extracomment>The heading over the sheet&apos;s column of size words.</extracomment>
+        <translation>おおきさ</translation>
+    </message>
+    <message>
+        <source>row %1 picture</source>
+        <extracomment>What a screen reader calls the sheet&apos;s picture slot of row %1 (counted from 1).</extracomment>
+        <translation>%1 行目の絵</translation>
+    </message>
+    <message>
+        <source>row %1 shape</source>
+        <extracomment>What a screen reader calls the sheet&apos;s slot for the shape word of row %1.</extracomment>
+        <translation>%1 行目のかたち</translation>
+    </message>
+    <message>
+        <source>row %1 colour</source>
+        <extracomment>What a screen reader calls the sheet&apos;s slot for the colour word of row %1.</extracomment>
+        <translation>%1 行目のいろ</translation>
+    </message>
+    <message>
+        <source>row %1 size</source>
+        <extracomment>What a screen reader calls the sheet&apos;s slot for the size word of row %1.</extracomment>
+        <translation>%1 行目のおおきさ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>What a screen reader calls the box where the pupil types their name.</extracomment>
+        <translation>なまえ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes a message.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>for row %1</source>
+        <extracomment>What a screen reader says of a source picture while the picture slot of row %1 waits for one (rows counted from 1).</extracomment>
+        <translation>%1 行目</translation>
+    </message>
+    <message>
+        <source>for row %1: %2</source>
+        <extracomment>What a screen reader says of each word of the group that waits: for the slot of row %1, whose picture %2 shows (&quot;red small cube&quot;).</extracomment>
+        <translation>%1 行目：%2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>What a screen reader says the sheet&apos;s picture slot shows: %1 the colour word, %2 the size word, %3 the shape word, as the pupil would say it (&quot;red small cube&quot;). Put them in your language&apos;s order; the words stay as they are.</extracomment>
+        <translation>%1の%2%3</translation>
+    </message>
+    <message>
+        <source>The worksheet went to the printer.</source>
+        <extracomment>Said by a screen reader once Print has handed the page to the print system.</extracomment>
+        <translation>プリントをプリンターに送りました。</translation>
+    </message>
+    <message>
+        <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>
+        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
+        <translation>Pickwell はまだ前のプリントをプリンターに送っています。少し待ってから、もう一度印刷してください。</translation>
+    </message>
+</context>
+<context>
+    <name>WordLabel</name>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says a slot of the sheet holds before anything is put there.</extracomment>
+        <translation>から</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>pyramid</source>
+        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a square pyramid. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <translation>角すい</translation>
+    </message>
+    <message>
+        <source>sphere</source>
+        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a ball. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <translation>球</translation>
+    </message>
+    <message>
+        <source>cube</source>
+        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cube. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <translation>立方体</translation>
+    </message>
+    <message>
+        <source>cuboid</source>
+        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a box shape, a rectangular block (a cuboid). The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <translation>直方体</translation>
+    </message>
+    <message>
+        <source>cone</source>
+        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cone standing on its base. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <translation>円すい</translation>
+    </message>
+    <message>
+        <source>cylinder</source>
+        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cylinder. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <translation>円柱</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</comment>
+        <translation>あか</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</comment>
+        <translation>みどり</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</comment>
+        <translation>きいろ</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</comment>
+        <translation>あお</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>A word that a young pupil reads and clicks: the picture drawn at full size. The plain word, as it stands alone; keep it short.</comment>
+        <translation>大きい</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>A word that a young pupil reads and clicks: the picture drawn at half size. The plain word, as it stands alone; keep it short.</comment>
+        <translation>小さい</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/captionLabel.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+CaptionLabel::CaptionLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void CaptionLabel::paintEvent(QPaintEvent *)
+{
+    // In place of QLabel's own paint (tst_language checks that every caption's ink lies inside
+    // its label, in every language).
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    const QFontMetricsF metrics(font());
+    const QRectF area = contentsRect();
+    const qreal width = metrics.horizontalAdvance(text());
+    const qreal left =
+        (alignment() & Qt::AlignHCenter) ? area.left() + (area.width() - width) / 2 : area.left();
+    painter.drawText(QPointF(left, area.top() + metrics.ascent()), text());
+}

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+const QString Folder = QStringLiteral(":/i18n");
+const QString Prefix = QStringLiteral("pickwell_");
+
+} // namespace
+
+QString ChooseCatalogue(const QStringList &uiLanguages, const QStringList &catalogues)
+{
+    for (const QString &wanted : uiLanguages) {
+        // "pt-BR", "zh-Hans-CN", "de": the language, a script perhaps, a country perhaps.
+        const QStringList parts = QString(wanted)
+                                      .replace(QLatin1Char('-'), QLatin1Char('_'))
+                                      .split(QLatin1Char('_'), Qt::SkipEmptyParts);
+        if (parts.isEmpty())
+            continue;
+        const QString language = parts.first().toLower();
+        // English is the program's own language: a desktop that puts it first gets it.
+        if (language == QLatin1String("en") || language == QLatin1String("c"))
+            return {};
+        QStringList tries;
+        if (parts.size() > 1)
+            tries << language + QLatin1Char('_') + parts.last().toUpper();
+        tries << language;
+        for (const QString &each : tries)
+            if (catalogues.contains(each))
+                return each;
+        for (const QString &each : catalogues)
+            if (each.startsWith(language + QLatin1Char('_')))
+                return each;
+    }
+    return {};
+}
+
+QStringList Catalogues()
+{
+    QStringList names;
+    for (const QString &file : QDir(Folder).entryList({Prefix + QStringLiteral("*.qm")}))
+        names << file.mid(Prefix.size()).chopped(3);
+    return names;
+}
+
+QString LoadLanguage(QCoreApplication &application)
+{
+    const QString chosen = ChooseCatalogue(QLocale::system().uiLanguages(), Catalogues());
+    if (chosen.isEmpty())
+        return {};
+    auto *catalogue = new QTranslator(&application);
+    if (!catalogue->load(Prefix + chosen, Folder)) {
+        delete catalogue;
+        return {};
+    }
+    QCoreApplication::installTranslator(catalogue);
+    return chosen;
+}

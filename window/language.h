@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+// The catalogue for the first of the desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as
+// QLocale::system().uiLanguages() gives them) that Pickwell has one for: the language and
+// country as given ("pt_BR"), else the language alone, else another country's catalogue of the
+// same language (pt_PT takes pt_BR); English where a language comes first that is English, or
+// none has one. Empty for English. The catalogues are embedded in the program.
+QString ChooseCatalogue(const QStringList &uiLanguages, const QStringList &catalogues);
+
+// The catalogues Pickwell has, by their names ("de", "pt_BR").
+QStringList Catalogues();
+
+// Installs the pupil's language on the application, before the window is made; the name of the
+// catalogue, or empty for English.
+QString LoadLanguage(QCoreApplication &application);
