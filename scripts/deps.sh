@@ -21,7 +21,8 @@ desktops) packages=("${build[@]}" openbox xfwm4 metacity mutter kwin-x11 kwin-st
 # dpkg-shlibdeps (dpkg-dev) and file fill in the package's dependencies; Xvfb and xdotool try
 # the installed program; ImageMagick takes the README's screenshots.
 package) packages=("${build[@]}" dpkg-dev file xvfb xauth xdotool lintian) ;;
-screenshots) packages=("${build[@]}" cups-daemon cups-client poppler-utils xvfb xauth xdotool imagemagick) ;;
+screenshots) packages=("${build[@]}" cups-daemon cups-client poppler-utils xvfb xauth xdotool imagemagick
+    python3-xlib fonts-noto-cjk) ;;
 bench) packages=("${build[@]}" libbenchmark-dev xvfb xauth time cups-daemon cups-client libx11-dev libxtst-dev libxdamage-dev libxfixes-dev) ;;
 valgrind) packages=(valgrind) ;;
 *)

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Pickwell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Remakes the README's two pictures from the real program: docs/worksheet.png, the window with a
-# worksheet half done, and docs/printout.png, the page that Print sends to the default printer.
+# Remakes the README's pictures from the real program: docs/worksheet.png, the window with a
+# worksheet half done, and docs/printout.png, the page that Print sends to the default printer;
+# and the same in German, Greek, Russian and Japanese (docs/worksheet-de.png, docs/printout-de.png
+# and so on).
 # Pickwell runs on a virtual X server and is worked with xdotool as a pupil works it with the
 # mouse, its colours and sizes drawn from a fixed seed (tools/fixedSeedPickwell.cpp) so that the
 # pictures change only when the window or the page does; it prints to a private CUPS server (tests/cups/cupsFixture.sh) whose queue keeps each
@@ -30,7 +32,9 @@ mkdir -p "$work/home" docs
 export HOME=$work/home XDG_RUNTIME_DIR=$work/home WORK=$work
 chmod 700 "$work/home"
 
-xvfb-run -a -s '-screen 0 800x600x24' bash -c '
+# One language: its LANG, and what its pictures' names end in.
+shoot() {
+LANG=$1 SUFFIX=$2 xvfb-run -a -s '-screen 0 800x600x24' bash -c '
 set -euo pipefail
 build/tools/fixedSeedPickwell &
 pid=$!
@@ -70,16 +74,27 @@ words 0 6
 click 5677 5640
 xdotool type --delay 40 "Alex"
 sleep 0.5
-import -window "$wid" docs/worksheet.png
+import -window "$wid" "docs/worksheet$SUFFIX.png"
 
-xdotool key --clearmodifiers alt+p
+# Print from the menu by the keyboard, whatever its access key is in the language: a lone Alt
+# takes the menu bar to its first command, the arrow to the second.
+xdotool key --clearmodifiers alt
+sleep 0.2
+xdotool key Right Return
 for ((i = 0; i < 300; ++i)); do
     job=$(ls "$WORK"/cups/out/job-*.pdf 2>/dev/null | head -n 1) && [ -n "$job" ] && break
     sleep 0.1
 done
 [ -n "${job:-}" ] || { echo "no job reached the printer" >&2; exit 1; }
-pdftoppm -png -r 60 -singlefile "$job" docs/printout
-xdotool key --clearmodifiers alt+e
+pdftoppm -png -r 60 -singlefile "$job" "docs/printout$SUFFIX"
+rm -f "$WORK"/cups/out/job-*.pdf
+# End, by the window manager'"'"'s close: its access key is another in each language.
+/usr/bin/python3 tests/desktops/closeWindow.py "$wid"
 wait "$pid"
 '
-echo "wrote docs/worksheet.png and docs/printout.png"
+}
+shoot C.UTF-8 ""
+for language in de_DE el_GR ru_RU ja_JP; do
+    shoot "$language.UTF-8" "-${language%_*}"
+done
+echo "wrote docs/worksheet*.png and docs/printout*.png"

@@ -77,9 +77,11 @@ QString MissingGlyphs(const QString &text, const QFont &font)
 {
     QTextLayout layout(text, font);
     layout.beginLayout();
-    layout.createLine();
+    layout.createLine().setLineWidth(1e6);
     layout.endLayout();
     QString missing;
+    if (layout.glyphRuns().isEmpty() && !text.isEmpty())
+        return QStringLiteral("(not laid out)");
     for (const QGlyphRun &run : layout.glyphRuns())
         for (quint32 glyph : run.glyphIndexes())
             if (glyph == 0)
@@ -248,8 +250,9 @@ void TstLanguage::everyCaptionFitsItsElement()
         const QFontMetricsF metrics(word->font());
         QTextLayout layout(word->text(), word->font());
         layout.beginLayout();
-        layout.createLine();
+        layout.createLine().setLineWidth(1e6);
         layout.endLayout();
+        QVERIFY(!layout.glyphRuns().isEmpty());
         for (const QGlyphRun &run : layout.glyphRuns()) {
             // Drawn on the label's own face's baseline.
             const QRectF ink =
