@@ -20,6 +20,7 @@
 #include "tests/support/pdfPage.h"
 #include "tests/support/sheetProbe.h"
 #include "tests/support/testMain.h"
+#include "window/language.h"
 
 #include <QApplication>
 #include <QFile>
@@ -175,11 +176,11 @@ QString Describe(const Event &event, const FormMain &form)
     case Action::NewFromMenu:
         return QStringLiteral("menu New");
     case Action::NewByKey:
-        return QStringLiteral("Alt+N");
+        return QKeySequence::mnemonic(activity::NewCommand).toString();
     case Action::PrintFromMenu:
         return QStringLiteral("menu Print");
     case Action::PrintByKey:
-        return QStringLiteral("Alt+P");
+        return QKeySequence::mnemonic(activity::PrintCommand).toString();
     case Action::Type:
         return QStringLiteral("type \"%1\" into txtName").arg(event.text);
     case Action::ClearName:
@@ -268,14 +269,14 @@ public:
             model.New();
             break;
         case Action::NewByKey:
-            AccessKey(Qt::Key_N);
+            AccessKey(activity::NewCommand);
             model.New();
             break;
         case Action::PrintFromMenu:
             Print([this] { form.Sheet().ui.menuPrint->trigger(); });
             break;
         case Action::PrintByKey:
-            Print([this] { AccessKey(Qt::Key_P); });
+            Print([this] { AccessKey(activity::PrintCommand); });
             break;
         case Action::Type:
             Type(event.text);
@@ -399,12 +400,14 @@ private:
         return m_folder.filePath(QStringLiteral("sheet-%1.pdf").arg(m_prints));
     }
 
-    void AccessKey(Qt::Key key)
+    // The access key of a menu command, in the language shown.
+    void AccessKey(const QString &command)
     {
         // Access keys reach the menu only in the active window.
         if (QApplication::activeWindow() != &form)
             m_problems << QStringLiteral("window: not active for an access key");
-        QTest::keyClick(&form, key, Qt::AltModifier);
+        const QKeySequence key = QKeySequence::mnemonic(command);
+        QTest::keyClick(&form, key[0].key(), Qt::AltModifier);
     }
 
     template <typename How> void Print(How how)
@@ -713,7 +716,8 @@ void TstRandomEvents::theComparisonSeesAChangedWindow()
     QCOMPARE(window.model.focus, (activity::Slot{0, Column::Shape}));
     QVERIFY(window.form.Sheet().ui.picRandom[0]->SurfaceImage() != Blank());
     QCOMPARE(Identify(window.form.Sheet().ui.picRandom[0]->SurfaceImage()),
-             QStringLiteral("the small green cone of picImage(2)"));
+             QStringLiteral("the %1 %2 %3 of picImage(2)")
+                 .arg(activity::SizeWords[1], activity::ColourWords[1], activity::ShapeWords[4]));
 }
 
 void TstRandomEvents::randomEventsAgreeWithTheModel()
@@ -791,5 +795,24 @@ void TstRandomEvents::randomEventsAgreeWithTheModel()
     QFAIL(qPrintable(report));
 }
 
-PICKWELL_TEST_MAIN(TstRandomEvents)
+int main(int argc, char *argv[])
+{
+    OffscreenUnlessChosen();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    // In another language (PICKWELL_CATALOGUE): the window as the program starts in it, and the
+    // model's words as the catalogue's translator wrote them.
+    const QString catalogue = qEnvironmentVariable("PICKWELL_CATALOGUE");
+    if (!catalogue.isEmpty()) {
+        if (LoadLanguage(app) != catalogue ||
+            !activity::UseWordsOf(QStringLiteral(PICKWELL_SOURCE_DIR "/translations/pickwell_%1.ts")
+                                      .arg(catalogue))) {
+            qCritical("no catalogue %s for the language given", qPrintable(catalogue));
+            return 1;
+        }
+    }
+    TstRandomEvents test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_randomEvents.moc"

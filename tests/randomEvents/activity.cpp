@@ -5,18 +5,65 @@
 
 #include "tests/support/hueTable.h"
 
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <map>
+
 namespace activity {
 
 const QString EmptyCaption = QStringLiteral("...............");
 
-const std::array<QString, 6> ShapeWords{QStringLiteral("pyramid"), QStringLiteral("sphere"),
-                                        QStringLiteral("cube"),    QStringLiteral("cuboid"),
-                                        QStringLiteral("cone"),    QStringLiteral("cylinder")};
+std::array<QString, 6> ShapeWords{QStringLiteral("pyramid"), QStringLiteral("sphere"),
+                                  QStringLiteral("cube"),    QStringLiteral("cuboid"),
+                                  QStringLiteral("cone"),    QStringLiteral("cylinder")};
 // The words of the hue table, so that a colour's word and its hue cannot part.
-const std::array<QString, 4> ColourWords{
-    QLatin1String(HueTable[0].word), QLatin1String(HueTable[1].word),
-    QLatin1String(HueTable[2].word), QLatin1String(HueTable[3].word)};
-const std::array<QString, 2> SizeWords{QStringLiteral("big"), QStringLiteral("small")};
+std::array<QString, 4> ColourWords{QLatin1String(HueTable[0].word), QLatin1String(HueTable[1].word),
+                                   QLatin1String(HueTable[2].word),
+                                   QLatin1String(HueTable[3].word)};
+std::array<QString, 2> SizeWords{QStringLiteral("big"), QStringLiteral("small")};
+
+QString NewCommand = QStringLiteral("&New");
+QString PrintCommand = QStringLiteral("&Print");
+
+bool UseWordsOf(const QString &catalogue)
+{
+    QFile file(catalogue);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // The translations of the context "Words", by their English words.
+    std::map<QString, QString> words;
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation") &&
+                 (context == QLatin1String("Words") || source.startsWith(QLatin1Char('&'))))
+            words[source] = xml.readElementText();
+    }
+    auto take = [&words](auto &list) {
+        for (QString &word : list) {
+            const auto found = words.find(word);
+            if (found == words.end() || found->second.isEmpty())
+                return false;
+            word = found->second;
+        }
+        return true;
+    };
+    std::array<QString *, 2> commands{&NewCommand, &PrintCommand};
+    for (QString *command : commands) {
+        const auto found = words.find(*command);
+        if (found == words.end())
+            return false;
+        *command = found->second;
+    }
+    return take(ShapeWords) && take(ColourWords) && take(SizeWords);
+}
 
 int WordKind(Column column)
 {

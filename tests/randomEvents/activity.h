@@ -18,10 +18,20 @@ constexpr int Rows = 6;
 // The caption of a word slot that has not been filled yet.
 extern const QString EmptyCaption;
 
-extern const std::array<QString, 6> ShapeWords;
+// The words in English, or in the language of a catalogue (UseWordsOf).
+extern std::array<QString, 6> ShapeWords;
 // In the order of the Colours group, the order in which the colour draw picks them.
-extern const std::array<QString, 4> ColourWords;
-extern const std::array<QString, 2> SizeWords;
+extern std::array<QString, 4> ColourWords;
+extern std::array<QString, 2> SizeWords;
+
+// The menu's New and Print commands, with their access keys ("&New"), in the same language.
+extern QString NewCommand;
+extern QString PrintCommand;
+
+// Takes the words and the commands from a catalogue's file (translations/pickwell_<language>.ts),
+// read as a translator wrote it, for a window that speaks that language. False if the file does not
+// give all twelve.
+bool UseWordsOf(const QString &catalogue);
 
 // The source pictures from top to bottom: their files and the shape word that names each.
 constexpr std::array<const char *, 6> PictureFiles{"pyramid", "cylinder", "cone",
