@@ -7,14 +7,15 @@
 # Wayland alone. Every check prints one line, "ok" or "FAIL"; any failure fails the run.
 #
 # Usage: checkDesktops.sh BUILD_DIR OUT_DIR [DESKTOP...]
-#   DESKTOP: openbox xfwm4 metacity mutter kwin weston-xwayland weston-wayland (default: all)
+#   DESKTOP: openbox xfwm4 metacity mutter kwin weston-xwayland weston-wayland, and openbox-de,
+#   openbox with Pickwell in German (default: all)
 #   OUT_DIR receives a screenshot of each desktop and the logs.
 set -uo pipefail
 build=$(realpath "$1")
 out=$(realpath -m "$2")
 shift 2
 desktops=("$@")
-((${#desktops[@]})) || desktops=(openbox xfwm4 metacity mutter kwin weston-xwayland weston-wayland)
+((${#desktops[@]})) || desktops=(openbox xfwm4 metacity mutter kwin weston-xwayland weston-wayland openbox-de)
 here=$(dirname "$(realpath "$0")")
 program=$build/pickwell
 entry=$here/../../packaging/org.pickwell.pickwell.desktop
@@ -139,7 +140,7 @@ start_session_bus() {
 start_window_manager() {
     local log=$out/$desktop-wm.log
     case $desktop in
-    openbox) openbox >"$log" 2>&1 & ;;
+    openbox | openbox-de) openbox >"$log" 2>&1 & ;;
     xfwm4) xfwm4 --compositor=off >"$log" 2>&1 & ;;
     metacity) metacity --no-composite >"$log" 2>&1 & ;;
     mutter) mutter --x11 --replace >"$log" 2>&1 & ;;
@@ -171,7 +172,7 @@ start_other_window() {
 
 start_pickwell() {
     # As the menu starts it: no platform chosen, so the program's own preference holds.
-    env -u QT_QPA_PLATFORM "$program" >"$out/$desktop-pickwell.log" 2>&1 &
+    env -u QT_QPA_PLATFORM "${language[@]}" "$program" >"$out/$desktop-pickwell.log" 2>&1 &
     pid=$!
     pids+=("$pid")
 }
@@ -346,6 +347,9 @@ for desktop in "${desktops[@]}"; do
         export XDG_RUNTIME_DIR=$tmp/runtime
         mkdir -m 700 "$XDG_RUNTIME_DIR"
         unset WAYLAND_DISPLAY
+        # Pickwell in another language, the same checks (the desktop's own tools stay in theirs).
+        language=()
+        [ "$desktop" = openbox-de ] && language=(LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=)
         case $desktop in
         weston-xwayland) check_weston_xwayland ;;
         weston-wayland) check_weston_wayland ;;
