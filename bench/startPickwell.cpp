@@ -4,6 +4,7 @@
 // Pickwell's start-up as main.cpp does it, ending at the first paint of the window.
 #include "bench/firstPaint.h"
 #include "window/formMain.h"
+#include "window/language.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("pickwell"));
     QGuiApplication::setDesktopFileName(QStringLiteral("pickwell"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pickwell.png")));
+    LoadLanguage(app);
 
     FirstPaint::Step("application");
 
