@@ -20,11 +20,13 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -89,12 +91,89 @@ QString MissingGlyphs(const QString &text, const QFont &font)
     return missing;
 }
 
+// Qt's PDF gives some Chinese characters' text as the radicals that share their glyphs (the page
+// shows the right ones): the Kangxi radicals, which compatibility normalisation reads as the
+// characters, and two of the supplement's, which it leaves alone.
+QString AsRead(const QString &text)
+{
+    QString read = text.normalized(QString::NormalizationForm_KC);
+    read.replace(QChar(0x2ED3), QChar(0x957F)); // long, as in the long box
+    read.replace(QChar(0x2EE9), QChar(0x9EC4)); // yellow
+    return read;
+}
+
 std::vector<const WordLabel *> AllWords(const FormElements &ui)
 {
     std::vector<const WordLabel *> all(ui.lblShape.begin(), ui.lblShape.end());
     all.insert(all.end(), ui.lblColour.begin(), ui.lblColour.end());
     all.insert(all.end(), ui.lblSize.begin(), ui.lblSize.end());
     return all;
+}
+
+// The text drawn alone in a face, as pixels.
+QImage Drawn(const QString &text, const QFont &font)
+{
+    QImage image(96, 96, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter, text);
+    return image;
+}
+
+// Where an image is darker than its background, as a mask cropped to the ink. A disabled word's
+// grey stands about 60 levels below its background.
+QImage Ink(const QImage &image, QRgb background, int darker = 96)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(background) - qGray(image.pixel(x, y)) > darker)
+                box |= QRect(x, y, 1, 1);
+    QImage mask(box.size().expandedTo({1, 1}), QImage::Format_Grayscale8);
+    mask.fill(0);
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            if (qGray(background) - qGray(image.pixel(box.x() + x, box.y() + y)) > darker)
+                mask.setPixel(x, y, 255);
+    return box.isEmpty() ? QImage() : mask;
+}
+
+// How far two inks are the same: shared pixels over pixels of either, set at the same top left.
+double Overlap(const QImage &a, const QImage &b)
+{
+    int both = 0, either = 0;
+    for (int y = 0; y < std::max(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::max(a.width(), b.width()); ++x) {
+            const bool inA = a.rect().contains(x, y) && qGray(a.pixel(x, y)) > 0;
+            const bool inB = b.rect().contains(x, y) && qGray(b.pixel(x, y)) > 0;
+            both += inA && inB;
+            either += inA || inB;
+        }
+    return either == 0 ? 0 : double(both) / either;
+}
+
+// Works all six rows, so that every word of the language is on the sheet and on its page.
+void WorkEveryWord(TestSheet &sheet)
+{
+    FormMain &form = *sheet.form;
+    const FormElements &ui = form.Sheet().ui;
+    auto clickWord = [](const auto &labels, const QString &word) {
+        for (WordLabel *label : labels)
+            if (label->text() == word)
+                Click(label);
+    };
+    for (int row = 0; row < RowCount; ++row) {
+        sheet.random->ScriptChoice(row % 2 == 1, row % 4);
+        Click(ui.picImage[row]);
+        const SheetState &state = form.Sheet().state;
+        clickWord(ui.lblShape, state.ShapeAnswer[row]);
+        clickWord(ui.lblColour, state.ColourAnswer[row]);
+        clickWord(ui.lblSize, state.SizeAnswer[row]);
+    }
+    // Colours 0 to 3 and both sizes have been drawn, and every picture chosen once.
+    QCOMPARE(ui.lblRandomSize[RowCount - 1]->text(), ui.lblSize[1]->text());
 }
 
 } // namespace
@@ -110,6 +189,7 @@ private slots:
     void everyCaptionFitsItsElement();
     void everyPrintedWordFitsItsZone();
     void noCharacterIsMissing();
+    void everyWordIsDrawnWhereItStands();
 };
 
 void TstLanguage::theDesktopsLanguageIsChosen()
@@ -191,18 +271,16 @@ void TstLanguage::aRowIsWorkedAndPrintedInIt()
     ui.txtName->setText(QStringLiteral("Ann"));
     ui.menuPrint->trigger();
     QVERIFY(QFile::exists(pdf));
-    // Qt's PDF gives some Chinese characters' text as the radicals that share their glyphs (the
-    // page shows the right ones); compatibility normalisation reads them as the characters.
     QString page;
     for (const PdfWord &word : PdfWords(pdf))
         page += word.text;
-    page = page.normalized(QString::NormalizationForm_KC);
+    page = AsRead(page);
     // The page reads as the window does: its headings, the row's words, the name's label.
     for (const QString &expected :
          {Shown("FormMain", "Shape"), Shown("FormMain", "Colour"), Shown("FormMain", "Size"),
           Shown("Words", "cube"), Shown("Words", "blue"), Shown("Words", "small"),
           Shown("FormMain", "Name:") + QStringLiteral("Ann")}) {
-        QString compact = expected.normalized(QString::NormalizationForm_KC);
+        QString compact = AsRead(expected);
         compact.remove(QLatin1Char(' '));
         QVERIFY2(page.contains(compact), qPrintable(compact + QStringLiteral(" in ") + page));
     }
@@ -316,6 +394,87 @@ void TstLanguage::noCharacterIsMissing()
     for (const QAction *item : sheet.form->menuBar()->actions())
         check(item->text(), sheet.form->menuBar()->font());
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+}
+
+// Each word drawn where it stands, in the window and on the page rendered back, with no character
+// shown as the empty box of a face that lacks it.
+void TstLanguage::everyWordIsDrawnWhereItStands()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    TestSheet sheet(std::make_unique<FilePrintJob>(pdf));
+    FormMain &form = *sheet.form;
+    const FormElements &ui = form.Sheet().ui;
+    WorkEveryWord(sheet);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The words to choose from, the words the rows now hold, the headings and the name's label.
+    std::vector<std::pair<const QWidget *, QString>> captions;
+    for (const WordLabel *word : AllWords(ui))
+        captions.emplace_back(word, word->text());
+    for (int row = 0; row < RowCount; ++row)
+        for (const WordLabel *slot :
+             {ui.lblRandomShape[row], ui.lblRandomColour[row], ui.lblRandomSize[row]})
+            captions.emplace_back(slot, slot->text());
+    for (const QLabel *label : {ui.lblMisc[0], ui.lblMisc[1], ui.lblMisc[2], ui.Label1})
+        captions.emplace_back(label, label->text());
+
+    const QImage window = form.grab().toImage();
+    for (const auto &[element, text] : captions) {
+        // No character is drawn as a character that no face has.
+        const QImage box = Drawn(QString(QChar(0x0378)), element->font());
+        for (const QChar c : text)
+            QVERIFY2(Drawn(c, element->font()) != box, qPrintable(text + c));
+        // Its ink stands in the element's place, as wide as the caption.
+        const QImage shown = window.copy(QRect(element->mapTo(&form, QPoint()), element->size()));
+        const QImage ink = Ink(shown, shown.pixel(0, 0), 32);
+        const double advance = QFontMetricsF(element->font()).horizontalAdvance(text);
+        QVERIFY2(
+            !ink.isNull() && ink.width() >= advance * 0.6 && ink.width() <= advance + 2,
+            qPrintable(QStringLiteral("%1: %2 of %3").arg(text).arg(ink.width()).arg(advance)));
+    }
+
+    ui.txtName->setText(QStringLiteral("Ann"));
+    ui.menuPrint->trigger();
+    constexpr int Dpi = 200;
+    const QImage page = RenderPage(pdf, Dpi);
+    QVERIFY(!page.isNull());
+    QFont face;
+    face.setFamilies(ui.lblRandomShape[0]->font().families());
+    face.setPointSizeF(PointSize(ui.lblRandomShape[0]->font()));
+    std::vector<PdfWord> onPage = PdfWords(pdf);
+    for (const WordLabel *word : AllWords(ui)) {
+        // The first row that holds the word, by its text as the page gives it back.
+        const QString text = AsRead(word->text());
+        const auto found = std::find_if(onPage.begin(), onPage.end(),
+                                        [&](const PdfWord &w) { return AsRead(w.text) == text; });
+        QVERIFY2(found != onPage.end(), qPrintable(text));
+        const double scale = Dpi / 72.0;
+        const QRect where = QRectF(found->left * scale - 4, found->top * scale - 4,
+                                   found->width * scale + 8, found->height * scale + 8)
+                                .toAlignedRect();
+        const QImage printed = Ink(page.copy(where), qRgb(255, 255, 255));
+        // The same word set in the page's face at the page's resolution, by Qt.
+        QImage expected(where.size() * 2, QImage::Format_RGB32);
+        expected.setDotsPerMeterX(qRound(Dpi / 0.0254));
+        expected.setDotsPerMeterY(qRound(Dpi / 0.0254));
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            painter.setFont(face);
+            painter.drawText(expected.rect(), Qt::AlignCenter, word->text());
+        }
+        const QImage set = Ink(expected, qRgb(255, 255, 255));
+        QVERIFY2(!printed.isNull(), qPrintable(text));
+        const double overlap = Overlap(printed, set);
+        QVERIFY2(overlap > 0.5 && std::abs(printed.width() - set.width()) <= set.width() / 8 + 2,
+                 qPrintable(QStringLiteral("%1: overlap %2, %3 against %4 pixels wide")
+                                .arg(text)
+                                .arg(overlap)
+                                .arg(printed.width())
+                                .arg(set.width())));
+    }
 }
 
 int main(int argc, char *argv[])
