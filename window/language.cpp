@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <memory>
+
 namespace {
 
 const QString Folder = QStringLiteral(":/i18n");
@@ -55,11 +57,11 @@ QString LoadLanguage(QCoreApplication &application)
     const QString chosen = ChooseCatalogue(QLocale::system().uiLanguages(), Catalogues());
     if (chosen.isEmpty())
         return {};
-    auto *catalogue = new QTranslator(&application);
-    if (!catalogue->load(Prefix + chosen, Folder)) {
-        delete catalogue;
+    // The application owns the catalogue once it is loaded, and keeps it for as long as it runs.
+    auto catalogue = std::make_unique<QTranslator>();
+    if (!catalogue->load(Prefix + chosen, Folder))
         return {};
-    }
-    QCoreApplication::installTranslator(catalogue);
+    catalogue->setParent(&application);
+    QCoreApplication::installTranslator(catalogue.release());
     return chosen;
 }
