@@ -3,20 +3,20 @@
 
 #pragma once
 
+#include "window/sheetState.h"
+
 #include <QString>
+
+#include <cstdint>
+
+class QWidget;
+struct FormElements;
 
 // Tells Qt's accessibility how to present the program's own elements (the word labels, group
 // frames and picture boxes): a word is heard by its caption and a slot by its name and what it
 // holds, a picture box is a picture and a group is heard by its title. Call it before the
 // elements are made; calling it again changes nothing. Qt forgets it with the application object.
 void PresentElementsAccessibly();
-
-#include "window/sheetState.h"
-
-#include <cstdint>
-
-class QWidget;
-struct FormElements;
 
 // While the group of a column waits, its words (or source pictures) are heard as being for the
 // slot that waits: "for row 1: red small cube", "for row 2".

@@ -354,7 +354,6 @@ void MakeElements(QMainWindow &window, FormElements &ui)
     const std::array<int, 3> headingLefts{1200, 2580, 4020};
     for (std::size_t i = 0; i < headings.size(); ++i) {
         ui.lblMisc[i] = Named(new CaptionLabel(headings[i], ui.frmSentences), "lblMisc", int(i));
-        ui.lblMisc[i]->setTextFormat(Qt::PlainText);
         ui.lblMisc[i]->setGeometry(TwipsRect(headingLefts[i], 180, SlotWidth, 195));
         ui.lblMisc[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         ui.lblMisc[i]->setFont(SansFont(CaptionPoints, true));

@@ -42,7 +42,6 @@ public:
     // The marker of that name; one with no frame if there is none.
     Marker MarkerNamed(const QString &name);
 
-    QString MarkerName(int place) const { return m_markers[place].name; }
     // Where the marker is painted, in the frame's pixels.
     QRect MarkerRect(int place) const { return m_markers[place].rect; }
     bool MarkerVisible(int place) const { return m_markers[place].visible; }

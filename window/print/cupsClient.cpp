@@ -43,7 +43,6 @@ const CupsClient &Cups()
         resolve(c.collection, "ippGetCollection");
         resolve(c.integer, "ippGetInteger");
         resolve(c.deleteIpp, "ippDelete");
-        resolve(c.createJob, "cupsCreateJob");
         resolve(c.startDocument, "cupsStartDocument");
         resolve(c.writeRequestData, "cupsWriteRequestData");
         resolve(c.finishDocument, "cupsFinishDocument");

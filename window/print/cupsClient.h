@@ -35,7 +35,6 @@ struct CupsClient
     decltype(&::ippGetCollection) collection = nullptr;
     decltype(&::ippGetInteger) integer = nullptr;
     decltype(&::ippDelete) deleteIpp = nullptr;
-    decltype(&::cupsCreateJob) createJob = nullptr;
     decltype(&::cupsStartDocument) startDocument = nullptr;
     decltype(&::cupsWriteRequestData) writeRequestData = nullptr;
     decltype(&::cupsFinishDocument) finishDocument = nullptr;
