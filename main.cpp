@@ -1,25 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pickwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/formMain.h"
-#include "window/language.h"
-#include "window/platform.h"
-
-#include <QApplication>
-#include <QIcon>
+#include "window/application.h"
 
 int main(int argc, char *argv[])
 {
-    PreferX11Platform(argc, argv);
-    ExitPlainlyIfNoDisplay();
-    QApplication app(argc, argv);
-    DisplayOpened();
-    QApplication::setApplicationName(QStringLiteral("pickwell"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.pickwell.pickwell"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pickwell.png")));
-    LoadLanguage(app);
-
-    FormMain form;
-    form.show();
-    return app.exec();
+    return RunPickwell(argc, argv);
 }

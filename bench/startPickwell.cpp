@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     FirstPaint::Step("main");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pickwell"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("pickwell"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.pickwell.pickwell"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pickwell.png")));
     LoadLanguage(app);
 

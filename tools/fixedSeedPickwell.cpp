@@ -4,13 +4,8 @@
 // Pickwell as main.cpp starts it, but drawing its colours and sizes from a fixed seed instead of
 // the clock, so that scripts/screenshots.sh makes the README's pictures the same every time.
 
-#include "window/formMain.h"
-#include "window/language.h"
-#include "window/platform.h"
+#include "window/application.h"
 #include "window/randomSource.h"
-
-#include <QApplication>
-#include <QIcon>
 
 #include <memory>
 #include <random>
@@ -31,16 +26,5 @@ private:
 
 int main(int argc, char *argv[])
 {
-    PreferX11Platform(argc, argv);
-    ExitPlainlyIfNoDisplay();
-    QApplication app(argc, argv);
-    DisplayOpened();
-    QApplication::setApplicationName(QStringLiteral("pickwell"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.pickwell.pickwell"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pickwell.png")));
-    LoadLanguage(app);
-
-    FormMain form(std::make_unique<FixedSeed>());
-    form.show();
-    return app.exec();
+    return RunPickwell(argc, argv, std::make_unique<FixedSeed>());
 }
