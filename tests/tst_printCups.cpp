@@ -405,17 +405,7 @@ void TstPrintCups::aHeldAccessKeyPrintsOnePage()
 
 int main(int argc, char *argv[])
 {
-    // The private server must be chosen before anything asks CUPS which server to use, and the
-    // user's own printer settings must not leak in.
-    if (ChooseServer("pickwell-cups").isEmpty())
-        return 1;
-
-    OffscreenUnlessChosen();
-    QApplication app(argc, argv);
-    TstPrintCups test;
-    const int failed = QTest::qExec(&test, argc, argv);
-    EndServer();
-    return failed;
+    return RunWithServer<TstPrintCups>("pickwell-cups", argc, argv);
 }
 
 #include "tst_printCups.moc"

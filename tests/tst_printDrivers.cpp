@@ -316,17 +316,7 @@ void TstPrintDrivers::printsThroughTheDriver()
 
 int main(int argc, char *argv[])
 {
-    // The private server must be chosen before anything asks CUPS which server to use, and the
-    // user's own printer settings must not leak in.
-    if (ChooseServer("pickwell-drivers").isEmpty())
-        return 1;
-
-    OffscreenUnlessChosen();
-    QApplication app(argc, argv);
-    TstPrintDrivers test;
-    const int failed = QTest::qExec(&test, argc, argv);
-    EndServer();
-    return failed;
+    return RunWithServer<TstPrintDrivers>("pickwell-drivers", argc, argv);
 }
 
 #include "tst_printDrivers.moc"

@@ -477,17 +477,7 @@ void TstPrintServer::theWindowGoesWhileTheServerHangs()
 
 int main(int argc, char *argv[])
 {
-    // The private server must be chosen before anything asks CUPS which server to use, and the
-    // user's own printer settings must not leak in.
-    if (ChooseServer("pickwell-server").isEmpty())
-        return 1;
-
-    OffscreenUnlessChosen();
-    QApplication app(argc, argv);
-    TstPrintServer test;
-    const int failed = QTest::qExec(&test, argc, argv);
-    EndServer();
-    return failed;
+    return RunWithServer<TstPrintServer>("pickwell-server", argc, argv);
 }
 
 #include "tst_printServer.moc"

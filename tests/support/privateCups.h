@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tests/support/sheetProbe.h"
+#include "tests/support/testMain.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,20 @@ inline void WorkSheet(TestSheet &sheet)
     Click(form.Sheet().ui.lblSize[0]);
     Click(form.Sheet().ui.picImage[5]);
     form.Sheet().ui.txtName->setText(QStringLiteral("Ann"));
+}
+
+// A print test's main(): the private server is chosen before anything asks CUPS which server to
+// use, so that the user's own printer settings cannot leak in, and ended after the test.
+template <typename TestObject> int RunWithServer(const char *name, int argc, char *argv[])
+{
+    if (ChooseServer(name).isEmpty())
+        return 1;
+    OffscreenUnlessChosen();
+    QApplication app(argc, argv);
+    TestObject test;
+    const int failed = QTest::qExec(&test, argc, argv);
+    EndServer();
+    return failed;
 }
 
 } // namespace privateCups
