@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Pickwell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that a task needs, skipping those that are already there.
-# Usage: scripts/deps.sh build|run|test|desktops|bench|valgrind|package|screenshots
+# Usage: scripts/deps.sh build|run|test|desktops|bench|valgrind|package|screenshots|fresh
 set -euo pipefail
 
 build=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libcups2-dev fonts-liberation
@@ -13,7 +13,10 @@ build) packages=("${build[@]}") ;;
 run) packages=("${build[@]}" xvfb qt6-wayland) ;;
 test) packages=("${build[@]}" python3 reuse cups-daemon cups-client cups cups-filters ghostscript poppler-utils
     desktop-file-utils appstream xvfb xauth qt6-gtk-platformtheme dbus dbus-x11 at-spi2-core
-    python3-pyatspi valgrind xdotool python3-xlib orca speech-dispatcher openbox) ;;
+    python3-pyatspi valgrind xdotool python3-xlib orca speech-dispatcher openbox
+    # The faces of Chinese and Japanese, whose words the language tests look for on the window
+    # and on the page.
+    fonts-noto-cjk) ;;
 # The window managers and compositors that classrooms run, and the tools that drive them as a
 # person would.
 desktops) packages=("${build[@]}" openbox xfwm4 metacity mutter kwin-x11 kwin-style-breeze weston xwayland
@@ -25,8 +28,10 @@ screenshots) packages=("${build[@]}" cups-daemon cups-client poppler-utils xvfb 
     python3-xlib fonts-noto-cjk) ;;
 bench) packages=("${build[@]}" libbenchmark-dev xvfb xauth time cups-daemon cups-client libx11-dev libxtst-dev libxdamage-dev libxfixes-dev) ;;
 valgrind) packages=(valgrind) ;;
+# What makes the pristine Debian root of scripts/freshSystem.sh.
+fresh) packages=(mmdebstrap) ;;
 *)
-    echo "usage: $0 build|run|test|desktops|bench|valgrind|package|screenshots" >&2
+    echo "usage: $0 build|run|test|desktops|bench|valgrind|package|screenshots|fresh" >&2
     exit 2
     ;;
 esac

@@ -15,7 +15,7 @@ set -euo pipefail
 export PATH=$PATH:/usr/sbin:/sbin
 cd "$(dirname "$0")/.."
 scripts/deps.sh screenshots
-scripts/build.sh build --target fixedSeedPickwell
+scripts/build.sh build --target fixedSeedPickwell -DBUILD_TESTING=OFF
 
 work=$(mktemp -d)
 chmod 755 "$work"

@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pickwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The README's two commands as a new user meets them: on a pristine Debian 12 root
+# (mmdebstrap --variant=minbase, from this machine's own apt sources, with sudo and git alone),
+# an ordinary user made with useradd -m who may use sudo without a password clones the commit
+# checked out here and runs, as the README says,
+#
+#   ./run                  without a display: it must build Pickwell and say there is none
+#   xvfb-run -a ./run      the window titled "Pickwell" must appear; it is then ended by its pid
+#   ./test                 every test must pass
+#
+# Before them it leaves a configure that failed (the compiler hidden) in the build folder, as a
+# missing package would, and the next ./run must configure again and build.
+#
+# Usage: scripts/freshSystem.sh     (as root, or through sudo)
+#
+# The work is done in a mount and process namespace of its own: when it ends, however it ends
+# (interrupted or killed too), the kernel ends every process started there and drops every
+# mount, and the root is removed. PICKWELL_FRESH_KEEP=1 keeps the root, in build-fresh/root,
+# for a look after a failure. Logs are in build-fresh/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+user=newuser
+home=/home/$user
+work=$PWD/build-fresh
+root=$work/root
+
+# The steps, run inside the namespace: the root's file systems mounted, then each command as
+# the user, through a login shell as a terminal would start it.
+if [ "${1:-}" = --inside ]; then
+    mount -t proc proc "$root/proc"
+    mount -t sysfs -o ro sysfs "$root/sys"
+    mount -t devpts -o newinstance,ptmxmode=0666,mode=0620,gid=5 devpts "$root/dev/pts"
+    mount --bind "$root/dev/pts/ptmx" "$root/dev/ptmx"
+    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+    mount -t tmpfs -o mode=0755 tmpfs "$root/run"
+
+    as_user() {
+        chroot "$root" runuser -l "$user" -c "$1"
+    }
+    step() {
+        local name=$1
+        shift
+        local start=$SECONDS
+        echo "== $name" >&2
+        "$@"
+        echo "   $name: $((SECONDS - start)) s" >&2
+    }
+
+    # The first configure fails as it does when something it needs is missing; the cache it
+    # leaves must not stop the next ./run.
+    poisoned() {
+        as_user 'cd pickwell && CXX=/nonexistent/c++ scripts/deps.sh build >/dev/null &&
+                 CXX=/nonexistent/c++ scripts/build.sh build --target pickwell' \
+            >"$work/poisoned.log" 2>&1 && {
+            echo "the configure with the compiler hidden did not fail" >&2
+            return 1
+        }
+        [ -f "$root$home/pickwell/build/CMakeCache.txt" ] || {
+            cat "$work/poisoned.log" >&2
+            echo "the failed configure left no cache behind to try the next run on" >&2
+            return 1
+        }
+    }
+
+    noDisplay() {
+        local status=0
+        as_user 'cd pickwell && ./run' >"$work/run.log" 2>&1 || status=$?
+        tail -n 8 "$work/run.log" >&2
+        [ "$status" -eq 1 ] && grep -q 'there is no display' "$work/run.log" &&
+            [ -x "$root$home/pickwell/build/pickwell" ] || {
+            cat "$work/run.log" >&2
+            echo "./run without a display did not build Pickwell and say there is no display" \
+                "(status $status)" >&2
+            return 1
+        }
+    }
+
+    # xwininfo and xprop look at the window from outside; they are the harness's own and go
+    # again before ./test, so that they cannot stand in for a package that ./test must install.
+    onScreen() {
+        chroot "$root" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y -qq --no-install-recommends x11-utils >"$work/x11-utils.log" 2>&1
+        # Prints the process of the window titled Pickwell on the user's Xvfb, found as
+        # xvfb-run started it, with its display and its authority file.
+        cat >"$root/tmp/pickwellWindow.sh" <<'FIND'
+for cmdline in /proc/[0-9]*/cmdline; do
+    args=$(tr '\0' ' ' <"$cmdline" 2>/dev/null) || continue
+    case $args in "Xvfb :"*) ;; *) continue ;; esac
+    set -- $args
+    display=$2
+    while [ $# -gt 0 ] && [ "$1" != -auth ]; do shift; done
+    [ $# -ge 2 ] || continue
+    export DISPLAY="$display" XAUTHORITY="$2"
+    window=$(xwininfo -root -tree | awk '/"Pickwell": \(/ { print $1; exit }')
+    [ -n "$window" ] && xprop -id "$window" _NET_WM_PID | sed -n 's/.* = \([0-9]*\)$/\1/p'
+done
+FIND
+        as_user 'cd pickwell && exec xvfb-run -a ./run' >"$work/xvfb-run.log" 2>&1 &
+        local xvfbRun=$! found=""
+        local deadline=$((SECONDS + 300))
+        while [ -z "$found" ] && [ "$SECONDS" -lt "$deadline" ] && kill -0 "$xvfbRun" 2>/dev/null; do
+            sleep 1
+            found=$(as_user "sh /tmp/pickwellWindow.sh" 2>/dev/null || true)
+        done
+        local status=0
+        if [ -n "$found" ]; then
+            echo "   the window \"Pickwell\" is shown, by process $found" >&2
+            kill "$found"
+        else
+            kill "$xvfbRun" 2>/dev/null || true
+        fi
+        wait "$xvfbRun" || status=$?
+        chroot "$root" env DEBIAN_FRONTEND=noninteractive \
+            apt-get purge -y -qq --autoremove x11-utils >>"$work/x11-utils.log" 2>&1
+        [ -n "$found" ] || {
+            cat "$work/xvfb-run.log" >&2
+            echo "xvfb-run -a ./run showed no window titled Pickwell (status $status)" >&2
+            return 1
+        }
+        # Ended by SIGTERM, which the shell reports as 128 + 15.
+        [ "$status" -eq 143 ] || {
+            cat "$work/xvfb-run.log" >&2
+            echo "xvfb-run -a ./run ended with status $status, not by the signal it was sent" >&2
+            return 1
+        }
+    }
+
+    allTests() {
+        local status=0
+        as_user 'cd pickwell && ./test' >"$work/test.log" 2>&1 || status=$?
+        grep -E -A 40 '^[0-9]+% tests passed' "$work/test.log" >&2 || tail -n 40 "$work/test.log" >&2
+        [ "$status" -eq 0 ] && grep -q '^100% tests passed' "$work/test.log" || {
+            echo "./test did not pass every test (status $status); the log: $work/test.log" >&2
+            return 1
+        }
+    }
+
+    step "a configure that fails" poisoned
+    step "./run, no display" noDisplay
+    step "xvfb-run -a ./run" onScreen
+    step "./test" allTests
+    exit 0
+fi
+
+if [ "$(id -u)" -ne 0 ]; then
+    exec sudo --preserve-env=PICKWELL_FRESH_KEEP "$0" "$@"
+fi
+scripts/deps.sh fresh
+
+inside=""
+cleanUp() {
+    if [ -n "$inside" ]; then
+        kill "$inside" 2>/dev/null || true
+        wait "$inside" 2>/dev/null || true
+    fi
+    # The mounts were the namespace's alone; --one-file-system would still keep anything left
+    # mounted from being emptied.
+    if [ -z "${PICKWELL_FRESH_KEEP:-}" ]; then
+        rm -rf --one-file-system "$root"
+    fi
+}
+trap cleanUp EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+rm -rf --one-file-system "$root"
+mkdir -p "$work"
+start=$SECONDS
+
+# This machine's own sources, and its proxy if apt has one.
+sources=()
+[ -s /etc/apt/sources.list ] && grep -q '^deb' /etc/apt/sources.list && sources+=(/etc/apt/sources.list)
+for file in /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] && sources+=("$file")
+done
+((${#sources[@]})) || {
+    echo "This machine has no apt sources to make a Debian root from" >&2
+    exit 1
+}
+aptOptions=()
+proxies=$(apt-config dump | grep -E '^Acquire::[a-z]+::Proxy ' || true)
+while IFS= read -r line; do
+    [ -n "$line" ] && aptOptions+=(--aptopt="$line")
+done <<<"$proxies"
+
+echo "== a pristine Debian 12 root in $root" >&2
+mmdebstrap --variant=minbase --include=sudo,git "${aptOptions[@]}" bookworm "$root" "${sources[@]}" \
+    >"$work/mmdebstrap.log" 2>&1 || {
+    cat "$work/mmdebstrap.log" >&2
+    exit 1
+}
+[ -z "$proxies" ] || sed 's/$/;/' <<<"$proxies" >"$root/etc/apt/apt.conf.d/01proxy"
+# The root shares this machine's network: a service that a package starts there (a print
+# server on port 631, say) would take this machine's own ports, so none is started, as in a
+# container.
+printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod 755 "$root/usr/sbin/policy-rc.d"
+printf '127.0.0.1\tlocalhost\n127.0.1.1\tfresh\n::1\tlocalhost ip6-localhost ip6-loopback\n' \
+    >"$root/etc/hosts"
+echo fresh >"$root/etc/hostname"
+echo "   $((SECONDS - start)) s" >&2
+
+chroot "$root" useradd -m "$user"
+printf '%s ALL=(ALL:ALL) NOPASSWD: ALL\n' "$user" >"$root/etc/sudoers.d/$user"
+chmod 440 "$root/etc/sudoers.d/$user"
+git bundle create "$root/tmp/pickwell.bundle" HEAD 2>/dev/null
+chmod 644 "$root/tmp/pickwell.bundle"
+chroot "$root" runuser -l "$user" -c 'git clone -q -c advice.detachedHead=false /tmp/pickwell.bundle pickwell'
+echo "   cloned $(git rev-parse --short HEAD) as $user" >&2
+
+unshare --mount --pid --fork --kill-child --propagation private "$0" --inside &
+inside=$!
+status=0
+wait "$inside" || status=$?
+inside=""
+echo "The fresh system: $((SECONDS - start)) s in all, status $status" >&2
+exit "$status"
