@@ -10,8 +10,8 @@
 #   xvfb-run -a ./run      the window titled "Pickwell" must appear; it is then ended by its pid
 #   ./test                 every test must pass
 #
-# Before them it leaves a configure that failed (the compiler hidden) in the build folder, as a
-# missing package would, and the next ./run must configure again and build.
+# Before them, ./run is run once with the compiler hidden, so that its configure fails as it does
+# when something is missing: the next ./run must configure again and build.
 #
 # Usage: scripts/freshSystem.sh     (as root, or through sudo)
 #
@@ -49,20 +49,20 @@ if [ "${1:-}" = --inside ]; then
         echo "   $name: $((SECONDS - start)) s" >&2
     }
 
-    # The first configure fails as it does when something it needs is missing; the cache it
-    # leaves must not stop the next ./run.
+    # The first ./run fails at its configure, as it does when something it needs is missing;
+    # the cache it leaves must not stop the next one.
     poisoned() {
-        as_user 'cd pickwell && CXX=/nonexistent/c++ scripts/deps.sh build >/dev/null &&
-                 CXX=/nonexistent/c++ scripts/build.sh build --target pickwell' \
-            >"$work/poisoned.log" 2>&1 && {
-            echo "the configure with the compiler hidden did not fail" >&2
+        as_user 'cd pickwell && CXX=/nonexistent/c++ ./run' >"$work/poisoned.log" 2>&1 && {
+            cat "$work/poisoned.log" >&2
+            echo "./run with the compiler hidden did not fail" >&2
             return 1
         }
         [ -f "$root$home/pickwell/build/CMakeCache.txt" ] || {
             cat "$work/poisoned.log" >&2
-            echo "the failed configure left no cache behind to try the next run on" >&2
+            echo "the failed configure left no cache behind to try the next ./run on" >&2
             return 1
         }
+        echo "   it failed, leaving its cache in build/" >&2
     }
 
     noDisplay() {
@@ -138,7 +138,7 @@ FIND
         }
     }
 
-    step "a configure that fails" poisoned
+    step "./run, the compiler hidden" poisoned
     step "./run, no display" noDisplay
     step "xvfb-run -a ./run" onScreen
     step "./test" allTests
