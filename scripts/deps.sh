@@ -10,7 +10,7 @@ build=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libcup
 case "${1:-}" in
 # What building the program takes, and nothing more: a packager's machine.
 build) packages=("${build[@]}") ;;
-run) packages=("${build[@]}" xvfb qt6-wayland) ;;
+run) packages=("${build[@]}" xvfb xauth qt6-wayland) ;;
 test) packages=("${build[@]}" python3 reuse cups-daemon cups-client cups cups-filters ghostscript poppler-utils
     desktop-file-utils appstream xvfb xauth qt6-gtk-platformtheme dbus dbus-x11 at-spi2-core
     python3-pyatspi valgrind xdotool python3-xlib orca speech-dispatcher openbox
