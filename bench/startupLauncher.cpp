@@ -48,7 +48,7 @@ struct Run
 
 struct Contender
 {
-    Contender(const char *label, std::string program) : label(label), program(std::move(program)) {}
+    Contender(const char *name, std::string path) : label(name), program(std::move(path)) {}
 
     const char *label;
     std::string program;

@@ -161,10 +161,15 @@ cleanUp() {
     if [ -z "${PICKWELL_FRESH_KEEP:-}" ]; then
         rm -rf --one-file-system "$root"
     fi
+    # The logs belong to whoever asked for them through sudo.
+    if [ -n "${SUDO_UID:-}" ] && [ -d "$work" ]; then
+        chown "$SUDO_UID:${SUDO_GID:-$SUDO_UID}" "$work" "$work"/*.log 2>/dev/null || true
+    fi
 }
 trap cleanUp EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
+trap 'exit 129' HUP
 
 rm -rf --one-file-system "$root"
 mkdir -p "$work"
