@@ -13,7 +13,7 @@
 # Before them, ./run is run once with the compiler hidden, so that its configure fails as it does
 # when something is missing: the next ./run must configure again and build.
 #
-# Usage: scripts/freshSystem.sh     (as root, or through sudo)
+# Usage: scripts/freshSystem.sh     (as root, or as a user who may use sudo)
 #
 # The work is done in a mount and process namespace of its own: when it ends, however it ends
 # (interrupted or killed too), the kernel ends every process started there and drops every
@@ -145,8 +145,14 @@ FIND
     exit 0
 fi
 
+# The commit under test, bundled as the checkout's owner before anything runs as root; the run
+# through sudo is told that the bundle is made.
+if [ "${1:-}" != --bundled ]; then
+    mkdir -p "$work"
+    git bundle create "$work/pickwell.bundle" HEAD 2>/dev/null
+fi
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo --preserve-env=PICKWELL_FRESH_KEEP "$0" "$@"
+    exec sudo --preserve-env=PICKWELL_FRESH_KEEP "$0" --bundled
 fi
 scripts/deps.sh fresh
 
@@ -158,6 +164,7 @@ cleanUp() {
     fi
     # The mounts were the namespace's alone; --one-file-system would still keep anything left
     # mounted from being emptied.
+    rm -f "$work/pickwell.bundle"
     if [ -z "${PICKWELL_FRESH_KEEP:-}" ]; then
         rm -rf --one-file-system "$root"
     fi
@@ -211,10 +218,9 @@ echo "   $((SECONDS - start)) s" >&2
 chroot "$root" useradd -m "$user"
 printf '%s ALL=(ALL:ALL) NOPASSWD: ALL\n' "$user" >"$root/etc/sudoers.d/$user"
 chmod 440 "$root/etc/sudoers.d/$user"
-git bundle create "$root/tmp/pickwell.bundle" HEAD 2>/dev/null
-chmod 644 "$root/tmp/pickwell.bundle"
+install -m 644 "$work/pickwell.bundle" "$root/tmp/pickwell.bundle"
 chroot "$root" runuser -l "$user" -c 'git clone -q -c advice.detachedHead=false /tmp/pickwell.bundle pickwell'
-echo "   cloned $(git rev-parse --short HEAD) as $user" >&2
+echo "   cloned $(chroot "$root" runuser -l "$user" -c 'git -C pickwell rev-parse --short HEAD') as $user" >&2
 
 unshare --mount --pid --fork --kill-child --propagation private "$0" --inside &
 inside=$!
