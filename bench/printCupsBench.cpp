@@ -154,7 +154,7 @@ public:
     Clock::time_point reported;
 
 private:
-    CupsPrintJob m_job;
+    CupsPrintJob m_job{{}, CupsPrintJob::AnswerWithin, QStringLiteral(PICKWELL_PRINT_WORKER)};
 };
 
 struct Arrival

@@ -346,7 +346,7 @@ void TstPrintCups::changesBetweenLookUpAndSending()
     int status = -1;
     CupsPrintJob::Hooks hooks;
     hooks.beforeSending = [&] { status = Shell(command); };
-    TestSheet sheet(std::make_unique<CupsPrintJob>(std::move(hooks)));
+    TestSheet sheet(BuiltPrintJob(std::move(hooks)));
     FormMain &form = *sheet.form;
     sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
     WorkSheet(sheet);

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -37,8 +38,10 @@ namespace {
 
 using namespace privateCups;
 
-// From Print to the message, whatever the server does.
-constexpr int Bound = 9000;
+// The print job's deadline here, short so that the faults' rows take little time; and from
+// Print to the message, whatever the server does.
+constexpr std::chrono::milliseconds Deadline{2000};
+constexpr int Bound = int(Deadline.count()) + 1000;
 const QString Queue = QStringLiteral("classroom");
 
 // A port no one listens on, for the server's TCP side.
@@ -81,6 +84,22 @@ int Threads()
     return int(QDir(QStringLiteral("/proc/self/task"))
                    .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
                    .size());
+}
+
+// This program's child processes, ended ones that no one has waited for included: the print
+// workers.
+int Workers()
+{
+    int children = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks.filePath(task + QStringLiteral("/children")));
+        if (file.open(QIODevice::ReadOnly))
+            children += int(QString::fromLatin1(file.readAll())
+                                .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                                .size());
+    }
+    return children;
 }
 
 bool SignalServer(int signal)
@@ -163,6 +182,10 @@ private slots:
     void aBurst_data();
     void aBurst();
     void theWindowGoesWhileTheServerHangs();
+    void oneBoxAtATime();
+    void aServerAskingForAPasswordIsTold();
+    void aServerThatCannotEncrypt_data();
+    void aServerThatCannotEncrypt();
 
 private:
     bool StartServer();
@@ -279,7 +302,7 @@ void TstPrintServer::aFaultOnTheWayIsTold()
     FaultyProxy proxy("127.0.0.1", "127.0.0.1", m_port);
     QVERIFY(proxy.Listening());
     PrintTo(proxy.Address());
-    TestSheet sheet(std::make_unique<CupsPrintJob>());
+    TestSheet sheet(BuiltPrintJob({}, Deadline));
     WorkSheet(sheet);
     const SheetSnapshot before = Snapshot(*sheet.form);
     const int threads = Threads();
@@ -336,7 +359,7 @@ void TstPrintServer::aStalledHandshakeIsTold()
     FaultyProxy proxy(m_ownAddress, m_ownAddress, m_port);
     QVERIFY(proxy.Listening());
     PrintTo(proxy.Address(), clientAsks);
-    TestSheet sheet(std::make_unique<CupsPrintJob>());
+    TestSheet sheet(BuiltPrintJob({}, Deadline));
     WorkSheet(sheet);
 
     // First through, encrypted: the server's certificate is trusted from then on.
@@ -366,7 +389,7 @@ void TstPrintServer::aSharedServerIsNamed()
     FaultyProxy proxy(m_ownAddress, "127.0.0.1", m_port);
     QVERIFY(proxy.Listening());
     PrintTo(proxy.Address());
-    TestSheet sheet(std::make_unique<CupsPrintJob>());
+    TestSheet sheet(BuiltPrintJob({}, Deadline));
     WorkSheet(sheet);
     proxy.Arm(FaultyProxy::When::PageStarts, FaultyProxy::Fault::Cut);
 
@@ -416,7 +439,7 @@ void TstPrintServer::aBurst()
         sheet.form->Sheet().ui.txtName->setText(QStringLiteral("Pupil %1").arg(i));
         PageScript page;
         PrintSheet(sheet.form->Sheet().ui, page);
-        jobs.push_back(std::make_unique<CupsPrintJob>());
+        jobs.push_back(BuiltPrintJob({}, Deadline));
         QVERIFY(jobs.back()->Start(std::move(page),
                                    [&told, i](const QString &problem) { told[i] = problem; }));
     }
@@ -456,23 +479,130 @@ void TstPrintServer::aBurst()
 }
 
 // The window closed, or the program ended, with a page on its way to a server that hangs: the
-// print thread is given up and waited for, within the bound from the press.
+// print worker is ended and gone at once.
 void TstPrintServer::theWindowGoesWhileTheServerHangs()
 {
-    auto sheet = std::make_unique<TestSheet>(std::make_unique<CupsPrintJob>());
+    auto sheet = std::make_unique<TestSheet>(BuiltPrintJob({}, Deadline));
     WorkSheet(*sheet);
     const int threads = Threads();
     QVERIFY(SignalServer(SIGSTOP));
-    QElapsedTimer pressed;
-    pressed.start();
     sheet->form->Sheet().ui.menuPrint->trigger();
     QTest::qWait(300);
-    QVERIFY(Threads() > threads);
+    const int workers = Workers();
+    QElapsedTimer closed;
+    closed.start();
     sheet.reset();
-    const qint64 elapsed = pressed.elapsed();
+    const qint64 elapsed = closed.elapsed();
     QVERIFY(SignalServer(SIGCONT));
-    QVERIFY2(elapsed <= Bound, qPrintable(QString::number(elapsed)));
+    QCOMPARE(workers, 1);
+    QVERIFY2(elapsed <= 500, qPrintable(QString::number(elapsed)));
+    QCOMPARE(Workers(), 0);
     QCOMPARE(Threads(), threads);
+}
+
+// Print pressed again while the page waits for a server that hangs: the "still sending" box,
+// left open, gives way to the verdict, and once that is answered no box is left.
+void TstPrintServer::oneBoxAtATime()
+{
+    FormMain form(std::make_unique<ScriptedRandom>(), BuiltPrintJob({}, Deadline));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(SignalServer(SIGSTOP));
+    auto boxes = [] {
+        QStringList shown;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+                shown << box->text();
+        return shown;
+    };
+    QStringList seen;
+    QTimer poll;
+    poll.callOnTimeout([&] {
+        const QStringList shown = boxes();
+        if (shown.isEmpty() || (!seen.isEmpty() && seen.last() == shown.join('|')))
+            return;
+        seen << shown.join('|');
+        // The verdict answered as a teacher would; two boxes at once, all of them, so that the
+        // test goes on to fail.
+        if (shown.size() > 1 || !shown[0].contains(QStringLiteral("still sending")))
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+                    box->accept();
+    });
+    poll.start(20);
+    form.Sheet().ui.menuPrint->trigger();
+    form.Sheet().ui.menuPrint->trigger();
+    QVERIFY(SignalServer(SIGCONT));
+    poll.stop();
+    QCOMPARE(seen.size(), 2);
+    QVERIFY2(!seen[1].contains(QLatin1Char('|')), qPrintable(seen[1]));
+    QVERIFY2(seen[0].contains(QStringLiteral("still sending")), qPrintable(seen[0]));
+    QVERIFY2(seen[1].contains(QStringLiteral("does not answer")), qPrintable(seen[1]));
+    QVERIFY(boxes().isEmpty());
+}
+
+// A server that wants a user name and password before it takes a job: told at once, in words
+// that say so, never a prompt (also when the program was started from a terminal, which ctest's
+// tst_printServer_terminal gives it), and nothing left in the queue.
+void TstPrintServer::aServerAskingForAPasswordIsTold()
+{
+    QVERIFY(FixtureDoes({QStringLiteral("stop"), ServerDir()}));
+    QVERIFY(
+        FixtureDoes({QStringLiteral("start"), ServerDir(), QStringLiteral("--listen"),
+                     QStringLiteral("127.0.0.1:%1").arg(m_port), QStringLiteral("--password")}));
+    TestSheet sheet(BuiltPrintJob({}, Deadline));
+    WorkSheet(sheet);
+    const SheetSnapshot before = Snapshot(*sheet.form);
+    const qint64 elapsed = PrintAndWait(sheet);
+    QVERIFY(FixtureDoes({QStringLiteral("stop"), ServerDir()}));
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].contains(QStringLiteral("asks for a user name and password")),
+             qPrintable(m_messages[0]));
+    QVERIFY2(elapsed < Deadline.count() / 2, qPrintable(QString::number(elapsed)));
+    QCOMPARE(Snapshot(*sheet.form), before);
+    QCOMPARE(Workers(), 0);
+    QVERIFY(StartServer());
+    QVERIFY(Jobs(Queue).isEmpty());
+}
+
+void TstPrintServer::aServerThatCannotEncrypt_data()
+{
+    QTest::addColumn<bool>("clientAsks");
+    QTest::addColumn<QString>("says");
+    // Encrypted where the server can, plain where it cannot: the page prints.
+    QTest::newRow("encryption where the server can") << false << QString();
+    QTest::newRow("encryption required here") << true << QStringLiteral("cannot encrypt");
+}
+
+// Another machine's server that has no certificate and makes none.
+void TstPrintServer::aServerThatCannotEncrypt()
+{
+    QFETCH(bool, clientAsks);
+    QFETCH(QString, says);
+    if (m_ownAddress.isEmpty())
+        QSKIP("this machine has no address but loopback ones to stand for another machine");
+    QVERIFY(FixtureDoes({QStringLiteral("stop"), ServerDir()}));
+    QVERIFY(FixtureDoes({QStringLiteral("start"), ServerDir(), QStringLiteral("--listen"),
+                         QStringLiteral("%1:%2").arg(QString::fromLatin1(m_ownAddress)).arg(m_port),
+                         QStringLiteral("--no-certificate")}));
+    PrintTo(m_ownAddress + ':' + QByteArray::number(m_port), clientAsks);
+    TestSheet sheet(BuiltPrintJob({}, Deadline));
+    WorkSheet(sheet);
+    const int completed = CompletedJobs();
+    const int jobs = int(Jobs(Queue).size());
+    const qint64 elapsed = PrintAndWait(sheet);
+    const QString arrived = says.isEmpty() ? WaitForJob(Queue, completed, jobs) : QString();
+    QVERIFY(FixtureDoes({QStringLiteral("stop"), ServerDir()}));
+    QVERIFY2(elapsed < Deadline.count(), qPrintable(QString::number(elapsed)));
+    if (says.isEmpty()) {
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+        QVERIFY2(!arrived.isEmpty(), "the page did not arrive");
+    } else {
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].contains(says), qPrintable(m_messages[0]));
+        QVERIFY2(m_messages[0].contains(QString::fromLatin1(m_ownAddress)),
+                 qPrintable(m_messages[0]));
+    }
 }
 
 int main(int argc, char *argv[])

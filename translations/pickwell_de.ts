@@ -83,6 +83,26 @@
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>Das Arbeitsblatt wurde vielleicht nicht gedruckt: Der Druckserver „%1“ hat gleich nach dem Senden der Seite aufgehört zu antworten. Sehen Sie in der Warteschlange des Druckers „%2“ nach, bevor Sie noch einmal drucken, damit es nicht doppelt gedruckt wird.</translation>
     </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Das Drucksystem dieses Computers verlangt einen Benutzernamen und ein Passwort. Bitten Sie die Person, die die Drucker betreut, Pickwell ohne Anmeldung drucken zu lassen, und drucken Sie dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Der Druckserver „%1“ verlangt einen Benutzernamen und ein Passwort. Bitten Sie die Person, die die Drucker betreut, diesen Computer ohne Anmeldung drucken zu lassen, und drucken Sie dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Dieser Computer druckt nur über eine verschlüsselte Verbindung, und der Druckserver „%1“ kann nicht verschlüsseln. Bitten Sie die Person, die die Drucker betreut, die Verschlüsselung einzurichten, und drucken Sie dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
+        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Das Druckprogramm von Pickwell ist nicht gelaufen. Installieren Sie Pickwell neu und drucken Sie dann noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

@@ -83,6 +83,26 @@
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>Το φύλλο εργασίας ίσως δεν τυπώθηκε: ο διακομιστής εκτύπωσης «%1» σταμάτησε να απαντά μόλις στάλθηκε η σελίδα. Κοιτάξτε την ουρά του εκτυπωτή «%2» πριν τυπώσετε ξανά, για να μη βγει δύο φορές.</translation>
     </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>Το φύλλο εργασίας δεν τυπώθηκε: το σύστημα εκτύπωσης αυτού του υπολογιστή ζητά όνομα χρήστη και κωδικό πρόσβασης. Ζητήστε από όποιον φροντίζει τους εκτυπωτές να αφήσει το Pickwell να τυπώνει χωρίς αυτά, και τυπώστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>Το φύλλο εργασίας δεν τυπώθηκε: ο διακομιστής εκτύπωσης «%1» ζητά όνομα χρήστη και κωδικό πρόσβασης. Ζητήστε από όποιον φροντίζει τους εκτυπωτές να αφήσει αυτόν τον υπολογιστή να τυπώνει χωρίς αυτά, και τυπώστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
+        <translation>Το φύλλο εργασίας δεν τυπώθηκε: αυτός ο υπολογιστής τυπώνει μόνο μέσω κρυπτογραφημένης σύνδεσης, και ο διακομιστής εκτύπωσης «%1» δεν μπορεί να κρυπτογραφήσει. Ζητήστε από όποιον φροντίζει τους εκτυπωτές να ρυθμίσει την κρυπτογράφηση, και τυπώστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
+        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
+        <translation>Το φύλλο εργασίας δεν τυπώθηκε: το πρόγραμμα εκτύπωσης του Pickwell δεν εκτελέστηκε. Εγκαταστήστε ξανά το Pickwell και τυπώστε ξανά.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

@@ -83,6 +83,26 @@
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>Puede que la ficha no se haya imprimido: el servidor de impresión «%1» ha dejado de responder justo después de enviar la página. Mira la cola de la impresora «%2» antes de volver a imprimir, para que no salga dos veces.</translation>
     </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>La ficha no se ha imprimido: el sistema de impresión de este ordenador pide un nombre de usuario y una contraseña. Pide a quien se ocupa de las impresoras que deje imprimir a Pickwell sin ellos y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>La ficha no se ha imprimido: el servidor de impresión «%1» pide un nombre de usuario y una contraseña. Pide a quien se ocupa de las impresoras que deje imprimir a este ordenador sin ellos y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
+        <translation>La ficha no se ha imprimido: este ordenador solo imprime por una conexión cifrada y el servidor de impresión «%1» no puede cifrar. Pide a quien se ocupa de las impresoras que configure el cifrado y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
+        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
+        <translation>La ficha no se ha imprimido: el programa de impresión de Pickwell no se ha ejecutado. Vuelve a instalar Pickwell y vuelve a imprimir.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

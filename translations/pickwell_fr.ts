@@ -83,6 +83,26 @@
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>La fiche n’a peut-être pas été imprimée : le serveur d’impression « %1 » a cessé de répondre juste après l’envoi de la page. Regardez la file d’attente de l’imprimante « %2 » avant d’imprimer de nouveau, pour ne pas l’imprimer deux fois.</translation>
     </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>La fiche n’a pas été imprimée : le système d’impression de cet ordinateur demande un nom d’utilisateur et un mot de passe. Demandez à la personne qui s’occupe des imprimantes de laisser Pickwell imprimer sans eux, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>La fiche n’a pas été imprimée : le serveur d’impression « %1 » demande un nom d’utilisateur et un mot de passe. Demandez à la personne qui s’occupe des imprimantes de laisser cet ordinateur imprimer sans eux, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
+        <translation>La fiche n’a pas été imprimée : cet ordinateur n’imprime que par une connexion chiffrée, et le serveur d’impression « %1 » ne sait pas chiffrer. Demandez à la personne qui s’occupe des imprimantes de mettre en place le chiffrement, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
+        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
+        <translation>La fiche n’a pas été imprimée : le programme d’impression de Pickwell ne s’est pas lancé. Réinstallez Pickwell, puis imprimez de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

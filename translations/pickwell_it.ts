@@ -83,6 +83,26 @@
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>Forse la scheda non è stata stampata: il server di stampa «%1» ha smesso di rispondere subito dopo l’invio della pagina. Guarda la coda della stampante «%2» prima di stampare di nuovo, perché non esca due volte.</translation>
     </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>La scheda non è stata stampata: il sistema di stampa di questo computer chiede un nome utente e una password. Chiedi a chi si occupa delle stampanti di lasciar stampare Pickwell senza, poi stampa di nuovo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>La scheda non è stata stampata: il server di stampa «%1» chiede un nome utente e una password. Chiedi a chi si occupa delle stampanti di lasciar stampare questo computer senza, poi stampa di nuovo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
+        <translation>La scheda non è stata stampata: questo computer stampa solo attraverso una connessione cifrata e il server di stampa «%1» non sa cifrare. Chiedi a chi si occupa delle stampanti di impostare la cifratura, poi stampa di nuovo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
+        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
+        <translation>La scheda non è stata stampata: il programma di stampa di Pickwell non è partito. Installa di nuovo Pickwell, poi stampa di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

@@ -83,6 +83,26 @@
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>プリントは印刷されていないかもしれません：ページを送り終えたところで、印刷サーバー「%1」が応答しなくなりました。二枚出ないように、もう一度印刷する前にプリンター「%2」の待ち行列を見てください。</translation>
     </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>プリントは印刷されませんでした：このコンピューターの印刷システムがユーザー名とパスワードを求めています。プリンターの管理者に、Pickwell がパスワードなしで印刷できるようにしてもらってから、もう一度印刷してください。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>プリントは印刷されませんでした：印刷サーバー「%1」がユーザー名とパスワードを求めています。プリンターの管理者に、このコンピューターがパスワードなしで印刷できるようにしてもらってから、もう一度印刷してください。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
+        <translation>プリントは印刷されませんでした：このコンピューターは暗号化された接続でしか印刷しませんが、印刷サーバー「%1」は暗号化できません。プリンターの管理者に暗号化を設定してもらってから、もう一度印刷してください。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
+        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
+        <translation>プリントは印刷されませんでした：Pickwell の印刷プログラムが動きませんでした。Pickwell をインストールし直してから、もう一度印刷してください。</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

@@ -83,6 +83,26 @@
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>Het werkblad is misschien niet afgedrukt: de printserver ‘%1’ stopte met antwoorden vlak nadat de pagina was verstuurd. Kijk in de wachtrij van printer ‘%2’ voordat u opnieuw afdrukt, zodat het niet twee keer wordt afgedrukt.</translation>
     </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: het printsysteem van deze computer vraagt om een gebruikersnaam en een wachtwoord. Vraag degene die de printers beheert om Pickwell zonder te laten afdrukken, en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: de printserver ‘%1’ vraagt om een gebruikersnaam en een wachtwoord. Vraag degene die de printers beheert om deze computer zonder te laten afdrukken, en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: deze computer drukt alleen af via een versleutelde verbinding, en de printserver ‘%1’ kan niet versleutelen. Vraag degene die de printers beheert om versleuteling in te stellen, en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
+        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: het afdrukprogramma van Pickwell is niet gestart. Installeer Pickwell opnieuw en druk dan opnieuw af.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

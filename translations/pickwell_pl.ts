@@ -83,6 +83,26 @@
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>Karta pracy może nie być wydrukowana: serwer wydruku „%1” przestał odpowiadać zaraz po wysłaniu strony. Zajrzyj do kolejki drukarki „%2”, zanim wydrukujesz jeszcze raz, żeby nie wyszła dwa razy.</translation>
     </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>Karta pracy nie została wydrukowana: system drukowania tego komputera prosi o nazwę użytkownika i hasło. Poproś osobę, która opiekuje się drukarkami, aby pozwoliła Pickwellowi drukować bez nich, i wydrukuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>Karta pracy nie została wydrukowana: serwer wydruku „%1” prosi o nazwę użytkownika i hasło. Poproś osobę, która opiekuje się drukarkami, aby pozwoliła temu komputerowi drukować bez nich, i wydrukuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
+        <translation>Karta pracy nie została wydrukowana: ten komputer drukuje tylko przez szyfrowane połączenie, a serwer wydruku „%1” nie obsługuje szyfrowania. Poproś osobę, która opiekuje się drukarkami, aby ustawiła szyfrowanie, i wydrukuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
+        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
+        <translation>Karta pracy nie została wydrukowana: program drukujący Pickwella się nie uruchomił. Zainstaluj Pickwella ponownie i wydrukuj jeszcze raz.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

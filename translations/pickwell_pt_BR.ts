@@ -83,6 +83,26 @@
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>Talvez a folha não tenha sido impressa: o servidor de impressão “%1” parou de responder logo depois de a página ser enviada. Olhe a fila da impressora “%2” antes de imprimir de novo, para ela não sair duas vezes.</translation>
     </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>A folha não foi impressa: o sistema de impressão deste computador pede um nome de usuário e uma senha. Peça a quem cuida das impressoras que deixe o Pickwell imprimir sem eles e imprima de novo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>A folha não foi impressa: o servidor de impressão “%1” pede um nome de usuário e uma senha. Peça a quem cuida das impressoras que deixe este computador imprimir sem eles e imprima de novo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
+        <translation>A folha não foi impressa: este computador só imprime por uma conexão criptografada, e o servidor de impressão “%1” não consegue criptografar. Peça a quem cuida das impressoras que configure a criptografia e imprima de novo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
+        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
+        <translation>A folha não foi impressa: o programa de impressão do Pickwell não funcionou. Instale o Pickwell de novo e imprima de novo.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

@@ -83,6 +83,26 @@
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>Рабочий лист, возможно, не напечатан: сервер печати «%1» перестал отвечать сразу после отправки страницы. Загляните в очередь принтера «%2», прежде чем печатать снова, чтобы он не напечатался дважды.</translation>
     </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>Рабочий лист не напечатан: система печати этого компьютера требует имя пользователя и пароль. Попросите того, кто отвечает за принтеры, разрешить Pickwell печатать без них, и напечатайте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>Рабочий лист не напечатан: сервер печати «%1» требует имя пользователя и пароль. Попросите того, кто отвечает за принтеры, разрешить этому компьютеру печатать без них, и напечатайте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
+        <translation>Рабочий лист не напечатан: этот компьютер печатает только через зашифрованное соединение, а сервер печати «%1» не поддерживает шифрование. Попросите того, кто отвечает за принтеры, настроить шифрование, и напечатайте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
+        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
+        <translation>Рабочий лист не напечатан: программа печати Pickwell не запустилась. Установите Pickwell заново и напечатайте ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

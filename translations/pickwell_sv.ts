@@ -83,6 +83,26 @@
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>Arbetsbladet kanske inte skrevs ut: utskriftsservern ”%1” slutade svara precis när sidan hade skickats. Titta i kön för skrivaren ”%2” innan du skriver ut igen, så att det inte skrivs ut två gånger.</translation>
     </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>Arbetsbladet skrevs inte ut: utskriftssystemet på den här datorn begär ett användarnamn och ett lösenord. Be den som sköter skrivarna att låta Pickwell skriva ut utan dem, och skriv sedan ut igen.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>Arbetsbladet skrevs inte ut: utskriftsservern ”%1” begär ett användarnamn och ett lösenord. Be den som sköter skrivarna att låta den här datorn skriva ut utan dem, och skriv sedan ut igen.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
+        <translation>Arbetsbladet skrevs inte ut: den här datorn skriver bara ut över en krypterad anslutning, och utskriftsservern ”%1” kan inte kryptera. Be den som sköter skrivarna att ställa in kryptering, och skriv sedan ut igen.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
+        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
+        <translation>Arbetsbladet skrevs inte ut: Pickwells utskriftsprogram startade inte. Installera om Pickwell och skriv sedan ut igen.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

@@ -83,6 +83,26 @@
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>Çalışma kâğıdı yazdırılmamış olabilir: “%1” yazdırma sunucusu sayfa gönderildikten hemen sonra yanıt vermeyi bıraktı. İki kez çıkmasın diye yeniden yazdırmadan önce “%2” yazıcısının kuyruğuna bakın.</translation>
     </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>Çalışma kâğıdı yazdırılmadı: bu bilgisayarın yazdırma sistemi bir kullanıcı adı ve parola istiyor. Yazıcılarla ilgilenen kişiden Pickwell’in parolasız yazdırmasına izin vermesini isteyin, sonra yeniden yazdırın.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>Çalışma kâğıdı yazdırılmadı: “%1” yazdırma sunucusu bir kullanıcı adı ve parola istiyor. Yazıcılarla ilgilenen kişiden bu bilgisayarın parolasız yazdırmasına izin vermesini isteyin, sonra yeniden yazdırın.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
+        <translation>Çalışma kâğıdı yazdırılmadı: bu bilgisayar yalnızca şifreli bir bağlantı üzerinden yazdırıyor ve “%1” yazdırma sunucusu şifreleme yapamıyor. Yazıcılarla ilgilenen kişiden şifrelemeyi kurmasını isteyin, sonra yeniden yazdırın.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
+        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
+        <translation>Çalışma kâğıdı yazdırılmadı: Pickwell’in yazdırma programı çalışmadı. Pickwell’i yeniden kurun, sonra yeniden yazdırın.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

@@ -83,6 +83,26 @@
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>Робочий аркуш, можливо, не надруковано: сервер друку «%1» перестав відповідати одразу після надсилання сторінки. Загляньте до черги принтера «%2», перш ніж друкувати знову, щоб він не надрукувався двічі.</translation>
     </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>Робочий аркуш не надруковано: система друку цього комп’ютера вимагає ім’я користувача і пароль. Попросіть того, хто відповідає за принтери, дозволити Pickwell друкувати без них, і надрукуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>Робочий аркуш не надруковано: сервер друку «%1» вимагає ім’я користувача і пароль. Попросіть того, хто відповідає за принтери, дозволити цьому комп’ютеру друкувати без них, і надрукуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
+        <translation>Робочий аркуш не надруковано: цей комп’ютер друкує лише через зашифроване з’єднання, а сервер друку «%1» не підтримує шифрування. Попросіть того, хто відповідає за принтери, налаштувати шифрування, і надрукуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
+        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
+        <translation>Робочий аркуш не надруковано: програма друку Pickwell не запустилася. Установіть Pickwell заново і надрукуйте ще раз.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

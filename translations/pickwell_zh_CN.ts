@@ -83,6 +83,26 @@
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>作业单可能没有打印：页面刚发送完，打印服务器“%1”就停止了响应。再次打印之前，请先查看打印机“%2”的队列，以免打印两份。</translation>
     </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>作业单没有打印：这台电脑的打印系统要求输入用户名和密码。请让管理打印机的人允许 Pickwell 不用密码打印，然后再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>作业单没有打印：打印服务器“%1”要求输入用户名和密码。请让管理打印机的人允许这台电脑不用密码打印，然后再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
+        <translation>作业单没有打印：这台电脑只通过加密连接打印，而打印服务器“%1”不能加密。请让管理打印机的人设置好加密，然后再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
+        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
+        <translation>作业单没有打印：Pickwell 的打印程序没有运行。请重新安装 Pickwell，然后再打印一次。</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

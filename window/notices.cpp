@@ -21,8 +21,12 @@ constexpr int AlertStays = 4000;
 
 void MessageBoxNotices::Tell(const QString &message)
 {
+    // The box still open goes at once; its own wait ends once this one's has.
+    if (auto *open = qobject_cast<QMessageBox *>(m_open.data()))
+        open->done(QMessageBox::Ok);
     QMessageBox box(QMessageBox::Warning, m_window.windowTitle(), message, QMessageBox::Ok,
                     &m_window);
+    m_open = &box;
     // The button in the pupil's language too, from the program's own catalogue.
     //: The button that closes a message.
     box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("FormMain", "OK"));

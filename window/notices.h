@@ -20,8 +20,9 @@ public:
     virtual void Confirm(const QString &news) = 0;
 };
 
-// A warning box over the window, which waits for OK; and a passing alert for assistive
-// technology alone.
+// A warning box over the window, which waits for OK, one at a time: a newer message takes the
+// place of one still open, which it makes stale (a "still sending" notice that the verdict
+// answers). And a passing alert for assistive technology alone.
 class MessageBoxNotices final : public Notices
 {
 public:
@@ -34,6 +35,8 @@ public:
 
 private:
     QWidget &m_window;
+    // The box on the screen, while there is one.
+    QPointer<QWidget> m_open;
     // Made at the first confirmation, owned by the window.
     QPointer<QWidget> m_alert;
 };

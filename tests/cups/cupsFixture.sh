@@ -4,11 +4,15 @@
 # A private CUPS server for the printing tests, listening on a socket of its own, so that the tests
 # neither need nor touch the machine's own print system.
 #
-#   cupsFixture.sh start DIR [--listen ADDRESS:PORT]... [--encrypt]
+#   cupsFixture.sh start DIR [--listen ADDRESS:PORT]... [--encrypt] [--password]
 #                               start cupsd in DIR (created if need be); prints nothing. It also
 #                               listens on each ADDRESS:PORT given, and with --encrypt asks every
 #                               client that is not this computer's for encryption (TLS, with a
-#                               certificate it makes itself); loopback clients never are
+#                               certificate it makes itself); loopback clients never are. With
+#                               --password it asks for a user name and password (Basic) before
+#                               it takes a job, as some schools' servers do; with
+#                               --no-certificate it has no certificate and makes none, so that it
+#                               cannot encrypt
 #   cupsFixture.sh stop DIR     stop the cupsd that start left running, by its process id
 #   cupsFixture.sh queue DIR NAME [FOLDER]
 #                               add a raw queue NAME whose jobs land in FOLDER (default DIR/out)
@@ -34,6 +38,9 @@ start)
     listen=""
     encryption=""
     alias=""
+    password=""
+    certificates=yes
+    keychain=$dir/ssl
     while [ $# -gt 0 ]; do
         case "$1" in
         --listen)
@@ -48,13 +55,26 @@ start)
             alias="ServerAlias *"
             shift
             ;;
+        --no-certificate)
+            # Nor one made by an earlier start in the same folder.
+            certificates=no
+            keychain=$dir/ssl-none
+            shift
+            ;;
+        --password)
+            password="  <Limit Create-Job Print-Job Print-URI Send-Document>
+    AuthType Basic
+    Require valid-user
+  </Limit>"
+            shift
+            ;;
         *)
             echo "unknown option: $1" >&2
             exit 2
             ;;
         esac
     done
-    mkdir -p "$dir/conf" "$dir/ssl" "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log" "$dir/bin/backend" "$dir/out"
+    mkdir -p "$dir/conf" "$keychain" "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log" "$dir/bin/backend" "$dir/out"
     chmod 755 "$dir"
     chmod 1777 "$dir/out"
     for sub in cgi-bin daemon driver filter monitor notifier; do
@@ -89,6 +109,7 @@ ${encryption}
   JobPrivateValues none
   SubscriptionPrivateAccess all
   SubscriptionPrivateValues none
+${password}
   <Limit All>
     Order allow,deny
     Allow all
@@ -107,7 +128,8 @@ StateDir $dir/state
 ErrorLog $dir/log/error_log
 AccessLog $dir/log/access_log
 PageLog $dir/log/page_log
-ServerKeychain $dir/ssl
+ServerKeychain $keychain
+CreateSelfSignedCerts $certificates
 # The list of queues that cupsd writes for old programs stays in the folder too; by default it
 # would replace the machine's own (/run/cups/printcap) when run as root.
 Printcap $dir/state/printcap
@@ -117,7 +139,7 @@ SystemGroup $system_group
 Sandboxing Relaxed
 FileDevice No
 CONF
-    chown -R "$user:$group" "$dir/spool" "$dir/cache" "$dir/state" "$dir/log" "$dir/ssl" 2>/dev/null || true
+    chown -R "$user:$group" "$dir/spool" "$dir/cache" "$dir/state" "$dir/log" "$keychain" 2>/dev/null || true
     /usr/sbin/cupsd -f -c "$dir/conf/cupsd.conf" -s "$dir/conf/cups-files.conf" >"$dir/log/cupsd.out" 2>&1 &
     echo $! >"$dir/cupsd.pid"
     tries=0

@@ -20,6 +20,7 @@ fail() {
 }
 
 [ -x "$usr/bin/pickwell" ] || fail "no program in bin/"
+[ -x "$usr/libexec/pickwell/pickwell-print" ] || fail "no print worker pickwell-print in libexec/"
 entry=$usr/share/applications/$id.desktop
 [ -f "$entry" ] || fail "no desktop entry $id.desktop in share/applications/"
 [ -f "$usr/share/metainfo/$id.metainfo.xml" ] || fail "no $id.metainfo.xml in share/metainfo/"

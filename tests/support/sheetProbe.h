@@ -17,6 +17,16 @@
 #include <optional>
 #include <vector>
 
+// The program's own print job, with the print worker as built, and a deadline short enough that
+// a test of a server that never answers takes little time.
+inline std::unique_ptr<CupsPrintJob>
+BuiltPrintJob(CupsPrintJob::Hooks hooks = {},
+              std::chrono::milliseconds deadline = std::chrono::milliseconds(2000))
+{
+    return std::make_unique<CupsPrintJob>(std::move(hooks), deadline,
+                                          QStringLiteral(PICKWELL_PRINT_WORKER));
+}
+
 // A window with a scripted random source, as the tests use it.
 // Keeps what the window tells the user, instead of showing it.
 class RecordingNotices final : public Notices
@@ -44,7 +54,7 @@ struct TestSheet
         auto source = std::make_unique<ScriptedRandom>();
         random = source.get();
         if (!job)
-            job = std::make_unique<CupsPrintJob>();
+            job = BuiltPrintJob();
         printJob = job.get();
         auto told = std::make_unique<RecordingNotices>();
         notices = told.get();

@@ -4,31 +4,29 @@
 #pragma once
 
 #include "window/print/printJob.h"
+#include "window/print/printOutcome.h"
 
-#include <QCoreApplication>
-#include <QObject>
+#include <QByteArray>
+#include <QPageLayout>
+#include <QProcess>
+#include <QTimer>
 
-#include <atomic>
 #include <chrono>
 #include <functional>
-#include <thread>
 
-// Pages for the print system's (CUPS) default printer. Each page goes its whole way on a thread
-// of its own: the printer and its paper are looked up afresh (the print set-up may change while
-// the program runs), the page is laid out on that paper, sent, and what the server answered is
-// read back. A print server that is slow, stuck, gone or far away never holds up the window, and
-// within AnswerWithin of Print the page has reached the print system or the pupil hears why not.
+// Pages for the print system's (CUPS) default printer. Each page goes its whole way in a worker
+// process of its own, pickwell-print, which talks to the print server in plain blocking calls:
+// the printer and its paper are looked up afresh (the print set-up may change while the program
+// runs), the page is laid out here on that paper and handed to the worker, which sends it and
+// says how it went. Whatever the server, the network or the name server does, the worker is
+// ended at the deadline and the pupil hears why; the window never waits for it.
 class CupsPrintJob final : public PrintJob
 {
-    Q_DECLARE_TR_FUNCTIONS(CupsPrintJob)
-
 public:
-    // From Print to the answer, whatever the server or the network does; giving up a job that
-    // was made but not finished may take a little longer (CleanUpWithin).
+    // From Print to the answer, whatever the server or the network does.
     static constexpr std::chrono::milliseconds AnswerWithin{8000};
-    static constexpr std::chrono::milliseconds CleanUpWithin{8500};
 
-    // What a test may do on the print thread.
+    // What a test may do while a page is on its way.
     struct Hooks
     {
         // Between looking the printer up and sending it the page, where the print system can
@@ -36,22 +34,40 @@ public:
         std::function<void()> beforeSending;
     };
 
-    explicit CupsPrintJob(Hooks hooks = {});
-    // A page still on its way is given up; its thread ends at once or, in the middle of a call
-    // to the server, at the latest when that call's wait is cut short, and is waited for.
+    // The worker is the installed one unless named.
+    explicit CupsPrintJob(Hooks hooks = {}, std::chrono::milliseconds deadline = AnswerWithin,
+                          QString worker = QString());
+    // A page still on its way is given up: its worker is ended at once.
     ~CupsPrintJob() override;
 
     bool Start(PageScript page, Done done) override;
-    // Whether a page is on its way: its thread runs.
-    bool Busy() const { return m_thread.joinable(); }
+    // Whether a page is on its way: its worker runs.
+    bool Busy() const { return m_worker.state() != QProcess::NotRunning; }
+
+    // pickwell-print beside the program (as built), else where it is installed.
+    static QString InstalledWorker();
 
 private:
-    void Landed(const QString &problem);
+    void Heard();
+    void Line(const QList<QByteArray> &fields);
+    void SendPage(const QList<QByteArray> &paper);
+    void Ended();
+    void Land(PrintOutcome::Kind kind);
 
     Hooks m_hooks;
+    std::chrono::milliseconds m_deadline;
+    QString m_program;
+    PageScript m_page;
     Done m_done;
-    std::atomic<bool> m_givenUp = false;
-    std::thread m_thread;
-    // Where the print thread's answer arrives: on the window's thread, and only while this lives.
-    QObject m_context;
+    PrintOutcome m_outcome;
+    // The page laid out on the paper most printers take, before the printer is known.
+    QPageLayout m_guess;
+    QByteArray m_pdf;
+    // What the worker has said: how far the page went, and whether it said how it went.
+    bool m_sent = false;
+    bool m_told = false;
+    bool m_expired = false;
+    QByteArray m_heard;
+    QProcess m_worker;
+    QTimer m_expiry;
 };
