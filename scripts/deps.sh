@@ -13,7 +13,7 @@ build) packages=("${build[@]}") ;;
 run) packages=("${build[@]}" xvfb xauth qt6-wayland) ;;
 test) packages=("${build[@]}" python3 reuse cups-daemon cups-client cups cups-filters ghostscript poppler-utils
     desktop-file-utils appstream xvfb xauth qt6-gtk-platformtheme dbus dbus-x11 at-spi2-core
-    python3-pyatspi valgrind xdotool python3-xlib orca speech-dispatcher openbox
+    python3-pyatspi valgrind xdotool python3-xlib orca speech-dispatcher openbox iproute2
     # The faces of Chinese and Japanese, whose words the language tests look for on the window
     # and on the page.
     fonts-noto-cjk) ;;

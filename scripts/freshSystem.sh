@@ -27,18 +27,30 @@ home=/home/$user
 work=$PWD/build-fresh
 root=$work/root
 
-# The steps, run inside the namespace: the root's file systems mounted, then each command as
-# the user, through a login shell as a terminal would start it.
+# The steps, run inside the namespace: the root's file systems mounted and the root made the
+# namespace's own (pivot_root, not chroot, so that the user may make namespaces there as on a
+# machine of its own), this machine's file systems gone from it but for the logs' folder; then
+# each command as the user, through a login shell as a terminal would start it.
 if [ "${1:-}" = --inside ]; then
+    mount --bind "$root" "$root"
     mount -t proc proc "$root/proc"
     mount -t sysfs -o ro sysfs "$root/sys"
     mount -t devpts -o newinstance,ptmxmode=0666,mode=0620,gid=5 devpts "$root/dev/pts"
     mount --bind "$root/dev/pts/ptmx" "$root/dev/ptmx"
     mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
     mount -t tmpfs -o mode=0755 tmpfs "$root/run"
+    mkdir -p "$root/run/freshLogs" "$root/.host"
+    mount --bind "$work" "$root/run/freshLogs"
+    cd "$root"
+    pivot_root . .host
+    cd /
+    umount -l /.host
+    rmdir /.host
+    work=/run/freshLogs
+    root=""
 
     as_user() {
-        chroot "$root" runuser -l "$user" -c "$1"
+        runuser -l "$user" -c "$1"
     }
     step() {
         local name=$1
@@ -81,7 +93,7 @@ if [ "${1:-}" = --inside ]; then
     # xwininfo and xprop look at the window from outside; they are the harness's own and go
     # again before ./test, so that they cannot stand in for a package that ./test must install.
     onScreen() {
-        chroot "$root" env DEBIAN_FRONTEND=noninteractive \
+        env DEBIAN_FRONTEND=noninteractive \
             apt-get install -y -qq --no-install-recommends x11-utils >"$work/x11-utils.log" 2>&1
         # Prints the process of the window titled Pickwell on the user's Xvfb, found as
         # xvfb-run started it, with its display and its authority file.
@@ -113,7 +125,7 @@ FIND
             kill "$xvfbRun" 2>/dev/null || true
         fi
         wait "$xvfbRun" || status=$?
-        chroot "$root" env DEBIAN_FRONTEND=noninteractive \
+        env DEBIAN_FRONTEND=noninteractive \
             apt-get purge -y -qq --autoremove x11-utils >>"$work/x11-utils.log" 2>&1
         [ -n "$found" ] || {
             cat "$work/xvfb-run.log" >&2

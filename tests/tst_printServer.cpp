@@ -186,6 +186,7 @@ private slots:
     void aServerAskingForAPasswordIsTold();
     void aServerThatCannotEncrypt_data();
     void aServerThatCannotEncrypt();
+    void aNameThatNeverResolves();
 
 private:
     bool StartServer();
@@ -603,6 +604,40 @@ void TstPrintServer::aServerThatCannotEncrypt()
         QVERIFY2(m_messages[0].contains(QString::fromLatin1(m_ownAddress)),
                  qPrintable(m_messages[0]));
     }
+}
+
+// The server named by a host name that the name server never answers for: told within the
+// bound, naming the server; and the window closed while the name is being looked up goes at
+// once, its worker with it.
+void TstPrintServer::aNameThatNeverResolves()
+{
+    if (!qEnvironmentVariableIsSet("PICKWELL_DEAD_NAME_SERVER"))
+        QSKIP("this row runs where the name server never answers: the test "
+              "tst_printServer_deadNameServer (tests/cups/deadNameServer.sh) runs it there");
+    PrintTo(QByteArrayLiteral("printserver.school.test:631"));
+    {
+        TestSheet sheet(BuiltPrintJob({}, Deadline));
+        WorkSheet(sheet);
+        const SheetSnapshot before = Snapshot(*sheet.form);
+        const qint64 elapsed = PrintAndWait(sheet);
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(
+            m_messages[0].contains(QStringLiteral("\"printserver.school.test\" does not answer")),
+            qPrintable(m_messages[0]));
+        QVERIFY2(elapsed <= Bound, qPrintable(QString::number(elapsed)));
+        QCOMPARE(Snapshot(*sheet.form), before);
+        QCOMPARE(Workers(), 0);
+    }
+    auto sheet = std::make_unique<TestSheet>(BuiltPrintJob({}, Deadline));
+    WorkSheet(*sheet);
+    sheet->form->Sheet().ui.menuPrint->trigger();
+    QTest::qWait(300);
+    QCOMPARE(Workers(), 1);
+    QElapsedTimer closed;
+    closed.start();
+    sheet.reset();
+    QVERIFY2(closed.elapsed() <= 500, qPrintable(QString::number(closed.elapsed())));
+    QCOMPARE(Workers(), 0);
 }
 
 int main(int argc, char *argv[])
