@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Pickwell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program ended with a page on its way to a print server that hangs: by its End menu, and by
-# the window manager's close. Either way it must end with status 0 within 9 seconds of Print,
-# and, built with the sanitizers, without a report.
+# the window manager's close. Either way it must end with status 0 within half a second, its
+# print worker gone with it, and, built with the sanitizers, without a report.
 # Usage: endWhilePrinting.sh PICKWELL   (on an X server: run it under xvfb-run)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -33,21 +33,25 @@ end_while_printing() {
     wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pickwell$' | head -n 1)
     xdotool windowfocus --sync "$wid"
     kill -STOP "$(cat "$work/cups/cupsd.pid")"
-    local pressed status ended
-    pressed=$(date +%s%N)
+    local asked status ended worker
     xdotool key --clearmodifiers alt+p
     sleep 0.5
+    worker=$(cat /proc/"$pid"/task/*/children 2>/dev/null | tr -s ' ' '\n' | grep . | head -n 1 || true)
+    asked=$(date +%s%N)
     eval "$ending"
     status=0
     wait "$pid" || status=$?
     ended=$(date +%s%N)
     pid=
     kill -CONT "$(cat "$work/cups/cupsd.pid")"
-    local ms=$(((ended - pressed) / 1000000))
-    if [ "$status" -eq 0 ] && [ "$ms" -le 9000 ] && ! grep -q 'ERROR: \|runtime error' "$work/$how.log"; then
+    local ms=$(((ended - asked) / 1000000)) left=""
+    [ -n "$worker" ] && kill -0 "$worker" 2>/dev/null && left="its print worker $worker left behind"
+    [ -n "$worker" ] || left="no print worker was sending the page"
+    if [ "$status" -eq 0 ] && [ "$ms" -le 500 ] && [ -z "$left" ] &&
+        ! grep -q 'ERROR: \|runtime error' "$work/$how.log"; then
         echo "ok   $how while a page waits for a server that hangs: status 0 after $ms ms"
     else
-        echo "FAIL $how while a page waits for a server that hangs: status $status after $ms ms"
+        echo "FAIL $how while a page waits for a server that hangs: status $status after $ms ms $left"
         cat "$work/$how.log"
         failures=$((failures + 1))
     fi
