@@ -66,8 +66,8 @@ quietly install.log "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "$deb"
 installed=true
 
-# dpkg-shlibdeps filled in the libraries the program links; the font, the Wayland platform and
-# the CUPS client, which are loaded at run time, come on top.
+# dpkg-shlibdeps filled in the libraries the program and its print worker link (the CUPS client
+# among them); the font and the Wayland platform, which are loaded at run time, come on top.
 depends=$(dpkg-query -W -f='${Depends}' pickwell)
 for needed in libqt6widgets6 libstdc++6 fonts-liberation qt6-wayland libcups2; do
     grep -q "\b$needed\b" <<<"$depends" || fail "the package does not depend on $needed: $depends"
