@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -198,8 +199,27 @@ private:
 
     int m_port = 0;
     QByteArray m_ownAddress;
+    // Two more servers of the same kind: one that asks for a password, on loopback; one without a
+    // certificate, on the machine's own address.
+    int m_passwordPort = 0;
+    int m_noCertificatePort = 0;
     QStringList m_messages;
 };
+
+// Another private server in a folder of the main one's, with the same queue, which is its
+// default printer.
+bool StartAnother(const QString &name, const QString &listen, const QString &option)
+{
+    const QString dir = ServerDir() + QLatin1Char('/') + name;
+    if (!FixtureDoes({QStringLiteral("start"), dir, QStringLiteral("--listen"), listen, option}) ||
+        !FixtureDoes({QStringLiteral("queue"), dir, Queue, OutFolder(Queue)}))
+        return false;
+    QProcess lpadmin;
+    lpadmin.start(
+        QStringLiteral("/usr/sbin/lpadmin"),
+        {QStringLiteral("-h"), dir + QStringLiteral("/cups.sock"), QStringLiteral("-d"), Queue});
+    return lpadmin.waitForFinished(30000) && lpadmin.exitCode() == 0;
+}
 
 bool TstPrintServer::StartServer()
 {
@@ -221,6 +241,17 @@ void TstPrintServer::initTestCase()
     QVERIFY(StartServer());
     QVERIFY(AddQueue(Queue));
     QCOMPARE(Cups(QStringLiteral("lpadmin"), {QStringLiteral("-d"), Queue}), 0);
+    m_passwordPort = FreePort();
+    QVERIFY(StartAnother(QStringLiteral("password"),
+                         QStringLiteral("127.0.0.1:%1").arg(m_passwordPort),
+                         QStringLiteral("--password")));
+    if (!m_ownAddress.isEmpty()) {
+        m_noCertificatePort = FreePort();
+        QVERIFY(StartAnother(
+            QStringLiteral("noCertificate"),
+            QStringLiteral("%1:%2").arg(QString::fromLatin1(m_ownAddress)).arg(m_noCertificatePort),
+            QStringLiteral("--no-certificate")));
+    }
 }
 
 void TstPrintServer::init()
@@ -235,7 +266,16 @@ void TstPrintServer::init()
 
 void TstPrintServer::cleanupTestCase()
 {
+    // The other two stop beside the main one: each takes a second or two to go.
+    std::vector<std::unique_ptr<QProcess>> stopping;
+    for (const char *other : {"password", "noCertificate"}) {
+        stopping.push_back(std::make_unique<QProcess>());
+        stopping.back()->start(Fixture(), {QStringLiteral("stop"),
+                                           ServerDir() + QLatin1Char('/') + QLatin1String(other)});
+    }
     QVERIFY(FixtureDoes({QStringLiteral("stop"), ServerDir()}));
+    for (const auto &process : stopping)
+        QVERIFY(process->waitForFinished(30000) && process->exitCode() == 0);
 }
 
 qint64 TstPrintServer::PrintAndWait(TestSheet &sheet, int waitMs)
@@ -547,22 +587,17 @@ void TstPrintServer::oneBoxAtATime()
 // tst_printServer_terminal gives it), and nothing left in the queue.
 void TstPrintServer::aServerAskingForAPasswordIsTold()
 {
-    QVERIFY(FixtureDoes({QStringLiteral("stop"), ServerDir()}));
-    QVERIFY(
-        FixtureDoes({QStringLiteral("start"), ServerDir(), QStringLiteral("--listen"),
-                     QStringLiteral("127.0.0.1:%1").arg(m_port), QStringLiteral("--password")}));
+    PrintTo(QByteArrayLiteral("127.0.0.1:") + QByteArray::number(m_passwordPort));
     TestSheet sheet(BuiltPrintJob({}, Deadline));
     WorkSheet(sheet);
     const SheetSnapshot before = Snapshot(*sheet.form);
     const qint64 elapsed = PrintAndWait(sheet);
-    QVERIFY(FixtureDoes({QStringLiteral("stop"), ServerDir()}));
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains(QStringLiteral("asks for a user name and password")),
              qPrintable(m_messages[0]));
     QVERIFY2(elapsed < Deadline.count() / 2, qPrintable(QString::number(elapsed)));
     QCOMPARE(Snapshot(*sheet.form), before);
     QCOMPARE(Workers(), 0);
-    QVERIFY(StartServer());
     QVERIFY(Jobs(Queue).isEmpty());
 }
 
@@ -582,22 +617,17 @@ void TstPrintServer::aServerThatCannotEncrypt()
     QFETCH(QString, says);
     if (m_ownAddress.isEmpty())
         QSKIP("this machine has no address but loopback ones to stand for another machine");
-    QVERIFY(FixtureDoes({QStringLiteral("stop"), ServerDir()}));
-    QVERIFY(FixtureDoes({QStringLiteral("start"), ServerDir(), QStringLiteral("--listen"),
-                         QStringLiteral("%1:%2").arg(QString::fromLatin1(m_ownAddress)).arg(m_port),
-                         QStringLiteral("--no-certificate")}));
-    PrintTo(m_ownAddress + ':' + QByteArray::number(m_port), clientAsks);
+    PrintTo(m_ownAddress + ':' + QByteArray::number(m_noCertificatePort), clientAsks);
     TestSheet sheet(BuiltPrintJob({}, Deadline));
     WorkSheet(sheet);
-    const int completed = CompletedJobs();
-    const int jobs = int(Jobs(Queue).size());
+    const qsizetype jobs = Jobs(Queue).size();
     const qint64 elapsed = PrintAndWait(sheet);
-    const QString arrived = says.isEmpty() ? WaitForJob(Queue, completed, jobs) : QString();
-    QVERIFY(FixtureDoes({QStringLiteral("stop"), ServerDir()}));
+    // The other server's queue copies into the same folder.
+    if (says.isEmpty())
+        QTRY_VERIFY_WITH_TIMEOUT(Jobs(Queue).size() > jobs, 10000);
     QVERIFY2(elapsed < Deadline.count(), qPrintable(QString::number(elapsed)));
     if (says.isEmpty()) {
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
-        QVERIFY2(!arrived.isEmpty(), "the page did not arrive");
     } else {
         QCOMPARE(m_messages.size(), 1);
         QVERIFY2(m_messages[0].contains(says), qPrintable(m_messages[0]));
