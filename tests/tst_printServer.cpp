@@ -34,6 +34,7 @@
 
 Q_DECLARE_METATYPE(FaultyProxy::When)
 Q_DECLARE_METATYPE(FaultyProxy::Fault)
+Q_DECLARE_METATYPE(PrintOutcome::Kind)
 
 namespace {
 
@@ -592,9 +593,9 @@ void TstPrintServer::aServerAskingForAPasswordIsTold()
     WorkSheet(sheet);
     const SheetSnapshot before = Snapshot(*sheet.form);
     const qint64 elapsed = PrintAndWait(sheet);
-    QCOMPARE(m_messages.size(), 1);
-    QVERIFY2(m_messages[0].contains(QStringLiteral("asks for a user name and password")),
-             qPrintable(m_messages[0]));
+    const auto *job = static_cast<const CupsPrintJob *>(sheet.printJob);
+    QCOMPARE(job->LastOutcome().kind, PrintOutcome::Kind::NeedsPassword);
+    QCOMPARE(m_messages, QStringList{Message(job->LastOutcome())});
     QVERIFY2(elapsed < Deadline.count() / 2, qPrintable(QString::number(elapsed)));
     QCOMPARE(Snapshot(*sheet.form), before);
     QCOMPARE(Workers(), 0);
@@ -604,17 +605,17 @@ void TstPrintServer::aServerAskingForAPasswordIsTold()
 void TstPrintServer::aServerThatCannotEncrypt_data()
 {
     QTest::addColumn<bool>("clientAsks");
-    QTest::addColumn<QString>("says");
+    QTest::addColumn<PrintOutcome::Kind>("kind");
     // Encrypted where the server can, plain where it cannot: the page prints.
-    QTest::newRow("encryption where the server can") << false << QString();
-    QTest::newRow("encryption required here") << true << QStringLiteral("cannot encrypt");
+    QTest::newRow("encryption where the server can") << false << PrintOutcome::Kind::Printed;
+    QTest::newRow("encryption required here") << true << PrintOutcome::Kind::CannotEncrypt;
 }
 
 // Another machine's server that has no certificate and makes none.
 void TstPrintServer::aServerThatCannotEncrypt()
 {
     QFETCH(bool, clientAsks);
-    QFETCH(QString, says);
+    QFETCH(PrintOutcome::Kind, kind);
     if (m_ownAddress.isEmpty())
         QSKIP("this machine has no address but loopback ones to stand for another machine");
     PrintTo(m_ownAddress + ':' + QByteArray::number(m_noCertificatePort), clientAsks);
@@ -622,18 +623,17 @@ void TstPrintServer::aServerThatCannotEncrypt()
     WorkSheet(sheet);
     const qsizetype jobs = Jobs(Queue).size();
     const qint64 elapsed = PrintAndWait(sheet);
-    // The other server's queue copies into the same folder.
-    if (says.isEmpty())
-        QTRY_VERIFY_WITH_TIMEOUT(Jobs(Queue).size() > jobs, 10000);
+    const auto *job = static_cast<const CupsPrintJob *>(sheet.printJob);
+    QCOMPARE(job->LastOutcome().kind, kind);
+    QCOMPARE(job->LastOutcome().server, QString::fromLatin1(m_ownAddress) + QLatin1Char(':') +
+                                            QString::number(m_noCertificatePort));
+    QVERIFY(!job->LastOutcome().local);
     QVERIFY2(elapsed < Deadline.count(), qPrintable(QString::number(elapsed)));
-    if (says.isEmpty()) {
-        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
-    } else {
-        QCOMPARE(m_messages.size(), 1);
-        QVERIFY2(m_messages[0].contains(says), qPrintable(m_messages[0]));
-        QVERIFY2(m_messages[0].contains(QString::fromLatin1(m_ownAddress)),
-                 qPrintable(m_messages[0]));
-    }
+    // The other server's queue copies into the same folder.
+    if (kind == PrintOutcome::Kind::Printed)
+        QTRY_VERIFY_WITH_TIMEOUT(Jobs(Queue).size() > jobs, 10000);
+    else
+        QCOMPARE(m_messages, QStringList{Message(job->LastOutcome())});
 }
 
 // The server named by a host name that the name server never answers for: told within the

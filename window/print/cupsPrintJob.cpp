@@ -224,6 +224,7 @@ void CupsPrintJob::Land(Kind kind)
     if (!m_done)
         return;
     m_outcome.kind = kind;
+    m_landed = m_outcome;
     m_pdf.clear();
     // Told last: the message may wait for the pupil, and a Print meanwhile starts afresh.
     std::exchange(m_done, Done())(Message(m_outcome));

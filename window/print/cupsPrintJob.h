@@ -43,6 +43,8 @@ public:
     bool Start(PageScript page, Done done) override;
     // Whether a page is on its way: its worker runs.
     bool Busy() const { return m_worker.state() != QProcess::NotRunning; }
+    // How the last page that landed went, as the message to the teacher was made from it.
+    const PrintOutcome &LastOutcome() const { return m_landed; }
 
     // pickwell-print beside the program (as built), else where it is installed.
     static QString InstalledWorker();
@@ -60,6 +62,7 @@ private:
     PageScript m_page;
     Done m_done;
     PrintOutcome m_outcome;
+    PrintOutcome m_landed;
     // The page laid out on the paper most printers take, before the printer is known.
     QPageLayout m_guess;
     QByteArray m_pdf;

@@ -124,8 +124,10 @@ http_t *Connect()
 // cannot. False where encryption is required and the server cannot give it.
 bool Encrypt(http_t *http, bool local)
 {
+    // A local socket carries nothing off this computer.
     const http_encryption_t wanted = cupsEncryption();
-    if (wanted == HTTP_ENCRYPTION_NEVER || (wanted == HTTP_ENCRYPTION_IF_REQUESTED && local))
+    if (wanted == HTTP_ENCRYPTION_NEVER || (wanted == HTTP_ENCRYPTION_IF_REQUESTED && local) ||
+        cupsServer()[0] == '/')
         return true;
     if (httpEncryption(http, HTTP_ENCRYPTION_REQUIRED) == 0)
         return true;
