@@ -42,7 +42,7 @@ using namespace privateCups;
 
 // The print job's deadline here, short so that the faults' rows take little time; and from
 // Print to the message, whatever the server does.
-constexpr std::chrono::milliseconds Deadline{2000};
+constexpr std::chrono::milliseconds Deadline = TestPrintDeadline;
 constexpr int Bound = int(Deadline.count()) + 1000;
 const QString Queue = QStringLiteral("classroom");
 

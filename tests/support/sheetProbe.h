@@ -17,11 +17,14 @@
 #include <optional>
 #include <vector>
 
-// The program's own print job, with the print worker as built, and a deadline short enough that
-// a test of a server that never answers takes little time.
+// The print job's deadline in the tests: short enough that a test of a server that never answers
+// takes little time.
+inline constexpr std::chrono::milliseconds TestPrintDeadline{2000};
+
+// The program's own print job, with the print worker as built.
 inline std::unique_ptr<CupsPrintJob>
 BuiltPrintJob(CupsPrintJob::Hooks hooks = {},
-              std::chrono::milliseconds deadline = std::chrono::milliseconds(2000))
+              std::chrono::milliseconds deadline = TestPrintDeadline)
 {
     return std::make_unique<CupsPrintJob>(std::move(hooks), deadline,
                                           QStringLiteral(PICKWELL_PRINT_WORKER));

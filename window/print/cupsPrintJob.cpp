@@ -96,8 +96,7 @@ Kind KindOf(const QByteArray &word)
 } // namespace
 
 CupsPrintJob::CupsPrintJob(Hooks hooks, std::chrono::milliseconds deadline, QString worker)
-    : m_hooks(std::move(hooks)), m_deadline(deadline),
-      m_program(worker.isEmpty() ? InstalledWorker() : std::move(worker))
+    : m_hooks(std::move(hooks)), m_deadline(deadline), m_program(std::move(worker))
 {
     m_expiry.setSingleShot(true);
     QObject::connect(&m_expiry, &QTimer::timeout, &m_worker, [this] {
@@ -147,12 +146,13 @@ bool CupsPrintJob::Start(PageScript page, Done done)
     m_told = false;
     m_sent = false;
     m_expired = false;
+    if (m_program.isEmpty())
+        m_program = InstalledWorker();
     m_expiry.start(m_deadline);
     m_worker.start(m_program, {QString::number(m_deadline.count())}, QIODevice::ReadWrite);
     // Most printers take the usual paper: the page is laid out on it while the worker finds the
     // printer, and is ready by the time the worker asks for it.
-    m_guess = UsualPaper();
-    m_pdf = LayOut(m_page, m_guess);
+    m_pdf = LayOut(m_page, UsualPaper());
     return true;
 }
 
@@ -193,7 +193,7 @@ void CupsPrintJob::SendPage(const QList<QByteArray> &paper)
     if (m_hooks.beforeSending)
         m_hooks.beforeSending();
     const QPageLayout layout = PaperOf(paper);
-    const QByteArray pdf = layout == m_guess ? m_pdf : LayOut(m_page, layout);
+    const QByteArray pdf = layout == UsualPaper() ? m_pdf : LayOut(m_page, layout);
     if (pdf.isEmpty()) {
         m_outcome.kind = Kind::NotLaidOut;
         m_told = true;

@@ -7,7 +7,6 @@
 #include "window/print/printOutcome.h"
 
 #include <QByteArray>
-#include <QPageLayout>
 #include <QProcess>
 #include <QTimer>
 
@@ -34,7 +33,7 @@ public:
         std::function<void()> beforeSending;
     };
 
-    // The worker is the installed one unless named.
+    // The worker is the installed one unless named, looked for at the first Print.
     explicit CupsPrintJob(Hooks hooks = {}, std::chrono::milliseconds deadline = AnswerWithin,
                           QString worker = QString());
     // A page still on its way is given up: its worker is ended at once.
@@ -63,8 +62,8 @@ private:
     Done m_done;
     PrintOutcome m_outcome;
     PrintOutcome m_landed;
-    // The page laid out on the paper most printers take, before the printer is known.
-    QPageLayout m_guess;
+    // The page laid out on the usual paper, which most printers take, before the printer is
+    // known.
     QByteArray m_pdf;
     // What the worker has said: how far the page went, and whether it said how it went.
     bool m_sent = false;

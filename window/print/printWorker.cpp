@@ -107,12 +107,22 @@ void SayServer(bool &local)
     Say(wp::Server, {Field(shown.c_str()), local ? "1" : "0"});
 }
 
-http_t *Connect()
+struct CloseHttp
+{
+    void operator()(http_t *http) const { httpClose(http); }
+};
+struct FreeDest
+{
+    void operator()(cups_dest_t *dest) const { cupsFreeDests(1, dest); }
+};
+using Connection = std::unique_ptr<http_t, CloseHttp>;
+
+Connection Connect()
 {
     const Clock::time_point giveUp = Clock::now() + RestartPatience;
     for (;;) {
-        http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
-                                    HTTP_ENCRYPTION_IF_REQUESTED, 1, 30000, nullptr);
+        Connection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
+                                     HTTP_ENCRYPTION_IF_REQUESTED, 1, 30000, nullptr));
         if (http || errno != ECONNREFUSED || Clock::now() >= giveUp)
             return http;
         std::this_thread::sleep_for(RetryAfter);
@@ -124,8 +134,8 @@ http_t *Connect()
 // cannot. False where encryption is required and the server cannot give it.
 bool Encrypt(http_t *http, bool local)
 {
-    // A local socket carries nothing off this computer.
     const http_encryption_t wanted = cupsEncryption();
+    // A local socket carries nothing off this computer, whatever is asked.
     if (wanted == HTTP_ENCRYPTION_NEVER || (wanted == HTTP_ENCRYPTION_IF_REQUESTED && local) ||
         cupsServer()[0] == '/')
         return true;
@@ -247,7 +257,8 @@ enum class Found
 // broken, or its answer lost.
 Found Find(const std::string &uri, const std::string &identity)
 {
-    http_t *http = Connect();
+    const Connection connection = Connect();
+    http_t *http = connection.get();
     if (!http)
         return Found::Unknown;
     ipp_t *request = ippNewRequest(IPP_OP_GET_JOBS);
@@ -288,7 +299,6 @@ Found Find(const std::string &uri, const std::string &identity)
         close();
     }
     ippDelete(answer);
-    httpClose(http);
     return found;
 }
 
@@ -346,21 +356,12 @@ int Send(http_t *http, cups_dest_t *dest, const std::string &uri, const std::vec
     return End(Stopped(http, uri) ? wp::WaitsStopped : wp::Printed);
 }
 
-struct CloseHttp
-{
-    void operator()(http_t *http) const { httpClose(http); }
-};
-struct FreeDest
-{
-    void operator()(cups_dest_t *dest) const { cupsFreeDests(1, dest); }
-};
-
 int Print(Clock::time_point deadline)
 {
     cupsSetPasswordCB2(NeverAsk, nullptr);
     bool local = true;
     SayServer(local);
-    const std::unique_ptr<http_t, CloseHttp> connection(Connect());
+    const Connection connection = Connect();
     http_t *http = connection.get();
     if (!http)
         return End(wp::Unreachable);
