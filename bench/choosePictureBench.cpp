@@ -10,10 +10,9 @@
 //   recolour  the recolouring per sample against QColor, and how their pictures differ
 #include "bench/benchSupport.h"
 #include "tests/support/hueTable.h"
+#include "tests/support/ownWorksheet.h"
 #include "tests/support/paintCounter.h"
-#include "tests/support/scriptedRandom.h"
 #include "window/choosePicture.h"
-#include "window/formMain.h"
 #include "window/sheet.h"
 
 #include <QApplication>
@@ -60,18 +59,18 @@ void Settle()
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// The operation alone, called by the benchmark on elements of its own.
 struct Sheet
 {
     Sheet()
     {
-        auto source = std::make_unique<ScriptedRandom>();
-        random = source.get();
-        form = std::make_unique<FormMain>(std::move(source));
-        for (PictureBox *slot : form->Sheet().ui.picRandom)
+        for (PictureBox *slot : own.sheet.ui.picRandom)
             paints.push_back(std::make_unique<PaintCounter>(*slot));
     }
-    ScriptedRandom *random = nullptr;
-    std::unique_ptr<FormMain> form;
+    OwnWorksheet own;
+    QMainWindow &form = own.window;
+    Worksheet &worksheet = own.sheet;
+    ScriptedRandom *random = &own.random;
     std::vector<std::unique_ptr<PaintCounter>> paints;
 };
 
@@ -91,8 +90,7 @@ struct Choice
 bool TimeChoice(Sheet &sheet, int row, int picture, bool small, int colour, bool focusMoves,
                 Choice &choice)
 {
-    FormMain &form = *sheet.form;
-    SelectSlot(form.Sheet(), std::int16_t(row),
+    SelectSlot(sheet.worksheet, std::int16_t(row),
                focusMoves ? SlotColumn::Picture : SlotColumn::Shape);
     Settle();
     sheet.random->ScriptChoice(small, colour);
@@ -100,7 +98,7 @@ bool TimeChoice(Sheet &sheet, int row, int picture, bool small, int colour, bool
     const int before = counter.paints;
 
     const Clock::time_point start = Clock::now();
-    ChoosePicture(form.Sheet(), *sheet.random, std::int16_t(picture));
+    ChoosePicture(sheet.worksheet, *sheet.random, std::int16_t(picture));
     const Clock::time_point chosen = Clock::now();
     if (!ProcessUntilPainted(counter, before))
         return false;
@@ -112,7 +110,7 @@ bool TimeChoice(Sheet &sheet, int row, int picture, bool small, int colour, bool
 int Frame(const std::string &where)
 {
     Sheet sheet;
-    FormMain &form = *sheet.form;
+    QMainWindow &form = sheet.form;
     form.show();
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
     while (!(form.windowHandle() && form.windowHandle()->isExposed()) && Clock::now() < deadline)
@@ -211,25 +209,24 @@ int Samples(const QImage &source, int step)
 int Recolour()
 {
     Sheet sheet;
-    FormMain &form = *sheet.form;
     std::array<QImage, RowCount> sources;
     for (int p = 0; p < RowCount; ++p)
-        sources[std::size_t(p)] = form.Sheet().ui.picImage[std::size_t(p)]->SurfaceImage();
+        sources[std::size_t(p)] = sheet.worksheet.ui.picImage[std::size_t(p)]->SurfaceImage();
 
     // The pictures first: what each way gives for every picture, colour and size.
     long differing = 0;
     long compared = 0;
     int largest = 0;
     std::array<int, 4> differingByColour{};
-    QImage copy(form.Sheet().ui.picRandom[0]->InnerWidth(),
-                form.Sheet().ui.picRandom[0]->InnerHeight(), QImage::Format_RGB32);
+    QImage copy(sheet.worksheet.ui.picRandom[0]->InnerWidth(),
+                sheet.worksheet.ui.picRandom[0]->InnerHeight(), QImage::Format_RGB32);
     for (int p = 0; p < RowCount; ++p)
         for (int colour = 0; colour < 4; ++colour)
             for (int small = 0; small < 2; ++small) {
-                SelectSlot(form.Sheet(), 0, SlotColumn::Picture);
+                SelectSlot(sheet.worksheet, 0, SlotColumn::Picture);
                 sheet.random->ScriptChoice(small, colour);
-                ChoosePicture(form.Sheet(), *sheet.random, std::int16_t(p));
-                const QImage chosen = form.Sheet().ui.picRandom[0]->SurfaceImage();
+                ChoosePicture(sheet.worksheet, *sheet.random, std::int16_t(p));
+                const QImage chosen = sheet.worksheet.ui.picRandom[0]->SurfaceImage();
                 QColorCopy(sources[std::size_t(p)], copy, HueDegrees(colour), small ? 2 : 1);
                 for (int y = 0; y < copy.height(); ++y)
                     for (int x = 0; x < copy.width(); ++x) {
@@ -253,7 +250,7 @@ int Recolour()
     // Then the time per sample, the two ways in turn, in batches of calls. ChoosePicture is timed
     // whole, clearing the slot, copying the words and the (here unchanged) focus included, so its
     // figure is the larger for what it does besides; the QColor way clears its image too.
-    SelectSlot(form.Sheet(), 0, SlotColumn::Shape);
+    SelectSlot(sheet.worksheet, 0, SlotColumn::Shape);
     Settle();
     constexpr int Rounds = 61;
     constexpr int Batch = 20;
@@ -272,7 +269,7 @@ int Recolour()
             if (program) {
                 for (int i = 0; i < Batch; ++i) {
                     sheet.random->ScriptChoice(small, colour);
-                    ChoosePicture(form.Sheet(), *sheet.random, std::int16_t(p));
+                    ChoosePicture(sheet.worksheet, *sheet.random, std::int16_t(p));
                 }
             } else {
                 for (int i = 0; i < Batch; ++i)

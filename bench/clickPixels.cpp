@@ -9,9 +9,11 @@
 // Usage: clickPixels [<x> <y>], the place of the window on the screen.
 #include "bench/clickRounds.h"
 #include "window/choosePicture.h"
+#include "window/formLayout.h"
 #include "window/formMain.h"
 #include "window/sheet.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QIcon>
 
@@ -70,30 +72,35 @@ int main(int argc, char *argv[])
     auto planned = std::make_unique<RoundRandom>();
     RoundRandom &random = *planned;
     FormMain form(std::move(planned));
-    Worksheet &sheet = form.Sheet();
-    PictureBox &slot = *sheet.ui.picRandom[0];
+    auto *slot = form.findChild<PictureBox *>(QStringLiteral("picRandom(0)"));
+    auto *menuNew = form.findChild<QAction *>(QStringLiteral("menuNew"));
 
-    // What each choice shows in the slot, made by the same copy before the window is shown; a
-    // hidden window paints nothing, and New puts the sheet back.
+    // What each choice shows in the slot, made by the same copy on elements of the benchmark's own
+    // before the window is shown.
     std::array<QImage, Choices> shown;
-    for (int i = 0; i < Choices; ++i) {
-        const Choice choice = ChoiceOf(i);
-        NewSheet(sheet);
-        random.Plan(choice.small, choice.colour);
-        ChoosePicture(sheet, random, choice.picture);
-        shown[std::size_t(i)] = slot.SurfaceImage();
+    {
+        QMainWindow apart;
+        Worksheet sheet;
+        MakeElements(apart, sheet.ui);
+        for (int i = 0; i < Choices; ++i) {
+            const Choice choice = ChoiceOf(i);
+            NewSheet(sheet);
+            random.Plan(choice.small, choice.colour);
+            ChoosePicture(sheet, random, choice.picture);
+            shown[std::size_t(i)] = sheet.ui.picRandom[0]->SurfaceImage();
+        }
     }
-    NewSheet(sheet);
 
     clickRounds::Driven driven(form, [&](int round) {
         const Choice choice = ChoiceOf(round);
-        NewSheet(sheet);
+        menuNew->trigger();
         random.Plan(choice.small, choice.colour);
-        const PictureBox &source = *sheet.ui.picImage[choice.picture];
+        const PictureBox &source =
+            *form.findChild<PictureBox *>(QStringLiteral("picImage(%1)").arg(choice.picture));
         const QPoint inner(PictureBox::BorderWidth, PictureBox::BorderWidth);
         return clickRounds::Round{
             source.mapTo(&form, source.rect().center()),
-            QRect(slot.mapTo(&form, inner), QSize(slot.InnerWidth(), slot.InnerHeight())),
+            QRect(slot->mapTo(&form, inner), QSize(slot->InnerWidth(), slot->InnerHeight())),
             qRgb(255, 255, 255), shown[std::size_t(round % Choices)]};
     });
 

@@ -37,7 +37,7 @@ bool WorkWholeSheet(FormMain &form, ScriptedRandom &random)
     if (!bench::WorkSheet(form, random))
         return false;
     for (std::int16_t row = 0; row < RowCount; ++row)
-        if (form.Sheet().ui.lblRandomSize[row]->text() == EmptySlotText)
+        if (Ui(form).lblRandomSize[row]->text() == EmptySlotText)
             return false;
     return true;
 }
@@ -85,10 +85,10 @@ int main(int argc, char *argv[])
             } else {
                 PagePrinter pagePrinter(*printer);
                 if (page == Sheet) {
-                    PrintSheet(form.Sheet().ui, pagePrinter);
+                    PrintSheet(Ui(form), pagePrinter);
                 } else {
                     pagePrinter.FontSize(18);
-                    pagePrinter.Font(form.Sheet().ui.lblRandomShape[0]->font());
+                    pagePrinter.Font(Ui(form).lblRandomShape[0]->font());
                     pagePrinter.FontBold(true);
                     pagePrinter.PrintLine({QStringLiteral("Pickwell")});
                     pagePrinter.FontBold(false);

@@ -4,6 +4,7 @@
 #include "tests/support/sheetProbe.h"
 #include "tests/support/testMain.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -75,23 +76,18 @@ std::vector<Reached> WalkWindow(FormMain &form)
 // Everything in the window that a pupil reads, types in or clicks.
 std::vector<QObject *> Elements(const FormMain &form)
 {
-    std::vector<QObject *> elements{form.Sheet().ui.frmShapes,    form.Sheet().ui.frmColours,
-                                    form.Sheet().ui.frmSizes,     form.Sheet().ui.frmPics,
-                                    form.Sheet().ui.frmSentences, form.Sheet().ui.Label1,
-                                    form.Sheet().ui.txtName,      form.Sheet().ui.menuNew,
-                                    form.Sheet().ui.menuPrint,    form.Sheet().ui.menuEnd};
-    elements.insert(elements.end(), form.Sheet().ui.lblShape.begin(),
-                    form.Sheet().ui.lblShape.end());
-    elements.insert(elements.end(), form.Sheet().ui.lblColour.begin(),
-                    form.Sheet().ui.lblColour.end());
-    elements.insert(elements.end(), form.Sheet().ui.lblSize.begin(), form.Sheet().ui.lblSize.end());
-    elements.insert(elements.end(), form.Sheet().ui.picImage.begin(),
-                    form.Sheet().ui.picImage.end());
-    elements.insert(elements.end(), form.Sheet().ui.lblMisc.begin(), form.Sheet().ui.lblMisc.end());
+    std::vector<QObject *> elements{Ui(form).frmShapes, Ui(form).frmColours,   Ui(form).frmSizes,
+                                    Ui(form).frmPics,   Ui(form).frmSentences, Ui(form).Label1,
+                                    Ui(form).txtName,   Ui(form).menuNew,      Ui(form).menuPrint,
+                                    Ui(form).menuEnd};
+    elements.insert(elements.end(), Ui(form).lblShape.begin(), Ui(form).lblShape.end());
+    elements.insert(elements.end(), Ui(form).lblColour.begin(), Ui(form).lblColour.end());
+    elements.insert(elements.end(), Ui(form).lblSize.begin(), Ui(form).lblSize.end());
+    elements.insert(elements.end(), Ui(form).picImage.begin(), Ui(form).picImage.end());
+    elements.insert(elements.end(), Ui(form).lblMisc.begin(), Ui(form).lblMisc.end());
     for (std::int16_t r = 0; r < RowCount; ++r)
-        elements.insert(elements.end(),
-                        {form.Sheet().ui.picRandom[r], form.Sheet().ui.lblRandomShape[r],
-                         form.Sheet().ui.lblRandomColour[r], form.Sheet().ui.lblRandomSize[r]});
+        elements.insert(elements.end(), {Ui(form).picRandom[r], Ui(form).lblRandomShape[r],
+                                         Ui(form).lblRandomColour[r], Ui(form).lblRandomSize[r]});
     return elements;
 }
 
@@ -144,7 +140,7 @@ void TstAccessibility::everyNodeHasANameAndNoMarkerIsReached()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // The pupil's first step shows the first picture slot's marker.
-    QVERIFY(form.Sheet().ui.lineRandomPic[0].Visible());
+    QVERIFY(Ui(form).lineRandomPic[0].Visible());
 
     const std::vector<Reached> reached = WalkWindow(form);
     QVERIFY(!QTest::currentTestFailed());
@@ -158,8 +154,7 @@ void TstAccessibility::everyNodeHasANameAndNoMarkerIsReached()
     for (QObject *element : Elements(form))
         QVERIFY2(objects.contains(element), qPrintable(element->objectName()));
     // The sheet's members are its headings and its slots; a marker is only paint.
-    QAccessibleInterface *sentences =
-        QAccessible::queryAccessibleInterface(form.Sheet().ui.frmSentences);
+    QAccessibleInterface *sentences = QAccessible::queryAccessibleInterface(Ui(form).frmSentences);
     QCOMPARE(sentences->childCount(), 3 + 4 * RowCount);
 }
 
@@ -170,16 +165,15 @@ void TstAccessibility::noMarkerIsFoundWhereItLies()
     FormMain &form = *sheet.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QAccessibleInterface *sentences =
-        QAccessible::queryAccessibleInterface(form.Sheet().ui.frmSentences);
+    QAccessibleInterface *sentences = QAccessible::queryAccessibleInterface(Ui(form).frmSentences);
 
     for (SlotColumn column : AllColumns)
         for (std::int16_t row = 0; row < RowCount; ++row) {
-            SelectSlot(form.Sheet(), row, column);
+            SelectByMouse(form, row, column);
             const Marker marker = Markers(form, column)[row];
             QVERIFY(marker.Visible());
-            const QRect place = form.Sheet().ui.frmSentences->MarkerRect(marker.place);
-            const QPoint at = form.Sheet().ui.frmSentences->mapToGlobal(place.center());
+            const QRect place = Ui(form).frmSentences->MarkerRect(marker.place);
+            const QPoint at = Ui(form).frmSentences->mapToGlobal(place.center());
             QAccessibleInterface *hit = sentences->childAt(at.x(), at.y());
             QVERIFY2(!hit, qPrintable(hit ? Describe(hit) : QString()));
         }
@@ -265,31 +259,31 @@ void TstAccessibility::aSlotIsHeardHoldingItsWord()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QAccessibleInterface *shapeSlot =
-        QAccessible::queryAccessibleInterface(form.Sheet().ui.lblRandomShape[0]);
-    QCOMPARE(Heard(form.Sheet().ui.lblRandomShape[0]), QStringLiteral("empty"));
+        QAccessible::queryAccessibleInterface(Ui(form).lblRandomShape[0]);
+    QCOMPARE(Heard(Ui(form).lblRandomShape[0]), QStringLiteral("empty"));
 
-    sheet.random->script = {0.0, 0.8};  // big, blue
-    Click(form.Sheet().ui.picImage[3]); // the cuboid
-    Click(form.Sheet().ui.lblShape[3]);
-    QCOMPARE(Heard(form.Sheet().ui.lblRandomShape[0]), QStringLiteral("cuboid"));
+    sheet.random->script = {0.0, 0.8}; // big, blue
+    Click(Ui(form).picImage[3]);       // the cuboid
+    Click(Ui(form).lblShape[3]);
+    QCOMPARE(Heard(Ui(form).lblRandomShape[0]), QStringLiteral("cuboid"));
     QCOMPARE(shapeSlot->text(QAccessible::Name), QStringLiteral("row 1 shape"));
-    QCOMPARE(Heard(form.Sheet().ui.lblRandomColour[0]), QStringLiteral("empty"));
-    Click(form.Sheet().ui.lblColour[3]);
-    QCOMPARE(Heard(form.Sheet().ui.lblRandomColour[0]), QStringLiteral("blue"));
-    Click(form.Sheet().ui.lblSize[0]);
-    QCOMPARE(Heard(form.Sheet().ui.lblRandomSize[0]), QStringLiteral("big"));
+    QCOMPARE(Heard(Ui(form).lblRandomColour[0]), QStringLiteral("empty"));
+    Click(Ui(form).lblColour[3]);
+    QCOMPARE(Heard(Ui(form).lblRandomColour[0]), QStringLiteral("blue"));
+    Click(Ui(form).lblSize[0]);
+    QCOMPARE(Heard(Ui(form).lblRandomSize[0]), QStringLiteral("big"));
     // The next row has heard nothing of it.
-    QCOMPARE(Heard(form.Sheet().ui.lblRandomShape[1]), QStringLiteral("empty"));
+    QCOMPARE(Heard(Ui(form).lblRandomShape[1]), QStringLiteral("empty"));
 
     // A caption put in by any other way is heard as well.
-    form.Sheet().ui.lblRandomColour[4]->setText(QStringLiteral("green"));
-    QCOMPARE(Heard(form.Sheet().ui.lblRandomColour[4]), QStringLiteral("green"));
+    Ui(form).lblRandomColour[4]->setText(QStringLiteral("green"));
+    QCOMPARE(Heard(Ui(form).lblRandomColour[4]), QStringLiteral("green"));
 
-    form.Sheet().ui.menuNew->trigger();
+    Ui(form).menuNew->trigger();
     for (std::int16_t r = 0; r < RowCount; ++r)
-        for (QWidget *slot : {static_cast<QWidget *>(form.Sheet().ui.lblRandomShape[r]),
-                              static_cast<QWidget *>(form.Sheet().ui.lblRandomColour[r]),
-                              static_cast<QWidget *>(form.Sheet().ui.lblRandomSize[r])})
+        for (QWidget *slot : {static_cast<QWidget *>(Ui(form).lblRandomShape[r]),
+                              static_cast<QWidget *>(Ui(form).lblRandomColour[r]),
+                              static_cast<QWidget *>(Ui(form).lblRandomSize[r])})
             QCOMPARE(Heard(slot), QStringLiteral("empty"));
 }
 
@@ -300,13 +294,16 @@ QAccessibleInterface *Node(QObject *object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
-// Presses an element through its press action, as a screen reader or a switch device does.
+// Presses an element through its press action, as a screen reader or a switch device does, and
+// waits for the press to be done: a button shows itself pressed for a moment first.
 bool PressAction(QObject *object)
 {
     QAccessibleActionInterface *actions = Node(object)->actionInterface();
     if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
         return false;
     actions->doAction(QAccessibleActionInterface::pressAction());
+    if (auto *button = qobject_cast<QAbstractButton *>(object))
+        return QTest::qWaitFor([button] { return !button->isDown(); });
     return true;
 }
 
@@ -316,7 +313,7 @@ QStringList SelectedSlots(const FormMain &form)
     QStringList selected;
     for (SlotColumn column : AllColumns)
         for (std::int16_t row = 0; row < RowCount; ++row) {
-            QAccessibleInterface *node = Node(form.Sheet().ui.SlotAt(row, column));
+            QAccessibleInterface *node = Node(Ui(form).SlotAt(row, column));
             if (!node->state().selectable)
                 selected << Name(node) + QStringLiteral(" (not selectable)");
             else if (node->state().selected)
@@ -363,7 +360,7 @@ void TstAccessibility::theWaitingGroupIsHeardForItsSlot()
 {
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    const FormElements &ui = form.Sheet().ui;
+    const FormElements &ui = Ui(form);
     sheet.random->ScriptChoice(true, 3); // small, blue
     Click(ui.picImage[4]);               // the cube
     QCOMPARE(Heard(ui.lblShape[0]), QStringLiteral("for row 1: blue small cube"));
@@ -387,7 +384,7 @@ void TstAccessibility::aWholeRowByPressActions()
 {
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    const FormElements &ui = form.Sheet().ui;
+    const FormElements &ui = Ui(form);
     sheet.random->script = {0.9, 0.1}; // small, red
 
     QVERIFY(PressAction(ui.picImage[4])); // the cube
@@ -411,7 +408,7 @@ void TstAccessibility::aWholeRowByPressActions()
     QCOMPARE(SelectedSlots(form), QStringList{QStringLiteral("row 1 colour")});
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{0, SlotColumn::Colour}));
 
-    NewSheet(form.Sheet());
+    Ui(form).menuNew->trigger();
     QCOMPARE(ui.picRandom[0]->accessibleDescription(), QStringLiteral("empty"));
     QCOMPARE(SelectedSlots(form), QStringList{QStringLiteral("row 1 picture")});
 }
@@ -432,7 +429,7 @@ void TstAccessibility::pressIsRefusedWhereAClickDoesNothing()
     TestSheet sheet;
     FormMain &form = *sheet.form;
     if (element.startsWith(QLatin1String("picImage")))
-        SelectSlot(form.Sheet(), 0, SlotColumn::Shape);
+        SelectByMouse(form, 0, SlotColumn::Shape);
     QWidget *widget = form.findChild<QWidget *>(element);
     QVERIFY(widget);
     const SheetSnapshot before = Snapshot(form);
@@ -456,10 +453,10 @@ void TstAccessibility::theWaitingSlotIsSelectedAndToldSo()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(SelectedSlots(form), QStringList{QStringLiteral("row 1 picture")});
     Listener heard;
-    SelectSlot(form.Sheet(), 3, SlotColumn::Size);
+    SelectByMouse(form, 3, SlotColumn::Size);
     QCOMPARE(SelectedSlots(form), QStringList{QStringLiteral("row 4 size")});
     // The slot given up and the slot that waits now, and no other.
-    const QList<QObject *> told{form.Sheet().ui.picRandom[0], form.Sheet().ui.lblRandomSize[3]};
+    const QList<QObject *> told{Ui(form).picRandom[0], Ui(form).lblRandomSize[3]};
     QCOMPARE(heard.selectedChanged, told);
 }
 
@@ -482,14 +479,14 @@ void TstAccessibility::theMarkersSayNothing()
     Listener heard;
     for (SlotColumn column : AllColumns)
         for (std::int16_t row = 0; row < RowCount; ++row)
-            SelectSlot(watched.Sheet(), row, column);
+            SelectByMouse(watched, row, column);
     // What is told is about the slots, the groups and their members, each by its name; nothing
     // about the sheet's frame, whose markers move with every step.
     QSet<QObject *> told;
     for (const Listener::Event &event : heard.events)
         told.insert(event.object);
     QVERIFY(!told.isEmpty());
-    QVERIFY(!told.contains(watched.Sheet().ui.frmSentences));
+    QVERIFY(!told.contains(Ui(watched).frmSentences));
     for (QObject *object : told)
         QVERIFY2(watched.isAncestorOf(qobject_cast<QWidget *>(object)) &&
                      !object->objectName().isEmpty(),

@@ -3,8 +3,9 @@
 
 // Checks the committed pictures under assets/ as files: the byte layout of the six bitmaps, the
 // pixel rules that keep them recolourable (white, black and greys only, the solid inside its
-// frame, the intended greys) and the icon's sizes, mask and colours. The bitmaps are parsed here
-// byte by byte rather than through QImage, because the point is the exact layout on disk.
+// frame, the intended greys) and the icon's sizes, mask and colours. The bitmaps' headers are
+// checked byte by byte, because the point is the exact layout on disk; their pixels are read as
+// the program reads them, through QImage.
 
 #include <QColor>
 #include <QFile>
@@ -50,8 +51,7 @@ struct Rgb
 constexpr Rgb white{255, 255, 255};
 constexpr Rgb black{0, 0, 0};
 
-// Pixels of a 24-bit bottom-up bitmap, row 0 at the top. Assumes the layout checked by
-// bitmapLayout(); the pixel tests skip a file whose layout is wrong.
+// Pixels of a bitmap, row 0 at the top.
 struct Bitmap
 {
     int width = 0;
@@ -62,20 +62,15 @@ struct Bitmap
 
 Bitmap decode(const QByteArray &d)
 {
+    const QImage image = QImage::fromData(d, "BMP").convertToFormat(QImage::Format_RGB32);
     Bitmap bmp;
-    bmp.width = static_cast<int>(u32(d, 18));
-    bmp.height = static_cast<int>(u32(d, 22));
-    const int rowBytes = (bmp.width * 3 + 3) / 4 * 4;
-    bmp.pixels.resize(static_cast<std::size_t>(bmp.width * bmp.height));
-    for (int y = 0; y < bmp.height; ++y) {
-        const int row = 54 + (bmp.height - 1 - y) * rowBytes;
+    bmp.width = image.width();
+    bmp.height = image.height();
+    for (int y = 0; y < bmp.height; ++y)
         for (int x = 0; x < bmp.width; ++x) {
-            const int at = row + 3 * x;
-            bmp.pixels[static_cast<std::size_t>(y * bmp.width + x)] = {
-                static_cast<std::uint8_t>(d[at + 2]), static_cast<std::uint8_t>(d[at + 1]),
-                static_cast<std::uint8_t>(d[at])};
+            const QRgb c = image.pixel(x, y);
+            bmp.pixels.push_back({qRed(c), qGreen(c), qBlue(c)});
         }
-    }
     return bmp;
 }
 

@@ -1,29 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Pickwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/support/elementsByName.h"
+#include "tests/support/sheetProbe.h"
+#include "tests/support/testMain.h"
 #include "tools/bmpWriter.h"
-#include "window/bitmap.h"
 
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 namespace {
 
 QString Asset(const char *name)
 {
     return QStringLiteral(PICKWELL_SOURCE_DIR "/assets/") + QLatin1String(name);
-}
-
-QByteArray AssetBytes(const char *name)
-{
-    QFile file(Asset(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-template <typename T> void Put(QByteArray &bytes, qsizetype offset, T value)
-{
-    qToLittleEndian<T>(value, bytes.data() + offset);
 }
 
 // A picture in which every pixel differs from its neighbours in every channel, and the channels
@@ -47,75 +37,35 @@ class TstBitmap : public QObject
     Q_OBJECT
 
 private slots:
-    void readsEveryPicture_data();
-    void readsEveryPicture();
-    void refusesWhatItCannotRead_data();
-    void refusesWhatItCannotRead();
+    void theSourcesShowTheirPictures_data();
+    void theSourcesShowTheirPictures();
     void readsWhatTheAssetToolWrites_data();
     void readsWhatTheAssetToolWrites();
 };
 
-void TstBitmap::readsEveryPicture_data()
+void TstBitmap::theSourcesShowTheirPictures_data()
 {
+    QTest::addColumn<int>("index");
     QTest::addColumn<QString>("file");
-    for (const char *name :
-         {"pyramid.bmp", "cylinder.bmp", "cone.bmp", "cuboid.bmp", "cube.bmp", "sphere.bmp"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    const char *files[] = {"pyramid.bmp", "cylinder.bmp", "cone.bmp",
+                           "cuboid.bmp",  "cube.bmp",     "sphere.bmp"};
+    for (int i = 0; i < 6; ++i)
+        QTest::newRow(files[i]) << i << QString::fromLatin1(files[i]);
 }
 
-// Qt's own reader is the reference.
-void TstBitmap::readsEveryPicture()
+// Each source picture shows its file's pixels, unscaled from the top left, as far as the box
+// holds them: the embedded copy is the committed file, and it is read whole.
+void TstBitmap::theSourcesShowTheirPictures()
 {
+    QFETCH(int, index);
     QFETCH(QString, file);
-    const QString path = Asset(qPrintable(file));
-    const QImage ours = ReadBitmap(path);
-    QVERIFY(!ours.isNull());
-    QCOMPARE(ours, QImage(path).convertToFormat(QImage::Format_RGB32));
-}
-
-void TstBitmap::refusesWhatItCannotRead_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    const QByteArray good = AssetBytes("cube.bmp");
-    QVERIFY(good.size() == 7698);
-
-    QByteArray notBm = good;
-    notBm[0] = 'X';
-    QByteArray bits32 = good;
-    Put<quint16>(bits32, 28, 32);
-    QByteArray compressed = good;
-    Put<quint32>(compressed, 30, 1);
-    QByteArray noWidth = good;
-    Put<qint32>(noWidth, 18, 0);
-    QByteArray topDown = good;
-    Put<qint32>(topDown, 22, -49);
-    QByteArray huge = good;
-    Put<qint32>(huge, 18, 1 << 30);
-    QByteArray pastTheEnd = good;
-    Put<quint32>(pastTheEnd, 10, 7000);
-
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("header only") << good.left(54);
-    QTest::newRow("cut short") << good.left(good.size() - 1);
-    QTest::newRow("not a bitmap") << notBm;
-    QTest::newRow("32 bits per pixel") << bits32;
-    QTest::newRow("compressed") << compressed;
-    QTest::newRow("no width") << noWidth;
-    QTest::newRow("stored top down") << topDown;
-    QTest::newRow("enormous") << huge;
-    QTest::newRow("pixels past the end") << pastTheEnd;
-}
-
-void TstBitmap::refusesWhatItCannotRead()
-{
-    QFETCH(QByteArray, bytes);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("x.bmp"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
-    QVERIFY(ReadBitmap(path).isNull());
+    const QImage committed(Asset(qPrintable(file)));
+    QVERIFY(!committed.isNull());
+    TestSheet sheet;
+    const PictureBox &source = *Ui(*sheet.form).picImage[std::size_t(index)];
+    const QImage shown = source.SurfaceImage();
+    QCOMPARE(shown, committed.convertToFormat(QImage::Format_RGB32)
+                        .copy(0, 0, source.InnerWidth(), source.InnerHeight()));
 }
 
 void TstBitmap::readsWhatTheAssetToolWrites_data()
@@ -129,8 +79,7 @@ void TstBitmap::readsWhatTheAssetToolWrites_data()
     QTest::newRow("7 x 5, the most padding") << 7 << 5;
 }
 
-// The writer and the reader take the layout from the same header, so they could agree on a wrong
-// one: Qt's own reader says what the file holds.
+// What the asset tool writes is read back pixel for pixel by Qt's reader, which the program uses.
 void TstBitmap::readsWhatTheAssetToolWrites()
 {
     QFETCH(int, width);
@@ -139,18 +88,14 @@ void TstBitmap::readsWhatTheAssetToolWrites()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("written.bmp"));
     QCOMPARE(QString::fromStdString(writeBmp(path.toStdString(), picture)), QString());
-
     QImage expected(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const Rgb c = picture.at(x, y);
             expected.setPixel(x, y, qRgb(c.r, c.g, c.b));
         }
-    const QImage ours = ReadBitmap(path);
-    QCOMPARE(ours.format(), QImage::Format_RGB32);
-    QCOMPARE(ours, expected);
-    QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), expected);
+    QCOMPARE(QImage(path, "BMP").convertToFormat(QImage::Format_RGB32), expected);
 }
 
-QTEST_APPLESS_MAIN(TstBitmap)
+PICKWELL_TEST_MAIN(TstBitmap)
 #include "tst_bitmap.moc"

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pickwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/support/ownWorksheet.h"
 #include "tests/support/sheetProbe.h"
 #include "tests/support/testMain.h"
 #include "window/checkWord.h"
@@ -12,15 +13,15 @@ Q_DECLARE_METATYPE(SlotColumn)
 namespace {
 
 // The word labels of a column, by index.
-WordLabel *Word(const FormMain &form, SlotColumn column, int index)
+WordButton *Word(const QWidget &form, SlotColumn column, int index)
 {
     switch (column) {
     case SlotColumn::Shape:
-        return form.Sheet().ui.lblShape[index];
+        return Ui(form).lblShape[index];
     case SlotColumn::Colour:
-        return form.Sheet().ui.lblColour[index];
+        return Ui(form).lblColour[index];
     case SlotColumn::Size:
-        return form.Sheet().ui.lblSize[index];
+        return Ui(form).lblSize[index];
     case SlotColumn::Picture:
         break;
     }
@@ -32,7 +33,7 @@ int WordCount(SlotColumn column)
     return column == SlotColumn::Shape ? 6 : column == SlotColumn::Colour ? 4 : 2;
 }
 
-WordLabel *WordNamed(const FormMain &form, SlotColumn column, const QString &caption)
+WordButton *WordNamed(const QWidget &form, SlotColumn column, const QString &caption)
 {
     for (int i = 0; i < WordCount(column); ++i)
         if (Word(form, column, i)->text() == caption)
@@ -45,7 +46,7 @@ void ClickEveryWrongWord(FormMain &form, SlotColumn column, const QString &right
 {
     const SheetSnapshot before = Snapshot(form);
     for (int i = 0; i < WordCount(column); ++i) {
-        WordLabel *word = Word(form, column, i);
+        WordButton *word = Word(form, column, i);
         if (word->text() == right)
             continue;
         Click(word);
@@ -89,34 +90,33 @@ void TstCheckWord::aWholeSheetRowByRow()
         const int size = step % 2;
         QCOMPARE(Focus(form), std::optional<Slot>(Slot{row, SlotColumn::Picture}));
         sheet.random->script = {size * 0.5 + 0.1, colour * 0.25 + 0.1};
-        Click(form.Sheet().ui.picImage[picture]);
+        Click(Ui(form).picImage[picture]);
         QCOMPARE(Focus(form), std::optional<Slot>(Slot{row, SlotColumn::Shape}));
 
         const QString shape = QString::fromLatin1(ShapeOfPicture[picture]);
         ClickEveryWrongWord(form, SlotColumn::Shape, shape);
         Click(WordNamed(form, SlotColumn::Shape, shape));
-        QCOMPARE(form.Sheet().ui.lblRandomShape[row]->text(), shape);
+        QCOMPARE(Ui(form).lblRandomShape[row]->text(), shape);
         QCOMPARE(Focus(form), std::optional<Slot>(Slot{row, SlotColumn::Colour}));
 
         ClickEveryWrongWord(form, SlotColumn::Colour, QString::fromLatin1(Colours[colour]));
-        Click(form.Sheet().ui.lblColour[colour]);
-        QCOMPARE(form.Sheet().ui.lblRandomColour[row]->text(),
-                 QString::fromLatin1(Colours[colour]));
+        Click(Ui(form).lblColour[colour]);
+        QCOMPARE(Ui(form).lblRandomColour[row]->text(), QString::fromLatin1(Colours[colour]));
         QCOMPARE(Focus(form), std::optional<Slot>(Slot{row, SlotColumn::Size}));
 
         ClickEveryWrongWord(form, SlotColumn::Size, QString::fromLatin1(Sizes[size]));
-        Click(form.Sheet().ui.lblSize[size]);
-        QCOMPARE(form.Sheet().ui.lblRandomSize[row]->text(), QString::fromLatin1(Sizes[size]));
+        Click(Ui(form).lblSize[size]);
+        QCOMPARE(Ui(form).lblRandomSize[row]->text(), QString::fromLatin1(Sizes[size]));
         QCOMPARE(Focus(form),
                  std::optional<Slot>(Slot{std::int16_t((row + 1) % 6), SlotColumn::Picture}));
     }
     // Row 0 was worked twice; the others keep their first words.
-    QCOMPARE(form.Sheet().ui.lblRandomShape[0]->text(), QStringLiteral("cylinder"));
-    QCOMPARE(form.Sheet().ui.lblRandomColour[0]->text(), QStringLiteral("yellow"));
-    QCOMPARE(form.Sheet().ui.lblRandomShape[1]->text(), QStringLiteral("sphere"));
-    QCOMPARE(form.Sheet().ui.lblRandomShape[5]->text(), QStringLiteral("cylinder"));
-    QCOMPARE(form.Sheet().ui.lblRandomColour[4]->text(), QStringLiteral("red"));
-    QCOMPARE(form.Sheet().ui.lblRandomSize[5]->text(), QStringLiteral("small"));
+    QCOMPARE(Ui(form).lblRandomShape[0]->text(), QStringLiteral("cylinder"));
+    QCOMPARE(Ui(form).lblRandomColour[0]->text(), QStringLiteral("yellow"));
+    QCOMPARE(Ui(form).lblRandomShape[1]->text(), QStringLiteral("sphere"));
+    QCOMPARE(Ui(form).lblRandomShape[5]->text(), QStringLiteral("cylinder"));
+    QCOMPARE(Ui(form).lblRandomColour[4]->text(), QStringLiteral("red"));
+    QCOMPARE(Ui(form).lblRandomSize[5]->text(), QStringLiteral("small"));
 }
 
 void TstCheckWord::wrongWords_data()
@@ -141,15 +141,15 @@ void TstCheckWord::wrongWords()
     QFETCH(SlotColumn, column);
     QFETCH(QString, answer);
     QFETCH(int, clicked);
-    TestSheet sheet;
-    FormMain &form = *sheet.form;
-    form.Sheet().state.ShapeAnswer[2] = form.Sheet().state.ColourAnswer[2] =
-        form.Sheet().state.SizeAnswer[2] = answer;
-    SelectSlot(form.Sheet(), 2, column);
-    const SheetSnapshot before = Snapshot(form);
+    // Answers that no picture gives: the operation alone, on elements of the test's own.
+    OwnWorksheet own;
+    own.sheet.state.ShapeAnswer[2] = own.sheet.state.ColourAnswer[2] =
+        own.sheet.state.SizeAnswer[2] = answer;
+    SelectSlot(own.sheet, 2, column);
+    const SheetSnapshot before = Snapshot(own.window, own.sheet.state);
 
-    Click(Word(form, column, clicked));
-    QCOMPARE(Snapshot(form), before);
+    CheckWord(own.sheet, column, std::int16_t(clicked));
+    QCOMPARE(Snapshot(own.window, own.sheet.state), before);
 }
 
 void TstCheckWord::aRowWithoutAPictureTakesNoWord()
@@ -170,11 +170,11 @@ void TstCheckWord::aColourWordWhileTheShapeSlotIsEmpty()
     TestSheet sheet;
     FormMain &form = *sheet.form;
     sheet.random->script = {0.6, 0.3}; // small, green
-    Click(form.Sheet().ui.picImage[0]);
-    Click(form.Sheet().ui.lblRandomColour[0]);
-    Click(form.Sheet().ui.lblColour[1]);
-    QCOMPARE(form.Sheet().ui.lblRandomShape[0]->text(), EmptySlotText);
-    QCOMPARE(form.Sheet().ui.lblRandomColour[0]->text(), QStringLiteral("green"));
+    Click(Ui(form).picImage[0]);
+    Click(Ui(form).lblRandomColour[0]);
+    Click(Ui(form).lblColour[1]);
+    QCOMPARE(Ui(form).lblRandomShape[0]->text(), EmptySlotText);
+    QCOMPARE(Ui(form).lblRandomColour[0]->text(), QStringLiteral("green"));
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{0, SlotColumn::Size}));
 }
 
@@ -183,16 +183,16 @@ void TstCheckWord::theRightWordAgain()
     TestSheet sheet;
     FormMain &form = *sheet.form;
     sheet.random->script = {0.0, 0.8}; // big, blue
-    Click(form.Sheet().ui.picImage[3]);
-    Click(form.Sheet().ui.lblShape[3]);
-    Click(form.Sheet().ui.lblColour[3]);
+    Click(Ui(form).picImage[3]);
+    Click(Ui(form).lblShape[3]);
+    Click(Ui(form).lblColour[3]);
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{0, SlotColumn::Size}));
 
     // Back to the filled shape slot: the same word is written again and the focus moves on,
     // although the colour slot is filled already.
-    Click(form.Sheet().ui.lblRandomShape[0], Qt::RightButton);
-    Click(form.Sheet().ui.lblShape[3]);
-    QCOMPARE(form.Sheet().ui.lblRandomShape[0]->text(), QStringLiteral("cuboid"));
+    Click(Ui(form).lblRandomShape[0], Qt::RightButton);
+    Click(Ui(form).lblShape[3]);
+    QCOMPARE(Ui(form).lblRandomShape[0]->text(), QStringLiteral("cuboid"));
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{0, SlotColumn::Colour}));
 }
 
@@ -200,17 +200,17 @@ void TstCheckWord::oldAnswersCountAfterNew()
 {
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    SelectSlot(form.Sheet(), 2, SlotColumn::Picture);
+    SelectByMouse(form, 2, SlotColumn::Picture);
     sheet.random->script = {0.0, 0.5}; // big, yellow
-    Click(form.Sheet().ui.picImage[5]);
-    form.Sheet().ui.menuNew->trigger();
+    Click(Ui(form).picImage[5]);
+    Ui(form).menuNew->trigger();
 
-    Click(form.Sheet().ui.lblRandomColour[2]);
-    Click(form.Sheet().ui.lblColour[2]);
-    QCOMPARE(form.Sheet().ui.lblRandomColour[2]->text(), QStringLiteral("yellow"));
-    QCOMPARE(form.Sheet().ui.picRandom[2]->ReadPixel(24, 24), 16777215); // beside a blank picture
+    Click(Ui(form).lblRandomColour[2]);
+    Click(Ui(form).lblColour[2]);
+    QCOMPARE(Ui(form).lblRandomColour[2]->text(), QStringLiteral("yellow"));
+    QCOMPARE(Ui(form).picRandom[2]->ReadPixel(24, 24), 16777215); // beside a blank picture
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{2, SlotColumn::Size}));
-    Click(form.Sheet().ui.lblSize[0]);
+    Click(Ui(form).lblSize[0]);
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{3, SlotColumn::Picture}));
 }
 
@@ -219,18 +219,18 @@ void TstCheckWord::onlyTheNewAnswersCountForARefilledRow()
     TestSheet sheet;
     FormMain &form = *sheet.form;
     sheet.random->script = {0.0, 0.0, 0.6, 0.8}; // big red cube, then small blue cone
-    Click(form.Sheet().ui.picImage[4]);
-    Click(form.Sheet().ui.lblShape[2]);
-    Click(form.Sheet().ui.lblColour[0]);
-    Click(form.Sheet().ui.picRandom[0]);
-    Click(form.Sheet().ui.picImage[2]);
+    Click(Ui(form).picImage[4]);
+    Click(Ui(form).lblShape[2]);
+    Click(Ui(form).lblColour[0]);
+    Click(Ui(form).picRandom[0]);
+    Click(Ui(form).picImage[2]);
 
     ClickEveryWrongWord(form, SlotColumn::Shape, QStringLiteral("cone"));
-    QCOMPARE(form.Sheet().ui.lblRandomShape[0]->text(), QStringLiteral("cube"));
-    Click(form.Sheet().ui.lblShape[4]);
-    QCOMPARE(form.Sheet().ui.lblRandomShape[0]->text(), QStringLiteral("cone"));
+    QCOMPARE(Ui(form).lblRandomShape[0]->text(), QStringLiteral("cube"));
+    Click(Ui(form).lblShape[4]);
+    QCOMPARE(Ui(form).lblRandomShape[0]->text(), QStringLiteral("cone"));
     ClickEveryWrongWord(form, SlotColumn::Colour, QStringLiteral("blue"));
-    QCOMPARE(form.Sheet().ui.lblRandomColour[0]->text(), QStringLiteral("red"));
+    QCOMPARE(Ui(form).lblRandomColour[0]->text(), QStringLiteral("red"));
 }
 
 PICKWELL_TEST_MAIN(TstCheckWord)

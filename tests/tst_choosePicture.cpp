@@ -3,6 +3,7 @@
 
 #include "colour/modColour.h"
 #include "tests/support/hueTable.h"
+#include "tests/support/ownWorksheet.h"
 #include "tests/support/paintCounter.h"
 #include "tests/support/sheetProbe.h"
 #include "tests/support/testMain.h"
@@ -95,14 +96,14 @@ void TstChoosePicture::recolouring()
     QFETCH(int, expected);
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    form.Sheet().ui.picImage[2]->SetPicture(Filled(50, 49, grey));
+    Ui(form).picImage[2]->SetPicture(Filled(50, 49, grey));
     sheet.random->script = {0.0, ColourDraws[colourIndex]};
 
-    Click(form.Sheet().ui.picImage[2]);
+    Click(Ui(form).picImage[2]);
 
     for (int y = 0; y < 49; ++y)
         for (int x = 0; x < 49; ++x)
-            QCOMPARE(form.Sheet().ui.picRandom[0]->ReadPixel(float(x), float(y)), expected);
+            QCOMPARE(Ui(form).picRandom[0]->ReadPixel(float(x), float(y)), expected);
 }
 
 void TstChoosePicture::outsideTheSourceIsLightness127_data()
@@ -121,23 +122,23 @@ void TstChoosePicture::outsideTheSourceIsLightness127()
 {
     QFETCH(int, colourIndex);
     QFETCH(int, expected);
-    TestSheet sheet;
-    FormMain &form = *sheet.form;
-    PictureBox smaller(0, QRect(0, 0, 52, 52), form.Sheet().ui.frmPics);
+    // A source that the window does not have: the operation alone, on elements of the test's own.
+    OwnWorksheet own;
+    PictureBox smaller(0, PictureBox::Kind::Source, QRect(0, 0, 52, 52), own.sheet.ui.frmPics);
     smaller.SetPicture(Filled(48, 48, 0));
     smaller.SetTag(QStringLiteral("2"));
-    form.Sheet().ui.picImage[0] = &smaller;
-    sheet.random->script = {0.0, ColourDraws[colourIndex]};
+    own.sheet.ui.picImage[0] = &smaller;
+    own.random.script = {0.0, ColourDraws[colourIndex]};
 
-    ChoosePicture(form.Sheet(), *sheet.random, 0);
+    ChoosePicture(own.sheet, own.random, 0);
 
-    const PictureBox &slot = *form.Sheet().ui.picRandom[0];
+    const PictureBox &slot = *own.sheet.ui.picRandom[0];
     for (int i = 0; i < 49; ++i) {
         QCOMPARE(slot.ReadPixel(48, float(i)), expected);
         QCOMPARE(slot.ReadPixel(float(i), 48), expected);
     }
     QCOMPARE(slot.ReadPixel(47, 47), 0);
-    QCOMPARE(form.Sheet().state.ShapeAnswer[0], QStringLiteral("cube"));
+    QCOMPARE(own.sheet.state.ShapeAnswer[0], QStringLiteral("cube"));
 }
 
 void TstChoosePicture::draws_data()
@@ -180,27 +181,26 @@ void TstChoosePicture::draws()
     QFETCH(QString, colour);
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    SelectSlot(form.Sheet(), 3, SlotColumn::Picture);
+    SelectByMouse(form, 3, SlotColumn::Picture);
     sheet.random->script = {r1, r2};
 
-    Click(form.Sheet().ui.picImage[5]);
+    Click(Ui(form).picImage[5]);
 
     QCOMPARE(sheet.random->draws, 2);
-    QCOMPARE(form.Sheet().state.SizeAnswer[3], size);
-    QCOMPARE(form.Sheet().state.ColourAnswer[3], colour);
-    QCOMPARE(form.Sheet().state.ShapeAnswer[3], QStringLiteral("sphere"));
+    QCOMPARE(form.State().SizeAnswer[3], size);
+    QCOMPARE(form.State().ColourAnswer[3], colour);
+    QCOMPARE(form.State().ShapeAnswer[3], QStringLiteral("sphere"));
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{3, SlotColumn::Shape}));
     for (int r = 0; r < 6; ++r)
         if (r != 3)
-            QVERIFY(form.Sheet().state.ShapeAnswer[r].isEmpty() &&
-                    form.Sheet().state.SizeAnswer[r].isEmpty());
+            QVERIFY(form.State().ShapeAnswer[r].isEmpty() && form.State().SizeAnswer[r].isEmpty());
     // The recolouring takes the drawn colour's hue from the tests' own table, which the rows
     // here go through word by word. The centre pixel comes from the source's centre at either
     // size; a big copy is recoloured pixel for pixel.
     const ColourHue &drawn = HueTable[std::size_t(std::floor(4 * r2))];
     QCOMPARE(colour, QString::fromLatin1(drawn.word));
-    const PictureBox &source = *form.Sheet().ui.picImage[5];
-    const PictureBox &slot = *form.Sheet().ui.picRandom[3];
+    const PictureBox &source = *Ui(form).picImage[5];
+    const PictureBox &slot = *Ui(form).picRandom[3];
     QCOMPARE(slot.ReadPixel(24, 24), Recoloured(source.ReadPixel(24, 24), drawn.hue));
     if (size == QLatin1String("big"))
         for (int y = 0; y < 49; ++y)
@@ -226,20 +226,20 @@ void TstChoosePicture::shapeWordFollowsTheTag()
     QFETCH(int, picture);
     QFETCH(QString, shape);
     TestSheet sheet;
-    Click(sheet.form->Sheet().ui.picImage[picture]);
-    QCOMPARE(sheet.form->Sheet().state.ShapeAnswer[0], shape);
+    Click(Ui(*sheet.form).picImage[picture]);
+    QCOMPARE(sheet.form->State().ShapeAnswer[0], shape);
 }
 
 void TstChoosePicture::bigCopyOfARealPicture()
 {
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    SelectSlot(form.Sheet(), 1, SlotColumn::Picture);
-    sheet.random->script = {0.2, 0.6};  // big, yellow
-    Click(form.Sheet().ui.picImage[0]); // the pyramid, whose column 49 is a grey-blue strip
+    SelectByMouse(form, 1, SlotColumn::Picture);
+    sheet.random->script = {0.2, 0.6}; // big, yellow
+    Click(Ui(form).picImage[0]);       // the pyramid, whose column 49 is a grey-blue strip
 
-    const PictureBox &source = *form.Sheet().ui.picImage[0];
-    const PictureBox &slot = *form.Sheet().ui.picRandom[1];
+    const PictureBox &source = *Ui(form).picImage[0];
+    const PictureBox &slot = *Ui(form).picRandom[1];
     for (int y = 0; y < 49; ++y)
         for (int x = 0; x < 49; ++x)
             QCOMPARE(slot.ReadPixel(float(x), float(y)),
@@ -254,11 +254,11 @@ void TstChoosePicture::smallCopyOfARealPicture()
 {
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    sheet.random->script = {0.7, 0.9};  // small, blue
-    Click(form.Sheet().ui.picImage[4]); // the cube
+    sheet.random->script = {0.7, 0.9}; // small, blue
+    Click(Ui(form).picImage[4]);       // the cube
 
-    const PictureBox &source = *form.Sheet().ui.picImage[4];
-    const PictureBox &slot = *form.Sheet().ui.picRandom[0];
+    const PictureBox &source = *Ui(form).picImage[4];
+    const PictureBox &slot = *Ui(form).picRandom[0];
     for (int y = 0; y < 49; ++y)
         for (int x = 0; x < 49; ++x) {
             const bool inside = x >= 12 && x <= 36 && y >= 12 && y <= 36;
@@ -268,8 +268,8 @@ void TstChoosePicture::smallCopyOfARealPicture()
                        : White;
             QCOMPARE(slot.ReadPixel(float(x), float(y)), expected);
         }
-    QCOMPARE(form.Sheet().state.SizeAnswer[0], QStringLiteral("small"));
-    QCOMPARE(form.Sheet().state.ColourAnswer[0], QStringLiteral("blue"));
+    QCOMPARE(form.State().SizeAnswer[0], QStringLiteral("small"));
+    QCOMPARE(form.State().ColourAnswer[0], QStringLiteral("blue"));
 }
 
 void TstChoosePicture::anyButtonAnywhereChooses_data()
@@ -287,14 +287,14 @@ void TstChoosePicture::anyButtonAnywhereChooses()
     QFETCH(QPoint, at);
     TestSheet reference;
     reference.random->script = {0.0, 0.0};
-    Click(reference.form->Sheet().ui.picImage[3]);
+    Click(Ui(*reference.form).picImage[3]);
 
     TestSheet sheet;
     sheet.random->script = {0.0, 0.0};
-    QTest::mousePress(sheet.form->Sheet().ui.picImage[3], button, {}, at);
-    QTest::mouseRelease(sheet.form->Sheet().ui.picImage[3], button, {}, at);
+    QTest::mousePress(Ui(*sheet.form).picImage[3], button, {}, at);
+    QTest::mouseRelease(Ui(*sheet.form).picImage[3], button, {}, at);
     QCOMPARE(Snapshot(*sheet.form), Snapshot(*reference.form));
-    QCOMPARE(sheet.form->Sheet().state.ShapeAnswer[0], QStringLiteral("cuboid"));
+    QCOMPARE(sheet.form->State().ShapeAnswer[0], QStringLiteral("cuboid"));
 }
 
 void TstChoosePicture::onlyWhileAPictureSlotWaits()
@@ -302,9 +302,9 @@ void TstChoosePicture::onlyWhileAPictureSlotWaits()
     TestSheet sheet;
     FormMain &form = *sheet.form;
     for (SlotColumn column : {SlotColumn::Shape, SlotColumn::Colour, SlotColumn::Size}) {
-        SelectSlot(form.Sheet(), 2, column);
+        SelectByMouse(form, 2, column);
         const SheetSnapshot before = Snapshot(form);
-        for (PictureBox *source : form.Sheet().ui.picImage)
+        for (PictureBox *source : Ui(form).picImage)
             Click(source);
         QCOMPARE(Snapshot(form), before);
         QCOMPARE(sheet.random->draws, 0);
@@ -318,17 +318,14 @@ void TstChoosePicture::theSlotIsPaintedOnceWhenTheCopyEnds()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
-    PaintCounter counter(*form.Sheet().ui.picRandom[0]);
-    // The other pictures look the same once their group takes no clicks: they do not repaint.
-    PaintCounter source(*form.Sheet().ui.picImage[2]);
+    PaintCounter counter(*Ui(form).picRandom[0]);
 
-    Click(form.Sheet().ui.picImage[1]);
+    Click(Ui(form).picImage[1]);
     QCOMPARE(counter.paints, 0); // nothing shows while the operation runs
     QTRY_COMPARE(counter.paints, 1);
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints, 1);
-    QVERIFY(!form.Sheet().ui.frmPics->isEnabled());
-    QCOMPARE(source.paints, 0);
+    QVERIFY(!Ui(form).frmPics->isEnabled());
 }
 
 void TstChoosePicture::aNewPictureReplacesTheOldOne()
@@ -336,25 +333,24 @@ void TstChoosePicture::aNewPictureReplacesTheOldOne()
     TestSheet sheet;
     FormMain &form = *sheet.form;
     sheet.random->script = {0.0, 0.0, 0.9, 0.3}; // big red, then small green
-    Click(form.Sheet().ui.picImage[4]);
-    form.Sheet().ui.lblRandomShape[0]->setText(QStringLiteral("cube"));
-    form.Sheet().ui.lblRandomColour[0]->setText(QStringLiteral("red"));
+    Click(Ui(form).picImage[4]);
+    Ui(form).lblRandomShape[0]->setText(QStringLiteral("cube"));
+    Ui(form).lblRandomColour[0]->setText(QStringLiteral("red"));
 
     TestSheet fresh; // the same second choice on a fresh sheet
     fresh.random->script = {0.9, 0.3};
-    Click(fresh.form->Sheet().ui.picImage[2]);
+    Click(Ui(*fresh.form).picImage[2]);
 
-    SelectSlot(form.Sheet(), 0, SlotColumn::Picture);
-    Click(form.Sheet().ui.picImage[2]);
-    QCOMPARE(form.Sheet().ui.picRandom[0]->SurfaceImage(),
-             fresh.form->Sheet().ui.picRandom[0]->SurfaceImage());
-    QCOMPARE(form.Sheet().state.ShapeAnswer[0], QStringLiteral("cone"));
-    QCOMPARE(form.Sheet().state.ColourAnswer[0], QStringLiteral("green"));
-    QCOMPARE(form.Sheet().state.SizeAnswer[0], QStringLiteral("small"));
+    SelectByMouse(form, 0, SlotColumn::Picture);
+    Click(Ui(form).picImage[2]);
+    QCOMPARE(Ui(form).picRandom[0]->SurfaceImage(), Ui(*fresh.form).picRandom[0]->SurfaceImage());
+    QCOMPARE(form.State().ShapeAnswer[0], QStringLiteral("cone"));
+    QCOMPARE(form.State().ColourAnswer[0], QStringLiteral("green"));
+    QCOMPARE(form.State().SizeAnswer[0], QStringLiteral("small"));
     // The words already written stay until right words replace them.
-    QCOMPARE(form.Sheet().ui.lblRandomShape[0]->text(), QStringLiteral("cube"));
-    QCOMPARE(form.Sheet().ui.lblRandomColour[0]->text(), QStringLiteral("red"));
-    QCOMPARE(form.Sheet().ui.lblRandomSize[0]->text(), EmptySlotText);
+    QCOMPARE(Ui(form).lblRandomShape[0]->text(), QStringLiteral("cube"));
+    QCOMPARE(Ui(form).lblRandomColour[0]->text(), QStringLiteral("red"));
+    QCOMPARE(Ui(form).lblRandomSize[0]->text(), EmptySlotText);
 }
 
 PICKWELL_TEST_MAIN(TstChoosePicture)

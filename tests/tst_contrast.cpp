@@ -123,33 +123,30 @@ private:
 // the sheet with its headings and slots, the name and the menu.
 std::vector<Reading> ReadWindow(FormMain &form, SlotColumn column)
 {
-    SelectSlot(form.Sheet(), 2, column);
+    SelectByMouse(form, 2, column);
     QApplication::processEvents();
     Measure measure(form);
     GroupFrame *group = GroupOf(form, column);
     measure.Caption(group);
-    measure.Caption(form.Sheet().ui.frmSentences);
+    measure.Caption(Ui(form).frmSentences);
     if (column == SlotColumn::Picture) {
-        for (const PictureBox *picture : form.Sheet().ui.picImage)
+        for (const PictureBox *picture : Ui(form).picImage)
             measure.Widget(picture, picture->objectName());
     } else {
-        for (const QWidget *word : group->findChildren<WordLabel *>())
+        for (const QWidget *word : group->findChildren<WordButton *>())
             measure.Widget(word, word->objectName());
     }
-    for (const QLabel *heading : form.Sheet().ui.lblMisc)
+    for (const QLabel *heading : Ui(form).lblMisc)
         measure.Widget(heading, heading->objectName());
     for (int r = 0; r < RowCount; ++r) {
-        measure.Widget(form.Sheet().ui.lblRandomShape[r],
-                       form.Sheet().ui.lblRandomShape[r]->objectName());
-        measure.Widget(form.Sheet().ui.lblRandomColour[r],
-                       form.Sheet().ui.lblRandomColour[r]->objectName());
-        measure.Widget(form.Sheet().ui.lblRandomSize[r],
-                       form.Sheet().ui.lblRandomSize[r]->objectName());
+        measure.Widget(Ui(form).lblRandomShape[r], Ui(form).lblRandomShape[r]->objectName());
+        measure.Widget(Ui(form).lblRandomColour[r], Ui(form).lblRandomColour[r]->objectName());
+        measure.Widget(Ui(form).lblRandomSize[r], Ui(form).lblRandomSize[r]->objectName());
     }
-    measure.Widget(form.Sheet().ui.Label1, QStringLiteral("Label1"));
+    measure.Widget(Ui(form).Label1, QStringLiteral("Label1"));
     // Inside the box's frame, where only the typed text is drawn.
-    const QRect inside = form.Sheet().ui.txtName->rect().adjusted(4, 4, -4, -4);
-    measure.Area(QRect(form.Sheet().ui.txtName->mapTo(&form, inside.topLeft()), inside.size()),
+    const QRect inside = Ui(form).txtName->rect().adjusted(4, 4, -4, -4);
+    measure.Area(QRect(Ui(form).txtName->mapTo(&form, inside.topLeft()), inside.size()),
                  QStringLiteral("the typed name"));
     for (QAction *item : form.menuBar()->actions())
         measure.Area(
@@ -161,11 +158,11 @@ std::vector<Reading> ReadWindow(FormMain &form, SlotColumn column)
 
 void CheckReadable(FormMain &form)
 {
-    form.Sheet().ui.txtName->setText(QStringLiteral("Anna Bob"));
+    Ui(form).txtName->setText(QStringLiteral("Anna Bob"));
     // The text cursor is not text; with the focus elsewhere it is not drawn.
-    form.Sheet().ui.picImage[0]->setFocus();
+    Ui(form).picImage[0]->setFocus();
     // A filled slot reads as well as an empty one.
-    form.Sheet().ui.lblRandomColour[0]->setText(QStringLiteral("yellow"));
+    Ui(form).lblRandomColour[0]->setText(QStringLiteral("yellow"));
     for (SlotColumn column : AllColumns)
         for (const Reading &reading : ReadWindow(form, column))
             QVERIFY2(reading.contrast >= LeastContrast,

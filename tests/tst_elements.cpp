@@ -6,23 +6,28 @@
 #include "window/sansFont.h"
 #include "window/sentencesFrame.h"
 #include "window/sheet.h"
-#include "window/wordLabel.h"
+#include "window/slotLabel.h"
+#include "window/wordButton.h"
 
 #include "tests/support/paintCounter.h"
 #include "tests/support/testMain.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
 #include <limits>
 
+Q_DECLARE_METATYPE(PressedBy)
+
 namespace {
 
 // A 53 x 53 pixel box (795 twips), holding a 3 x 2 picture with a column beyond the inner area.
 struct BoxFixture
 {
-    BoxFixture() : box(0, QRect(0, 0, 53, 53), &parent)
+    BoxFixture() : box(0, PictureBox::Kind::Source, QRect(0, 0, 53, 53), &parent)
     {
         QImage picture(52, 2, QImage::Format_RGB32);
         picture.fill(qRgb(9, 9, 9));
@@ -81,15 +86,14 @@ private slots:
     void clearPictureLeavesWhite();
     void mouseDownForAnyButton_data();
     void mouseDownForAnyButton();
-    void wordLabelClick_data();
-    void wordLabelClick();
+    void aWordSaysHowItWasPressed_data();
+    void aWordSaysHowItWasPressed();
     void disabledParentStopsEvents();
     void captionsAreNeverClipped_data();
     void captionsAreNeverClipped();
     void alikeLabelsStayApart();
     void fontSizesInPoints();
     void aMarkerPaintsItsPlaceAlone();
-    void aGroupRepaintsOnlyItsTitleAsItIsEnabled();
 };
 
 void TstElements::pictureBoxSizes()
@@ -199,73 +203,114 @@ void TstElements::mouseDownForAnyButton()
 {
     QFETCH(Qt::MouseButton, button);
     QWidget parent;
-    PictureBox box(4, QRect(0, 0, 53, 53), &parent);
-    WordLabel label(3, QStringLiteral("cube"), QRect(0, 60, 60, 29), &parent);
+    PictureBox box(4, PictureBox::Kind::Slot, QRect(0, 0, 53, 53), &parent);
+    SlotLabel slot(3, EmptySlotText, QRect(0, 60, 93, 29), &parent);
+    WordButton word(2, QStringLiteral("cube"), QRect(0, 100, 60, 29), &parent);
     QSignalSpy boxDown(&box, &PictureBox::mouseDown);
-    QSignalSpy labelDown(&label, &WordLabel::mouseDown);
-    QSignalSpy labelClicked(&label, &WordLabel::clicked);
+    QSignalSpy slotDown(&slot, &SlotLabel::mouseDown);
+    QSignalSpy chosen(&word, &WordButton::chosen);
 
     QTest::mousePress(&box, button, {}, QPoint(40, 10));
-    QTest::mousePress(&label, button, {}, QPoint(5, 5));
+    QTest::mousePress(&slot, button, {}, QPoint(5, 5));
+    QTest::mousePress(&word, button, {}, QPoint(5, 5));
     QCOMPARE(boxDown.count(), 1);
     QCOMPARE(boxDown.at(0).at(0).value<std::int16_t>(), std::int16_t(4));
-    QCOMPARE(labelDown.count(), 1);
-    QCOMPARE(labelDown.at(0).at(0).value<std::int16_t>(), std::int16_t(3));
-    QCOMPARE(labelClicked.count(), 0); // a press alone is no click
+    QCOMPARE(boxDown.at(0).at(1).value<PressedBy>(), PressedBy::Mouse);
+    QCOMPARE(slotDown.count(), 1);
+    QCOMPARE(slotDown.at(0).at(0).value<std::int16_t>(), std::int16_t(3));
+    QCOMPARE(chosen.count(), 0); // a press alone chooses no word
 }
 
-void TstElements::wordLabelClick_data()
+void TstElements::aWordSaysHowItWasPressed_data()
 {
-    QTest::addColumn<Qt::MouseButton>("button");
-    QTest::addColumn<QPoint>("releaseAt");
-    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<PressedBy>("by");
 
-    QTest::newRow("primary, released over it") << Qt::LeftButton << QPoint(10, 10) << 1;
-    QTest::newRow("primary, released elsewhere") << Qt::LeftButton << QPoint(200, 10) << 0;
-    QTest::newRow("secondary") << Qt::RightButton << QPoint(10, 10) << 0;
-    QTest::newRow("middle") << Qt::MiddleButton << QPoint(10, 10) << 0;
+    QTest::newRow("primary, released over it") << "left" << 1 << PressedBy::Mouse;
+    QTest::newRow("primary, released elsewhere") << "left away" << 0 << PressedBy::Mouse;
+    QTest::newRow("secondary") << "right" << 0 << PressedBy::Mouse;
+    QTest::newRow("middle") << "middle" << 0 << PressedBy::Mouse;
+    QTest::newRow("Space") << "space" << 1 << PressedBy::Keys;
+    QTest::newRow("Return") << "return" << 1 << PressedBy::Keys;
+    QTest::newRow("Enter of the keypad") << "enter" << 1 << PressedBy::Keys;
+    QTest::newRow("Return held down") << "return held" << 1 << PressedBy::Keys;
+    QTest::newRow("Ctrl+Return") << "ctrl return" << 0 << PressedBy::Keys;
+    QTest::newRow("a letter") << "letter" << 0 << PressedBy::Keys;
+    QTest::newRow("the press action") << "action" << 1 << PressedBy::AssistiveTechnology;
 }
 
-void TstElements::wordLabelClick()
+void TstElements::aWordSaysHowItWasPressed()
 {
-    QFETCH(Qt::MouseButton, button);
-    QFETCH(QPoint, releaseAt);
-    QFETCH(int, clicks);
+    QFETCH(QString, how);
+    QFETCH(int, chosen);
+    QFETCH(PressedBy, by);
     QWidget parent;
-    WordLabel label(1, QStringLiteral("green"), QRect(0, 0, 63, 29), &parent);
-    QSignalSpy clicked(&label, &WordLabel::clicked);
+    WordButton word(1, QStringLiteral("green"), QRect(0, 0, 63, 29), &parent);
+    QSignalSpy spy(&word, &WordButton::chosen);
 
-    QTest::mousePress(&label, button, {}, QPoint(10, 10));
-    QTest::mouseRelease(&label, button, {}, releaseAt);
-    QCOMPARE(clicked.count(), clicks);
-    if (clicks)
-        QCOMPARE(clicked.at(0).at(0).value<std::int16_t>(), std::int16_t(1));
+    if (how.startsWith(QLatin1String("left")) || how == "right" || how == "middle") {
+        const Qt::MouseButton button = how.startsWith(QLatin1String("left")) ? Qt::LeftButton
+                                       : how == "right"                      ? Qt::RightButton
+                                                                             : Qt::MiddleButton;
+        QTest::mousePress(&word, button, {}, QPoint(10, 10));
+        QTest::mouseRelease(&word, button, {},
+                            how == "left away" ? QPoint(200, 10) : QPoint(10, 10));
+    } else if (how == "space") {
+        QTest::keyClick(&word, Qt::Key_Space);
+    } else if (how == "return") {
+        QTest::keyClick(&word, Qt::Key_Return);
+    } else if (how == "enter") {
+        QTest::keyClick(&word, Qt::Key_Enter, Qt::KeypadModifier);
+    } else if (how == "return held") {
+        QTest::keyPress(&word, Qt::Key_Return);
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                             true);
+            QApplication::sendEvent(&word, &repeat);
+        }
+        QTest::keyRelease(&word, Qt::Key_Return);
+    } else if (how == "ctrl return") {
+        QTest::keyClick(&word, Qt::Key_Return, Qt::ControlModifier);
+    } else if (how == "letter") {
+        QTest::keyClick(&word, Qt::Key_G);
+    } else {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(&word);
+        QVERIFY(node && node->actionInterface());
+        node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QTRY_COMPARE(spy.count(), chosen);
+    if (chosen) {
+        QCOMPARE(spy.at(0).at(0).value<std::int16_t>(), std::int16_t(1));
+        QCOMPARE(spy.at(0).at(1).value<PressedBy>(), by);
+    }
 }
 
 void TstElements::disabledParentStopsEvents()
 {
     QWidget group;
-    WordLabel label(0, QStringLiteral("red"), QRect(0, 0, 36, 29), &group);
-    PictureBox box(0, QRect(0, 40, 53, 53), &group);
-    QSignalSpy down(&label, &WordLabel::mouseDown);
-    QSignalSpy clicked(&label, &WordLabel::clicked);
+    WordButton word(0, QStringLiteral("red"), QRect(0, 0, 36, 29), &group);
+    PictureBox box(0, PictureBox::Kind::Source, QRect(0, 40, 53, 53), &group);
+    QSignalSpy chosen(&word, &WordButton::chosen);
     QSignalSpy boxDown(&box, &PictureBox::mouseDown);
 
     group.setEnabled(false);
-    QTest::mouseClick(&label, Qt::LeftButton);
+    QTest::mouseClick(&word, Qt::LeftButton);
+    QTest::keyClick(&word, Qt::Key_Return);
     QTest::mousePress(&box, Qt::RightButton);
-    QCOMPARE(down.count() + clicked.count() + boxDown.count(), 0);
+    QTest::keyClick(&box, Qt::Key_Space);
+    QCOMPARE(chosen.count() + boxDown.count(), 0);
 
     // A press that the disabling cuts off does not become a click once the group is back.
     group.setEnabled(true);
-    QTest::mousePress(&label, Qt::LeftButton);
+    QTest::mousePress(&word, Qt::LeftButton);
     group.setEnabled(false);
     group.setEnabled(true);
-    QTest::mouseRelease(&label, Qt::LeftButton);
-    QCOMPARE(clicked.count(), 0);
+    QTest::mouseRelease(&word, Qt::LeftButton);
+    QCOMPARE(chosen.count(), 0);
 
-    QTest::mouseClick(&label, Qt::LeftButton);
-    QCOMPARE(clicked.count(), 1);
+    QTest::mouseClick(&word, Qt::LeftButton);
+    QCOMPARE(chosen.count(), 1);
 }
 
 void TstElements::captionsAreNeverClipped_data()
@@ -286,9 +331,9 @@ void TstElements::captionsAreNeverClipped()
     QFETCH(int, width);
     QFETCH(int, marks);
     QWidget parent;
-    WordLabel label(0, caption, QRect(0, 0, width, 29), &parent);
+    SlotLabel label(0, EmptySlotText, QRect(0, 0, width, 29), &parent);
+    label.setText(caption);
     label.setFont(SansFont(18));
-    label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     QImage image(label.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -305,20 +350,20 @@ void TstElements::alikeLabelsStayApart()
 {
     QWidget parent;
     auto make = [&parent](const QString &caption, int width) {
-        auto *label = new WordLabel(0, caption, QRect(0, 0, width, 29), &parent);
+        auto *label = new SlotLabel(0, EmptySlotText, QRect(0, 0, width, 29), &parent);
+        label->setText(caption);
         label->setFont(SansFont(18));
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         return label;
     };
-    auto look = [](WordLabel *label) {
+    auto look = [](SlotLabel *label) {
         QImage image(label->size(), QImage::Format_RGB32);
         image.fill(Qt::white);
         label->render(&image);
         return image;
     };
-    WordLabel *a = make(EmptySlotText, 93);
-    WordLabel *b = make(EmptySlotText, 93);
-    WordLabel *narrow = make(EmptySlotText, 91);
+    SlotLabel *a = make(EmptySlotText, 93);
+    SlotLabel *b = make(EmptySlotText, 93);
+    SlotLabel *narrow = make(EmptySlotText, 91);
     const QImage empty = look(b);
     QCOMPARE(look(a), empty);
     QVERIFY(look(narrow) != empty.copy(0, 0, 91, 29));
@@ -385,40 +430,6 @@ void TstElements::aMarkerPaintsItsPlaceAlone()
              QRegion(frame.MarkerRect(across.place)) + frame.MarkerRect(down.place));
     QVERIFY(!across.Visible() && down.Visible() && !other.Visible());
     QCOMPARE(redPixels(), QRegion(frame.MarkerRect(down.place)));
-}
-
-// QWidget repaints a whole group as it is enabled or disabled; a group frame repaints its title
-// alone, which is all that shows the change, and its members still follow it.
-void TstElements::aGroupRepaintsOnlyItsTitleAsItIsEnabled()
-{
-    QWidget window;
-    window.resize(120, 120);
-    GroupFrame group(QStringLiteral("Shapes"), QRect(0, 0, 100, 100), &window);
-    group.setFont(SansFont(8.25));
-    WordLabel word(0, QStringLiteral("cube"), QRect(4, 20, 53, 29), &group);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage enabled = group.grab().toImage();
-
-    PaintCounter paints(group);
-    group.setEnabled(false);
-    QTRY_VERIFY(paints.paints > 0);
-    QVERIFY(!word.isEnabled());
-    // Beside the word, which greys itself and so repaints what lies beneath it.
-    const QRect title = (paints.painted - word.geometry()).boundingRect();
-    QVERIFY2(title.top() == 0 && title.height() < 20, qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                     .arg(title.x())
-                                                                     .arg(title.y())
-                                                                     .arg(title.width())
-                                                                     .arg(title.height())));
-    const QImage disabled = group.grab().toImage();
-    QVERIFY(disabled.copy(title) != enabled.copy(title));
-    // The word greys itself; the frame beside it does not change.
-    QVERIFY(disabled.copy(word.geometry()) != enabled.copy(word.geometry()));
-    QCOMPARE(disabled.copy(0, 60, 100, 40), enabled.copy(0, 60, 100, 40));
-
-    group.setEnabled(true);
-    QTRY_COMPARE(group.grab().toImage(), enabled);
 }
 
 PICKWELL_TEST_MAIN(TstElements)

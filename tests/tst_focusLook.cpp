@@ -66,7 +66,7 @@ void TstFocusLook::init()
 
 void TstFocusLook::aPictureBoxShowsItOnItsBorder()
 {
-    const FormElements &ui = m_sheet->form->Sheet().ui;
+    const FormElements &ui = Ui(*m_sheet->form);
     PictureBox &box = *ui.picImage[0];
     const QImage unfocused = Shown(box);
     const QImage pixels = box.SurfaceImage();
@@ -92,8 +92,8 @@ void TstFocusLook::aPictureBoxShowsItOnItsBorder()
 void TstFocusLook::aWordShowsIt()
 {
     FormMain &form = *m_sheet->form;
-    const FormElements &ui = form.Sheet().ui;
-    WordLabel &word = *ui.lblShape[0];
+    const FormElements &ui = Ui(form);
+    WordButton &word = *ui.lblShape[0];
     // The word's own part: the next word lies over its last row, and shows its own focus there.
     const auto Shown = [&word, &ui](QWidget &) {
         const QImage all = ::Shown(word);
@@ -101,9 +101,11 @@ void TstFocusLook::aWordShowsIt()
         return all.copy(0, 0, all.width(), qRound((ui.lblShape[1]->y() - word.y()) * ratio));
     };
     // The word as it looks while its group waits, without the focus.
-    SelectSlot(form.Sheet(), 0, SlotColumn::Shape);
+    SelectByMouse(form, 0, SlotColumn::Shape);
     const QImage waiting = Shown(word);
-    SelectSlot(form.Sheet(), 0, SlotColumn::Picture);
+    SelectByMouse(form, 0, SlotColumn::Picture);
+    // Back in the name box, from which Tab goes on to the first source picture.
+    Click(ui.txtName);
 
     Key(Qt::Key_Tab);
     Key(Qt::Key_Space);
@@ -125,11 +127,11 @@ void TstFocusLook::theMenuBarShowsIt()
     // A lone Alt gives the menu bar the keyboard, on its first item.
     QTest::keyPress(m_sheet->form.get(), Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(m_sheet->form.get(), Qt::Key_Alt, Qt::NoModifier);
-    QCOMPARE(bar.activeAction(), m_sheet->form->Sheet().ui.menuNew);
+    QCOMPARE(bar.activeAction(), Ui(*m_sheet->form).menuNew);
     const QImage onNew = Shown(bar);
     QVERIFY(onNew != before);
     Key(Qt::Key_Right);
-    QCOMPARE(bar.activeAction(), m_sheet->form->Sheet().ui.menuPrint);
+    QCOMPARE(bar.activeAction(), Ui(*m_sheet->form).menuPrint);
     const QImage onPrint = Shown(bar);
     QVERIFY(onPrint != onNew && onPrint != before);
     Key(Qt::Key_Escape);

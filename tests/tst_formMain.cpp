@@ -159,7 +159,7 @@ void TstFormMain::markerPlaces()
     QFETCH(QString, name);
     QFETCH(QLine, twips);
     TestSheet sheet;
-    SentencesFrame *sentences = sheet.form->Sheet().ui.frmSentences;
+    SentencesFrame *sentences = Ui(*sheet.form).frmSentences;
     const Marker marker = sentences->MarkerNamed(name);
     QVERIFY2(marker.frame, qPrintable(name));
     const QRect expected(QPoint(Px(twips.x1()), Px(twips.y1())),
@@ -168,8 +168,8 @@ void TstFormMain::markerPlaces()
     QVERIFY(expected.width() == 1 || expected.height() == 1);
 
     // Shown alone, it is all the red there is in the sheet: a red line over exactly its place.
-    SelectSlot(sheet.form->Sheet(), 0, SlotColumn::Picture);
-    sheet.form->Sheet().ui.lineRandomPic[0].SetVisible(false);
+    SelectByMouse(*sheet.form, 0, SlotColumn::Picture);
+    Ui(*sheet.form).lineRandomPic[0].SetVisible(false);
     marker.SetVisible(true);
     const QImage shot = sentences->grab().toImage();
     QRegion red;
@@ -189,21 +189,21 @@ void TstFormMain::captionsAndFonts()
     const QStringList colours{"red", "green", "yellow", "blue"};
     const QStringList sizes{"big", "small"};
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(form.Sheet().ui.lblShape[i]->text(), shapes[i]);
+        QCOMPARE(Ui(form).lblShape[i]->text(), shapes[i]);
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(form.Sheet().ui.lblColour[i]->text(), colours[i]);
+        QCOMPARE(Ui(form).lblColour[i]->text(), colours[i]);
     for (int i = 0; i < 2; ++i)
-        QCOMPARE(form.Sheet().ui.lblSize[i]->text(), sizes[i]);
+        QCOMPARE(Ui(form).lblSize[i]->text(), sizes[i]);
 
-    QCOMPARE(form.Sheet().ui.frmShapes->title(), QStringLiteral("Shapes"));
-    QCOMPARE(form.Sheet().ui.frmColours->title(), QStringLiteral("Colours"));
-    QCOMPARE(form.Sheet().ui.frmSizes->title(), QStringLiteral("Sizes"));
-    QCOMPARE(form.Sheet().ui.frmPics->title(), QStringLiteral("Pictures"));
-    QCOMPARE(form.Sheet().ui.frmSentences->title(), QStringLiteral("Sentences"));
-    QCOMPARE(form.Sheet().ui.lblMisc[0]->text(), QStringLiteral("Shape"));
-    QCOMPARE(form.Sheet().ui.lblMisc[1]->text(), QStringLiteral("Colour"));
-    QCOMPARE(form.Sheet().ui.lblMisc[2]->text(), QStringLiteral("Size"));
-    QCOMPARE(form.Sheet().ui.Label1->text(), QStringLiteral("Name:"));
+    QCOMPARE(Ui(form).frmShapes->title(), QStringLiteral("Shapes"));
+    QCOMPARE(Ui(form).frmColours->title(), QStringLiteral("Colours"));
+    QCOMPARE(Ui(form).frmSizes->title(), QStringLiteral("Sizes"));
+    QCOMPARE(Ui(form).frmPics->title(), QStringLiteral("Pictures"));
+    QCOMPARE(Ui(form).frmSentences->title(), QStringLiteral("Sentences"));
+    QCOMPARE(Ui(form).lblMisc[0]->text(), QStringLiteral("Shape"));
+    QCOMPARE(Ui(form).lblMisc[1]->text(), QStringLiteral("Colour"));
+    QCOMPARE(Ui(form).lblMisc[2]->text(), QStringLiteral("Size"));
+    QCOMPARE(Ui(form).Label1->text(), QStringLiteral("Name:"));
 
     auto checkFont = [](const QWidget *widget, double points, bool bold) {
         QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
@@ -211,40 +211,35 @@ void TstFormMain::captionsAndFonts()
         QCOMPARE(widget->font().bold(), bold);
     };
     for (const auto &words :
-         {std::vector<WordLabel *>(form.Sheet().ui.lblShape.begin(),
-                                   form.Sheet().ui.lblShape.end()),
-          std::vector<WordLabel *>(form.Sheet().ui.lblColour.begin(),
-                                   form.Sheet().ui.lblColour.end()),
-          std::vector<WordLabel *>(form.Sheet().ui.lblSize.begin(), form.Sheet().ui.lblSize.end())})
-        for (const WordLabel *word : words) {
+         {std::vector<WordButton *>(Ui(form).lblShape.begin(), Ui(form).lblShape.end()),
+          std::vector<WordButton *>(Ui(form).lblColour.begin(), Ui(form).lblColour.end()),
+          std::vector<WordButton *>(Ui(form).lblSize.begin(), Ui(form).lblSize.end())})
+        for (const WordButton *word : words)
             checkFont(word, 18, false);
-            QVERIFY(word->alignment() & Qt::AlignLeft);
-        }
     for (int r = 0; r < 6; ++r)
-        for (const WordLabel *slot :
-             {form.Sheet().ui.lblRandomShape[r], form.Sheet().ui.lblRandomColour[r],
-              form.Sheet().ui.lblRandomSize[r]}) {
+        for (const SlotLabel *slot :
+             {Ui(form).lblRandomShape[r], Ui(form).lblRandomColour[r], Ui(form).lblRandomSize[r]}) {
             checkFont(slot, 18, false);
             QVERIFY(slot->alignment() & Qt::AlignHCenter);
         }
-    for (const QLabel *heading : form.Sheet().ui.lblMisc)
+    for (const QLabel *heading : Ui(form).lblMisc)
         checkFont(heading, 8.25, true);
-    checkFont(form.Sheet().ui.frmShapes, 8.25, false);
-    checkFont(form.Sheet().ui.Label1, 24, false);
-    checkFont(form.Sheet().ui.txtName, 13.5, false);
+    checkFont(Ui(form).frmShapes, 8.25, false);
+    checkFont(Ui(form).Label1, 24, false);
+    checkFont(Ui(form).txtName, 13.5, false);
     // The menu speaks in the words' face, not whatever face the toolkit falls back to.
     checkFont(form.menuBar(), 8.25, false);
     QCOMPARE(QFontInfo(form.menuBar()->font()).family(),
-             QFontInfo(form.Sheet().ui.lblShape[0]->font()).family());
+             QFontInfo(Ui(form).lblShape[0]->font()).family());
     QVERIFY(!QFontInfo(form.menuBar()->font()).fixedPitch());
 
     // Shape and size words, and the group captions, are black whatever the desktop's theme.
-    for (const QWidget *black : {static_cast<const QWidget *>(form.Sheet().ui.lblShape[0]),
-                                 static_cast<const QWidget *>(form.Sheet().ui.lblSize[1]),
-                                 static_cast<const QWidget *>(form.Sheet().ui.frmPics)})
+    for (const QWidget *black : {static_cast<const QWidget *>(Ui(form).lblShape[0]),
+                                 static_cast<const QWidget *>(Ui(form).lblSize[1]),
+                                 static_cast<const QWidget *>(Ui(form).frmPics)})
         QCOMPARE(black->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
-    QCOMPARE(form.Sheet().ui.txtName->palette().color(QPalette::Base), QColor(Qt::white));
-    QCOMPARE(form.Sheet().ui.txtName->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(Ui(form).txtName->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(Ui(form).txtName->palette().color(QPalette::Text), QColor(Qt::black));
 }
 
 // Some words reach over their group's frame; the frame must show through them, in whatever
@@ -255,7 +250,7 @@ void TstFormMain::noMemberHidesItsGroupsFrame()
     FormMain &form = *sheet.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const FormElements &ui = form.Sheet().ui;
+    const FormElements &ui = Ui(form);
     for (int step = 0; step < 2; ++step) {
         for (GroupFrame *group : std::initializer_list<GroupFrame *>{
                  ui.frmShapes, ui.frmColours, ui.frmSizes, ui.frmPics, ui.frmSentences}) {
@@ -280,7 +275,7 @@ void TstFormMain::noMemberHidesItsGroupsFrame()
                             QStringLiteral("%1 at %2,%3").arg(group->objectName()).arg(x).arg(y)));
         }
         // Every group once taking clicks and once not.
-        SelectSlot(form.Sheet(), 0, SlotColumn::Shape);
+        SelectByMouse(form, 0, SlotColumn::Shape);
     }
 }
 
@@ -288,18 +283,16 @@ void TstFormMain::everyWordFitsItsGroupAndEverySlot()
 {
     TestSheet sheet;
     const FormMain &form = *sheet.form;
-    int narrowestSlot = form.Sheet().ui.lblRandomShape[0]->width();
+    int narrowestSlot = Ui(form).lblRandomShape[0]->width();
     for (int r = 0; r < 6; ++r)
-        for (const WordLabel *slot :
-             {form.Sheet().ui.lblRandomShape[r], form.Sheet().ui.lblRandomColour[r],
-              form.Sheet().ui.lblRandomSize[r]})
+        for (const SlotLabel *slot :
+             {Ui(form).lblRandomShape[r], Ui(form).lblRandomColour[r], Ui(form).lblRandomSize[r]})
             narrowestSlot = std::min(narrowestSlot, slot->width());
 
-    std::vector<const WordLabel *> words(form.Sheet().ui.lblShape.begin(),
-                                         form.Sheet().ui.lblShape.end());
-    words.insert(words.end(), form.Sheet().ui.lblColour.begin(), form.Sheet().ui.lblColour.end());
-    words.insert(words.end(), form.Sheet().ui.lblSize.begin(), form.Sheet().ui.lblSize.end());
-    for (const WordLabel *word : words) {
+    std::vector<const WordButton *> words(Ui(form).lblShape.begin(), Ui(form).lblShape.end());
+    words.insert(words.end(), Ui(form).lblColour.begin(), Ui(form).lblColour.end());
+    words.insert(words.end(), Ui(form).lblSize.begin(), Ui(form).lblSize.end());
+    for (const WordButton *word : words) {
         const double advance = QFontMetricsF(word->font()).horizontalAdvance(word->text());
         QVERIFY2(advance <= word->width(), qPrintable(word->text()));
         QVERIFY2(advance <= narrowestSlot, qPrintable(word->text()));
@@ -349,7 +342,7 @@ void TstFormMain::keepsItsSize()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QSize size = form.size();
-    const QString before = form.Sheet().ui.txtName->text();
+    const QString before = Ui(form).txtName->text();
 
     form.windowHandle()->setWindowStates(Qt::WindowMaximized);
     QTRY_COMPARE(form.windowHandle()->windowStates(), Qt::WindowNoState);
@@ -362,7 +355,7 @@ void TstFormMain::keepsItsSize()
     form.windowHandle()->resize(size * 2);
     QTRY_COMPARE(form.size(), size);
     QVERIFY(form.isVisible());
-    QCOMPARE(form.Sheet().ui.txtName->text(), before);
+    QCOMPARE(Ui(form).txtName->text(), before);
 }
 
 void TstFormMain::menuBar()
@@ -370,9 +363,9 @@ void TstFormMain::menuBar()
     TestSheet sheet;
     const QList<QAction *> actions = sheet.form->menuBar()->actions();
     QCOMPARE(actions.size(), 3);
-    QCOMPARE(actions[0], sheet.form->Sheet().ui.menuNew);
-    QCOMPARE(actions[1], sheet.form->Sheet().ui.menuPrint);
-    QCOMPARE(actions[2], sheet.form->Sheet().ui.menuEnd);
+    QCOMPARE(actions[0], Ui(*sheet.form).menuNew);
+    QCOMPARE(actions[1], Ui(*sheet.form).menuPrint);
+    QCOMPARE(actions[2], Ui(*sheet.form).menuEnd);
     QCOMPARE(actions[0]->text(), QStringLiteral("&New"));
     QCOMPARE(actions[1]->text(), QStringLiteral("&Print"));
     QCOMPARE(actions[2]->text(), QStringLiteral("&End"));
@@ -409,16 +402,16 @@ void TstFormMain::onlyTheNameAndThePicturesTakeFocus()
     TestSheet sheet;
     FormMain &form = *sheet.form;
     // Everything is enabled for this walk, so that the whole chain is visible to it.
-    for (GroupFrame *group : {form.Sheet().ui.frmShapes, form.Sheet().ui.frmColours,
-                              form.Sheet().ui.frmSizes, form.Sheet().ui.frmPics})
+    for (GroupFrame *group :
+         {Ui(form).frmShapes, Ui(form).frmColours, Ui(form).frmSizes, Ui(form).frmPics})
         group->setEnabled(true);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    QList<QWidget *> expected{form.Sheet().ui.txtName};
-    for (PictureBox *box : form.Sheet().ui.picImage)
+    QList<QWidget *> expected{Ui(form).txtName};
+    for (PictureBox *box : Ui(form).picImage)
         expected << box;
-    for (PictureBox *box : form.Sheet().ui.picRandom)
+    for (PictureBox *box : Ui(form).picRandom)
         expected << box;
 
     QList<QWidget *> focusable;
@@ -428,12 +421,12 @@ void TstFormMain::onlyTheNameAndThePicturesTakeFocus()
     QCOMPARE(focusable.size(), expected.size());
 
     QList<QWidget *> chain;
-    QWidget *w = form.Sheet().ui.txtName;
+    QWidget *w = Ui(form).txtName;
     do {
         if (w->focusPolicy() & Qt::TabFocus)
             chain << w;
         w = w->nextInFocusChain();
-    } while (w != form.Sheet().ui.txtName && chain.size() <= 20);
+    } while (w != Ui(form).txtName && chain.size() <= 20);
     QCOMPARE(chain, expected);
 }
 
@@ -442,10 +435,10 @@ void TstFormMain::opensWithTypingInTheName()
     TestSheet sheet;
     FormMain &form = *sheet.form;
     QVERIFY(ShowActive(form));
-    QCOMPARE(QApplication::focusWidget(), form.Sheet().ui.txtName);
+    QCOMPARE(QApplication::focusWidget(), Ui(form).txtName);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ann"));
-    QCOMPARE(form.Sheet().ui.txtName->text(), QStringLiteral("Ann"));
-    QCOMPARE(form.Sheet().ui.txtName->maxLength(), NameLimit);
+    QCOMPARE(Ui(form).txtName->text(), QStringLiteral("Ann"));
+    QCOMPARE(Ui(form).txtName->maxLength(), NameLimit);
 }
 
 // A whole sheet with keys alone, then Print, New and End: after every key the focus, the waiting
@@ -457,7 +450,7 @@ void TstFormMain::aWholeSheetWithTheKeyboard()
     FilePrintJob &printed = *job;
     TestSheet sheet(std::move(job));
     FormMain &form = *sheet.form;
-    const FormElements &ui = form.Sheet().ui;
+    const FormElements &ui = Ui(form);
     QVERIFY(ShowActive(form));
     auto key = [](int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(code), modifiers);
@@ -547,7 +540,7 @@ void TstFormMain::aSlotFromTheKeyboard()
 {
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    const FormElements &ui = form.Sheet().ui;
+    const FormElements &ui = Ui(form);
     QVERIFY(ShowActive(form));
     ui.picRandom[0]->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -564,7 +557,7 @@ void TstFormMain::theFocusShowsOnlyForTheKeyboard()
 {
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    const FormElements &ui = form.Sheet().ui;
+    const FormElements &ui = Ui(form);
     QVERIFY(ShowActive(form));
     PictureBox &box = *ui.picRandom[2];
     const QImage before = box.grab().toImage();
@@ -617,9 +610,9 @@ void TstFormMain::sourcePictures()
     QFETCH(QString, tag);
     QFETCH(QString, file);
     TestSheet sheet;
-    const PictureBox *box = sheet.form->Sheet().ui.picImage[index];
+    const PictureBox *box = Ui(*sheet.form).picImage[index];
     QCOMPARE(box->Tag(), tag);
-    QCOMPARE(sheet.form->Sheet().ui.lblShape[tag.toInt()]->text() + ".bmp", file);
+    QCOMPARE(Ui(*sheet.form).lblShape[tag.toInt()]->text() + ".bmp", file);
 
     const QImage picture = AssetFile(qPrintable(file));
     QVERIFY(!picture.isNull());
@@ -643,19 +636,19 @@ void TstFormMain::startState()
     QCOMPARE(sheet.random->seeds, 1);
     QCOMPARE(sheet.random->draws, 0);
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{0, SlotColumn::Picture}));
-    QVERIFY(form.Sheet().ui.frmSentences->isEnabled());
+    QVERIFY(Ui(form).frmSentences->isEnabled());
     QImage white(49, 49, QImage::Format_RGB32);
     white.fill(Qt::white);
     for (int r = 0; r < 6; ++r) {
-        QCOMPARE(form.Sheet().ui.lblRandomShape[r]->text(), EmptySlotText);
-        QCOMPARE(form.Sheet().ui.lblRandomColour[r]->text(), EmptySlotText);
-        QCOMPARE(form.Sheet().ui.lblRandomSize[r]->text(), EmptySlotText);
-        QCOMPARE(form.Sheet().ui.picRandom[r]->SurfaceImage(), white);
-        QVERIFY(form.Sheet().state.ShapeAnswer[r].isEmpty());
-        QVERIFY(form.Sheet().state.ColourAnswer[r].isEmpty());
-        QVERIFY(form.Sheet().state.SizeAnswer[r].isEmpty());
+        QCOMPARE(Ui(form).lblRandomShape[r]->text(), EmptySlotText);
+        QCOMPARE(Ui(form).lblRandomColour[r]->text(), EmptySlotText);
+        QCOMPARE(Ui(form).lblRandomSize[r]->text(), EmptySlotText);
+        QCOMPARE(Ui(form).picRandom[r]->SurfaceImage(), white);
+        QVERIFY(form.State().ShapeAnswer[r].isEmpty());
+        QVERIFY(form.State().ColourAnswer[r].isEmpty());
+        QVERIFY(form.State().SizeAnswer[r].isEmpty());
     }
-    QVERIFY(form.Sheet().ui.txtName->text().isEmpty());
+    QVERIFY(Ui(form).txtName->text().isEmpty());
     QCOMPARE(EmptySlotText, QStringLiteral("..............."));
     QCOMPARE(EmptySlotText.size(), 15);
 }

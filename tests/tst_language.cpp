@@ -102,9 +102,9 @@ QString AsRead(const QString &text)
     return read;
 }
 
-std::vector<const WordLabel *> AllWords(const FormElements &ui)
+std::vector<const WordButton *> AllWords(const FormElements &ui)
 {
-    std::vector<const WordLabel *> all(ui.lblShape.begin(), ui.lblShape.end());
+    std::vector<const WordButton *> all(ui.lblShape.begin(), ui.lblShape.end());
     all.insert(all.end(), ui.lblColour.begin(), ui.lblColour.end());
     all.insert(all.end(), ui.lblSize.begin(), ui.lblSize.end());
     return all;
@@ -158,16 +158,16 @@ double Overlap(const QImage &a, const QImage &b)
 void WorkEveryWord(TestSheet &sheet)
 {
     FormMain &form = *sheet.form;
-    const FormElements &ui = form.Sheet().ui;
+    const FormElements &ui = Ui(form);
     auto clickWord = [](const auto &labels, const QString &word) {
-        for (WordLabel *label : labels)
+        for (WordButton *label : labels)
             if (label->text() == word)
                 Click(label);
     };
     for (int row = 0; row < RowCount; ++row) {
         sheet.random->ScriptChoice(row % 2 == 1, row % 4);
         Click(ui.picImage[row]);
-        const SheetState &state = form.Sheet().state;
+        const SheetState &state = form.State();
         clickWord(ui.lblShape, state.ShapeAnswer[row]);
         clickWord(ui.lblColour, state.ColourAnswer[row]);
         clickWord(ui.lblSize, state.SizeAnswer[row]);
@@ -202,7 +202,7 @@ void TstLanguage::theDesktopsLanguageIsChosen()
 void TstLanguage::everyCaptionIsTheCatalogues()
 {
     TestSheet sheet;
-    const FormElements &ui = sheet.form->Sheet().ui;
+    const FormElements &ui = Ui(*sheet.form);
     for (int i = 0; i < 6; ++i)
         QCOMPARE(ui.lblShape[i]->text(), Shown("Words", Shapes[i]));
     for (int i = 0; i < 4; ++i)
@@ -246,12 +246,12 @@ void TstLanguage::aRowIsWorkedAndPrintedInIt()
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
     TestSheet sheet(std::make_unique<FilePrintJob>(pdf));
     FormMain &form = *sheet.form;
-    const FormElements &ui = form.Sheet().ui;
+    const FormElements &ui = Ui(form);
     sheet.random->ScriptChoice(true, 3); // small, blue
     Click(ui.picImage[4]);               // the cube
-    QCOMPARE(form.Sheet().state.ShapeAnswer[0], Shown("Words", "cube"));
-    QCOMPARE(form.Sheet().state.ColourAnswer[0], Shown("Words", "blue"));
-    QCOMPARE(form.Sheet().state.SizeAnswer[0], Shown("Words", "small"));
+    QCOMPARE(form.State().ShapeAnswer[0], Shown("Words", "cube"));
+    QCOMPARE(form.State().ColourAnswer[0], Shown("Words", "blue"));
+    QCOMPARE(form.State().SizeAnswer[0], Shown("Words", "small"));
 
     const SheetSnapshot before = Snapshot(form);
     Click(ui.lblShape[0]); // the pyramid: wrong
@@ -291,7 +291,7 @@ void TstLanguage::aRowIsWorkedAndPrintedInIt()
 void TstLanguage::everyCaptionFitsItsElement()
 {
     TestSheet sheet;
-    const FormElements &ui = sheet.form->Sheet().ui;
+    const FormElements &ui = Ui(*sheet.form);
     QStringList overflowing;
     auto fits = [&overflowing](const QString &caption, const QFont &font, int width,
                                const QString &what) {
@@ -301,9 +301,9 @@ void TstLanguage::everyCaptionFitsItsElement()
                 << QStringLiteral("%1 \"%2\": %3 > %4").arg(what, caption).arg(advance).arg(width);
     };
     auto words = [&](const auto &labels, const auto &places) {
-        for (const WordLabel *word : labels) {
+        for (const WordButton *word : labels) {
             fits(word->text(), word->font(), word->width(), word->objectName());
-            for (const WordLabel *slot : places)
+            for (const SlotLabel *slot : places)
                 fits(word->text(), slot->font(), slot->width(),
                      word->objectName() + QStringLiteral(" in ") + slot->objectName());
             // Within its group, clear of the frame.
@@ -324,7 +324,7 @@ void TstLanguage::everyCaptionFitsItsElement()
     QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QLatin1Char('\n'))));
 
     // Line heights too: no caption's ink reaches past its label's bottom.
-    for (const WordLabel *word : ui.lblShape) {
+    for (const WordButton *word : ui.lblShape) {
         const QFontMetricsF metrics(word->font());
         QTextLayout layout(word->text(), word->font());
         layout.beginLayout();
@@ -349,7 +349,7 @@ void TstLanguage::everyCaptionFitsItsElement()
 void TstLanguage::everyPrintedWordFitsItsZone()
 {
     TestSheet sheet;
-    const FormElements &ui = sheet.form->Sheet().ui;
+    const FormElements &ui = Ui(*sheet.form);
     QTemporaryDir dir;
     QPdfWriter page(dir.filePath(QStringLiteral("zones.pdf")));
     page.setResolution(1200);
@@ -363,7 +363,7 @@ void TstLanguage::everyPrintedWordFitsItsZone()
         if (width >= zone)
             overflowing << text;
     };
-    for (const WordLabel *word : AllWords(ui))
+    for (const WordButton *word : AllWords(ui))
         fits(word->text(), font);
     QFont headings = font;
     headings.setBold(true);
@@ -376,14 +376,14 @@ void TstLanguage::everyPrintedWordFitsItsZone()
 void TstLanguage::noCharacterIsMissing()
 {
     TestSheet sheet;
-    const FormElements &ui = sheet.form->Sheet().ui;
+    const FormElements &ui = Ui(*sheet.form);
     QStringList missing;
     auto check = [&missing](const QString &text, const QFont &font) {
         const QString lacking = MissingGlyphs(text, font);
         if (!lacking.isEmpty())
             missing << text + QStringLiteral(": ") + lacking;
     };
-    for (const WordLabel *word : AllWords(ui))
+    for (const WordButton *word : AllWords(ui))
         check(word->text(), word->font());
     for (const QLabel *heading : ui.lblMisc)
         check(heading->text(), heading->font());
@@ -404,17 +404,17 @@ void TstLanguage::everyWordIsDrawnWhereItStands()
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
     TestSheet sheet(std::make_unique<FilePrintJob>(pdf));
     FormMain &form = *sheet.form;
-    const FormElements &ui = form.Sheet().ui;
+    const FormElements &ui = Ui(form);
     WorkEveryWord(sheet);
     if (QTest::currentTestFailed())
         return;
 
     // The words to choose from, the words the rows now hold, the headings and the name's label.
     std::vector<std::pair<const QWidget *, QString>> captions;
-    for (const WordLabel *word : AllWords(ui))
+    for (const WordButton *word : AllWords(ui))
         captions.emplace_back(word, word->text());
     for (int row = 0; row < RowCount; ++row)
-        for (const WordLabel *slot :
+        for (const SlotLabel *slot :
              {ui.lblRandomShape[row], ui.lblRandomColour[row], ui.lblRandomSize[row]})
             captions.emplace_back(slot, slot->text());
     for (const QLabel *label : {ui.lblMisc[0], ui.lblMisc[1], ui.lblMisc[2], ui.Label1})
@@ -444,7 +444,7 @@ void TstLanguage::everyWordIsDrawnWhereItStands()
     face.setFamilies(ui.lblRandomShape[0]->font().families());
     face.setPointSizeF(PointSize(ui.lblRandomShape[0]->font()));
     std::vector<PdfWord> onPage = PdfWords(pdf);
-    for (const WordLabel *word : AllWords(ui)) {
+    for (const WordButton *word : AllWords(ui)) {
         // The first row that holds the word, by its text as the page gives it back.
         const QString text = AsRead(word->text());
         const auto found = std::find_if(onPage.begin(), onPage.end(),

@@ -149,7 +149,7 @@ void TstPrintCups::followsTheDefaultAsItChanges()
     QCOMPARE(Cups(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("second")}), 0);
     int completed = CompletedJobs();
     const int firstJobs = int(Jobs(QStringLiteral("pickwell-test")).size());
-    form.Sheet().ui.menuPrint->trigger();
+    Ui(form).menuPrint->trigger();
     QVERIFY(!WaitForJob(QStringLiteral("second"), completed, 0).isEmpty());
     QCOMPARE(Jobs(QStringLiteral("pickwell-test")).size(), firstJobs);
 
@@ -158,7 +158,7 @@ void TstPrintCups::followsTheDefaultAsItChanges()
         Cups(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("pickwell-test")}),
         0);
     completed = CompletedJobs();
-    form.Sheet().ui.menuPrint->trigger();
+    Ui(form).menuPrint->trigger();
     QVERIFY(!WaitForJob(QStringLiteral("pickwell-test"), completed, firstJobs).isEmpty());
     QCOMPARE(Jobs(QStringLiteral("second")).size(), 1);
     QCOMPARE(m_messages, QStringList());
@@ -190,7 +190,7 @@ void TstPrintCups::failures()
     sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
     QVERIFY(ShowActive(form));
     WorkSheet(sheet);
-    SelectSlot(form.Sheet(), 1, SlotColumn::Shape);
+    SelectByMouse(form, 1, SlotColumn::Shape);
     QWidget *keyboardFocus = QApplication::focusWidget();
     const SheetSnapshot before = Snapshot(form);
 
@@ -249,8 +249,8 @@ void TstPrintCups::aServerThatHangsNeverStopsTheWindow()
     form.hide();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    Click(form.Sheet().ui.lblShape[1]); // the sphere's word, for the row that waits for it
-    QCOMPARE(form.Sheet().ui.lblRandomShape[1]->text(), QStringLiteral("sphere"));
+    Click(Ui(form).lblShape[1]); // the sphere's word, for the row that waits for it
+    QCOMPARE(Ui(form).lblRandomShape[1]->text(), QStringLiteral("sphere"));
     const SheetSnapshot pressed = Snapshot(form);
 
     QTRY_VERIFY_WITH_TIMEOUT(!m_messages.isEmpty(), 10000);
@@ -266,7 +266,7 @@ void TstPrintCups::aServerThatHangsNeverStopsTheWindow()
     QCOMPARE(int(Jobs(queue).size()), jobs);
     const int completed = CompletedJobs();
     m_messages.clear();
-    form.Sheet().ui.menuPrint->trigger();
+    Ui(form).menuPrint->trigger();
     QVERIFY(!WaitForJob(queue, completed, jobs).isEmpty());
     QCOMPARE(m_messages, QStringList());
 }
@@ -280,7 +280,7 @@ void TstPrintCups::aServerThatDiesWhilePrintingIsTold()
     const SheetSnapshot before = Snapshot(form);
 
     QVERIFY(SignalServer(SIGSTOP));
-    form.Sheet().ui.menuPrint->trigger();
+    Ui(form).menuPrint->trigger();
     QTest::qWait(500);
     QVERIFY(SignalServer(SIGKILL));
     QTRY_VERIFY_WITH_TIMEOUT(!m_messages.isEmpty(), 10000);
@@ -309,11 +309,11 @@ void TstPrintCups::aRefusedJobIsToldWithTheServersReason()
     WorkSheet(sheet);
     const SheetSnapshot before = Snapshot(form);
 
-    form.Sheet().ui.menuPrint->trigger();
+    Ui(form).menuPrint->trigger();
     QVERIFY(!WaitForJob(queue, CompletedJobs(), 0).isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(m_messages, QStringList(), 1000);
 
-    form.Sheet().ui.menuPrint->trigger();
+    Ui(form).menuPrint->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!m_messages.isEmpty(), 10000);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains(QLatin1String("not printed")), qPrintable(m_messages[0]));
@@ -354,7 +354,7 @@ void TstPrintCups::changesBetweenLookUpAndSending()
     const QString queue = QStringLiteral("pickwell-test");
     const int jobs = int(Jobs(queue).size());
 
-    form.Sheet().ui.menuPrint->trigger();
+    Ui(form).menuPrint->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!m_messages.isEmpty(), 10000);
     QCOMPARE(status, 0);
     QCOMPARE(m_messages.size(), 1);
@@ -400,7 +400,7 @@ void TstPrintCups::aHeldAccessKeyPrintsOnePage()
     QCOMPARE(int(Jobs(queue).size()), jobs + 1);
     QCOMPARE(CompletedJobs(), completed + 1);
     QCOMPARE(m_messages, QStringList());
-    QCOMPARE(form.Sheet().ui.txtName->text(), QStringLiteral("Ann"));
+    QCOMPARE(Ui(form).txtName->text(), QStringLiteral("Ann"));
 }
 
 int main(int argc, char *argv[])

@@ -285,7 +285,7 @@ qint64 TstPrintServer::PrintAndWait(TestSheet &sheet, int waitMs)
     const auto *job = static_cast<const CupsPrintJob *>(sheet.printJob);
     QElapsedTimer waited;
     waited.start();
-    sheet.form->Sheet().ui.menuPrint->trigger();
+    Ui(*sheet.form).menuPrint->trigger();
     while (job->Busy() && waited.elapsed() < waitMs)
         QTest::qWait(5);
     const qint64 settled = waited.elapsed();
@@ -298,7 +298,7 @@ void TstPrintServer::PrintsAgain(TestSheet &sheet)
     m_messages.clear();
     const int completed = CompletedJobs();
     const int jobs = int(Jobs(Queue).size());
-    sheet.form->Sheet().ui.menuPrint->trigger();
+    Ui(*sheet.form).menuPrint->trigger();
     QVERIFY2(!WaitForJob(Queue, completed, jobs).isEmpty(), "the next page did not arrive");
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
 }
@@ -478,9 +478,9 @@ void TstPrintServer::aBurst()
     std::vector<std::unique_ptr<CupsPrintJob>> jobs;
     std::vector<std::optional<QString>> told(Pages);
     for (int i = 0; i < Pages; ++i) {
-        sheet.form->Sheet().ui.txtName->setText(QStringLiteral("Pupil %1").arg(i));
+        Ui(*sheet.form).txtName->setText(QStringLiteral("Pupil %1").arg(i));
         PageScript page;
-        PrintSheet(sheet.form->Sheet().ui, page);
+        PrintSheet(Ui(*sheet.form), page);
         jobs.push_back(BuiltPrintJob({}, Deadline));
         QVERIFY(jobs.back()->Start(std::move(page),
                                    [&told, i](const QString &problem) { told[i] = problem; }));
@@ -528,7 +528,7 @@ void TstPrintServer::theWindowGoesWhileTheServerHangs()
     WorkSheet(*sheet);
     const int threads = Threads();
     QVERIFY(SignalServer(SIGSTOP));
-    sheet->form->Sheet().ui.menuPrint->trigger();
+    Ui(*sheet->form).menuPrint->trigger();
     QTest::qWait(300);
     const int workers = Workers();
     QElapsedTimer closed;
@@ -572,8 +572,8 @@ void TstPrintServer::oneBoxAtATime()
                     box->accept();
     });
     poll.start(20);
-    form.Sheet().ui.menuPrint->trigger();
-    form.Sheet().ui.menuPrint->trigger();
+    Ui(form).menuPrint->trigger();
+    Ui(form).menuPrint->trigger();
     QVERIFY(SignalServer(SIGCONT));
     poll.stop();
     QCOMPARE(seen.size(), 2);
@@ -660,7 +660,7 @@ void TstPrintServer::aNameThatNeverResolves()
     }
     auto sheet = std::make_unique<TestSheet>(BuiltPrintJob({}, Deadline));
     WorkSheet(*sheet);
-    sheet->form->Sheet().ui.menuPrint->trigger();
+    Ui(*sheet->form).menuPrint->trigger();
     QTest::qWait(300);
     QCOMPARE(Workers(), 1);
     QElapsedTimer closed;

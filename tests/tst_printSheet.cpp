@@ -22,19 +22,19 @@ void WorkSheet(TestSheet &sheet)
 {
     FormMain &form = *sheet.form;
     sheet.random->script = {0.1, 0.1, 0.6, 0.3, 0.2, 0.8};
-    Click(form.Sheet().ui.picImage[4]);
-    Click(form.Sheet().ui.lblShape[2]);
-    Click(form.Sheet().ui.lblColour[0]);
-    Click(form.Sheet().ui.lblSize[0]);
-    Click(form.Sheet().ui.picImage[5]);
-    Click(form.Sheet().ui.lblShape[1]);
-    Click(form.Sheet().ui.picRandom[2]);
-    Click(form.Sheet().ui.picImage[2]);
-    form.Sheet().ui.lblRandomShape[4]->setText(QStringLiteral("pyramid"));
-    form.Sheet().ui.lblRandomColour[4]->setText(QStringLiteral("yellow"));
-    form.Sheet().ui.lblRandomSize[4]->setText(QStringLiteral("small"));
-    form.Sheet().ui.txtName->setText(QStringLiteral("Ann"));
-    SelectSlot(form.Sheet(), 3, SlotColumn::Colour);
+    Click(Ui(form).picImage[4]);
+    Click(Ui(form).lblShape[2]);
+    Click(Ui(form).lblColour[0]);
+    Click(Ui(form).lblSize[0]);
+    Click(Ui(form).picImage[5]);
+    Click(Ui(form).lblShape[1]);
+    Click(Ui(form).picRandom[2]);
+    Click(Ui(form).picImage[2]);
+    Ui(form).lblRandomShape[4]->setText(QStringLiteral("pyramid"));
+    Ui(form).lblRandomColour[4]->setText(QStringLiteral("yellow"));
+    Ui(form).lblRandomSize[4]->setText(QStringLiteral("small"));
+    Ui(form).txtName->setText(QStringLiteral("Ann"));
+    SelectByMouse(form, 3, SlotColumn::Colour);
 }
 
 const QString Dots = QStringLiteral("...............");
@@ -44,7 +44,7 @@ bool PrintToPdf(FormMain &form, const QString &file, QPointF *origin = nullptr)
 {
     const auto printer = PdfPrinter(file);
     PagePrinter page(*printer);
-    PrintSheet(form.Sheet().ui, page);
+    PrintSheet(Ui(form), page);
     if (origin)
         *origin = PrintableOrigin(*printer);
     return page.Succeeded();
@@ -93,7 +93,7 @@ void TstPrintSheet::callSequence()
     TestSheet sheet;
     WorkSheet(sheet);
     RecordingPrinter printer;
-    PrintSheet(sheet.form->Sheet().ui, printer);
+    PrintSheet(Ui(*sheet.form), printer);
 
     struct Expected
     {
@@ -142,7 +142,7 @@ void TstPrintSheet::callSequence()
             const double y = ((picture + 1.5) * 795) * 1.03;
             QVERIFY2(call.y == y, qPrintable(QString::number(call.y, 'g', 17)));
             QVERIFY(std::abs(call.y - tableY[picture]) < 1e-9);
-            QCOMPARE(call.picture, sheet.form->Sheet().ui.picRandom[picture]->SurfaceImage());
+            QCOMPARE(call.picture, Ui(*sheet.form).picRandom[picture]->SurfaceImage());
             ++picture;
         }
     }
@@ -176,11 +176,11 @@ void TstPrintSheet::nameGoesOutWhole()
 {
     QFETCH(QString, name);
     TestSheet sheet;
-    sheet.form->Sheet().ui.txtName->setText(name);
-    QCOMPARE(sheet.form->Sheet().ui.txtName->text(), name);
+    Ui(*sheet.form).txtName->setText(name);
+    QCOMPARE(Ui(*sheet.form).txtName->text(), name);
 
     RecordingPrinter recorder;
-    PrintSheet(sheet.form->Sheet().ui, recorder);
+    PrintSheet(Ui(*sheet.form), recorder);
     const auto &nameLine = recorder.calls[recorder.calls.size() - 2];
     QCOMPARE(nameLine.items, QStringList{QStringLiteral("Name:  ") + name});
 
@@ -238,14 +238,14 @@ void TstPrintSheet::pastedNameReadsAsTheBoxShowsIt()
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
     TestSheet sheet;
-    QLineEdit &box = *sheet.form->Sheet().ui.txtName;
+    QLineEdit &box = *Ui(*sheet.form).txtName;
     QApplication::clipboard()->setText(pasted);
     box.paste();
     QCOMPARE(box.text(), shown);
     QCOMPARE(box.displayText(), shown);
 
     RecordingPrinter recorder;
-    PrintSheet(sheet.form->Sheet().ui, recorder);
+    PrintSheet(Ui(*sheet.form), recorder);
     QCOMPARE(recorder.calls[recorder.calls.size() - 2].items,
              QStringList{QStringLiteral("Name:  ") + shown});
 }
@@ -257,7 +257,7 @@ void TstPrintSheet::aNamePastedIntoItselfStopsGrowing()
     TestSheet sheet(std::make_unique<FilePrintJob>(pdf));
     QStringList messages;
     sheet.notices->onTell = [&](const QString &message) { messages << message; };
-    QLineEdit &box = *sheet.form->Sheet().ui.txtName;
+    QLineEdit &box = *Ui(*sheet.form).txtName;
     box.setText(QStringLiteral("Anna Bob "));
     // As a pupil does it: select all, copy, and paste it after itself, again and again.
     for (int i = 0; i < 40; ++i) {
@@ -269,7 +269,7 @@ void TstPrintSheet::aNamePastedIntoItselfStopsGrowing()
     QCOMPARE(box.text().size(), NameLimit);
     QVERIFY(box.text().startsWith(QStringLiteral("Anna Bob Anna Bob ")));
 
-    sheet.form->Sheet().ui.menuPrint->trigger();
+    Ui(*sheet.form).menuPrint->trigger();
     QCOMPARE(messages, QStringList());
     // It prints, from its start (the lines below go on with it).
     const QStringList lines = LineTexts(PdfLines(pdf));
@@ -361,7 +361,7 @@ void TstPrintSheet::pagePictures()
     const QImage page = RenderPage(pdf, dpi);
     QVERIFY(!page.isNull());
     for (int row = 0; row < 6; ++row) {
-        const QImage picture = sheet.form->Sheet().ui.picRandom[row]->SurfaceImage();
+        const QImage picture = Ui(*sheet.form).picRandom[row]->SurfaceImage();
         QCOMPARE(picture.size(), QSize(49, 49));
         const double left = origin.x() * dpi / 72.0 + 795 * perTwip;
         const double top = origin.y() * dpi / 72.0 + ((row + 1.5) * 795) * 1.03 * perTwip;
@@ -410,14 +410,14 @@ void TstPrintSheet::menuPrintUsesThePrintJob()
     sheet.notices->onTell = [&](const QString &message) { messages << message; };
     const SheetSnapshot before = Snapshot(*sheet.form);
 
-    sheet.form->Sheet().ui.menuPrint->trigger();
+    Ui(*sheet.form).menuPrint->trigger();
     QVERIFY(messages.isEmpty());
     QCOMPARE(LineTexts(PdfLines(pdf)).first(), QStringLiteral("Pickwell"));
     QCOMPARE(Snapshot(*sheet.form), before);
 
     // Refused: its one message, nothing changed.
     job.refuseWith = QStringLiteral("no printer here");
-    sheet.form->Sheet().ui.menuPrint->trigger();
+    Ui(*sheet.form).menuPrint->trigger();
     QCOMPARE(messages, QStringList{QStringLiteral("no printer here")});
     QCOMPARE(Snapshot(*sheet.form), before);
 }
@@ -433,18 +433,18 @@ void TstPrintSheet::thePageIsTheSheetAsPrintFoundIt()
     QStringList messages;
     sheet.notices->onTell = [&](const QString &message) { messages << message; };
 
-    sheet.form->Sheet().ui.menuPrint->trigger();
+    Ui(*sheet.form).menuPrint->trigger();
     QVERIFY(job.Holding());
     // While the print system takes its time, the pupil goes on.
     sheet.random->script = {0.9, 0.9};
-    Click(sheet.form->Sheet().ui.picImage[0]);
-    Click(sheet.form->Sheet().ui.lblShape[0]);
-    sheet.form->Sheet().ui.txtName->setText(QStringLiteral("Bob"));
-    NewSheet(sheet.form->Sheet());
+    Click(Ui(*sheet.form).picImage[0]);
+    Click(Ui(*sheet.form).lblShape[0]);
+    Ui(*sheet.form).txtName->setText(QStringLiteral("Bob"));
+    Ui(*sheet.form).menuNew->trigger();
     const SheetSnapshot after = Snapshot(*sheet.form);
 
     // A second Print meanwhile is refused, with a message, and no second page is started.
-    sheet.form->Sheet().ui.menuPrint->trigger();
+    Ui(*sheet.form).menuPrint->trigger();
     QCOMPARE(job.started, 1);
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].contains(QLatin1String("still sending")), qPrintable(messages[0]));
@@ -457,7 +457,7 @@ void TstPrintSheet::thePageIsTheSheetAsPrintFoundIt()
     QCOMPARE(messages.size(), 1);
 
     // Once told, Print prints again.
-    sheet.form->Sheet().ui.menuPrint->trigger();
+    Ui(*sheet.form).menuPrint->trigger();
     QCOMPARE(job.started, 2);
 }
 
@@ -470,7 +470,7 @@ void TstPrintSheet::aPageThatCannotBeDrawnIsReported()
     const SheetSnapshot before = Snapshot(*sheet.form);
     QStringList messages;
     sheet.notices->onTell = [&](const QString &message) { messages << message; };
-    sheet.form->Sheet().ui.menuPrint->trigger();
+    Ui(*sheet.form).menuPrint->trigger();
     QCOMPARE(messages.size(), 1);
     QCOMPARE(Snapshot(*sheet.form), before);
 }

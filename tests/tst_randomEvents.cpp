@@ -110,40 +110,40 @@ QWidget *WidgetOf(const FormMain &form, Element element, int index)
 {
     switch (element) {
     case Element::ShapeWord:
-        return form.Sheet().ui.lblShape[index];
+        return Ui(form).lblShape[index];
     case Element::ColourWord:
-        return form.Sheet().ui.lblColour[index];
+        return Ui(form).lblColour[index];
     case Element::SizeWord:
-        return form.Sheet().ui.lblSize[index];
+        return Ui(form).lblSize[index];
     case Element::Source:
-        return form.Sheet().ui.picImage[index];
+        return Ui(form).picImage[index];
     case Element::PictureSlot:
-        return form.Sheet().ui.picRandom[index];
+        return Ui(form).picRandom[index];
     case Element::ShapeSlot:
-        return form.Sheet().ui.lblRandomShape[index];
+        return Ui(form).lblRandomShape[index];
     case Element::ColourSlot:
-        return form.Sheet().ui.lblRandomColour[index];
+        return Ui(form).lblRandomColour[index];
     case Element::SizeSlot:
-        return form.Sheet().ui.lblRandomSize[index];
+        return Ui(form).lblRandomSize[index];
     case Element::Group: {
-        const std::array<GroupFrame *, 5> groups{
-            form.Sheet().ui.frmShapes, form.Sheet().ui.frmColours, form.Sheet().ui.frmSizes,
-            form.Sheet().ui.frmPics, form.Sheet().ui.frmSentences};
+        const std::array<GroupFrame *, 5> groups{Ui(form).frmShapes, Ui(form).frmColours,
+                                                 Ui(form).frmSizes, Ui(form).frmPics,
+                                                 Ui(form).frmSentences};
         return groups[index];
     }
     case Element::Heading:
-        return form.Sheet().ui.lblMisc[index];
+        return Ui(form).lblMisc[index];
     case Element::NameLabel:
         break;
     }
-    return form.Sheet().ui.Label1;
+    return Ui(form).Label1;
 }
 
-WordLabel *SlotLabel(const FormMain &form, int row, int kind)
+SlotLabel *SlotOf(const FormMain &form, int row, int kind)
 {
-    return kind == 0   ? form.Sheet().ui.lblRandomShape[row]
-           : kind == 1 ? form.Sheet().ui.lblRandomColour[row]
-                       : form.Sheet().ui.lblRandomSize[row];
+    return kind == 0   ? Ui(form).lblRandomShape[row]
+           : kind == 1 ? Ui(form).lblRandomColour[row]
+                       : Ui(form).lblRandomSize[row];
 }
 
 // ---- Events ---------------------------------------------------------------------------------
@@ -219,9 +219,8 @@ public:
     {
         sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
         for (int i = 0; i < 6; ++i) {
-            m_sources[i] = form.Sheet().ui.picImage[i]->SurfaceImage();
-            for (const PictureBox *box :
-                 {form.Sheet().ui.picImage[i], form.Sheet().ui.picRandom[i]})
+            m_sources[i] = Ui(form).picImage[i]->SurfaceImage();
+            for (const PictureBox *box : {Ui(form).picImage[i], Ui(form).picRandom[i]})
                 if (box->InnerWidth() != Inner || box->InnerHeight() != Inner)
                     m_problems << QStringLiteral("layout: %1 has an inner area of %2 x %3 pixels, "
                                                  "not the %4 x %4 that the copies are worked "
@@ -265,7 +264,7 @@ public:
             break;
         }
         case Action::NewFromMenu:
-            form.Sheet().ui.menuNew->trigger();
+            Ui(form).menuNew->trigger();
             model.New();
             break;
         case Action::NewByKey:
@@ -273,7 +272,7 @@ public:
             model.New();
             break;
         case Action::PrintFromMenu:
-            Print([this] { form.Sheet().ui.menuPrint->trigger(); });
+            Print([this] { Ui(form).menuPrint->trigger(); });
             break;
         case Action::PrintByKey:
             Print([this] { AccessKey(activity::PrintCommand); });
@@ -284,8 +283,8 @@ public:
             ++model.reached.typed;
             break;
         case Action::ClearName:
-            QTest::keyClick(form.Sheet().ui.txtName, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(form.Sheet().ui.txtName, Qt::Key_Backspace);
+            QTest::keyClick(Ui(form).txtName, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(Ui(form).txtName, Qt::Key_Backspace);
             model.name.clear();
             break;
         case Action::Idle:
@@ -297,7 +296,10 @@ public:
 
     // Everything in which the window differs from the model, each line headed by what kind of
     // thing differs. Empty when they agree.
-    QStringList Differences() const
+    QStringList Differences() const { return Differences(form.State()); }
+
+    // The same, with what the window knows beyond what it shows read as given.
+    QStringList Differences(const SheetState &known) const
     {
         QStringList found = m_problems;
         const std::vector<Slot> shown = VisibleMarkers(form);
@@ -326,21 +328,20 @@ public:
                          .arg(QLatin1String(ColumnName(enabled[0])),
                               QLatin1String(ColumnName(model.focus.column)));
         }
-        if (!form.Sheet().ui.frmSentences->isEnabled())
+        if (!Ui(form).frmSentences->isEnabled())
             found << QStringLiteral("groups: frmSentences is disabled");
-        if (form.Sheet().state.CurrentRow != model.focus.row)
+        if (known.CurrentRow != model.focus.row)
             found << QStringLiteral("CurrentRow: %1, expected %2")
-                         .arg(form.Sheet().state.CurrentRow)
+                         .arg(known.CurrentRow)
                          .arg(model.focus.row);
 
         static const char *slotNames[] = {"lblRandomShape", "lblRandomColour", "lblRandomSize"};
         static const char *answerNames[] = {"ShapeAnswer", "ColourAnswer", "SizeAnswer"};
         for (int row = 0; row < activity::Rows; ++row) {
-            const std::array<const QString *, 3> answers{&form.Sheet().state.ShapeAnswer[row],
-                                                         &form.Sheet().state.ColourAnswer[row],
-                                                         &form.Sheet().state.SizeAnswer[row]};
+            const std::array<const QString *, 3> answers{
+                &known.ShapeAnswer[row], &known.ColourAnswer[row], &known.SizeAnswer[row]};
             for (int kind = 0; kind < 3; ++kind) {
-                const QString caption = SlotLabel(form, row, kind)->text();
+                const QString caption = SlotOf(form, row, kind)->text();
                 bool ofItsGroup = caption == activity::EmptyCaption;
                 for (int i = 0; i < WordCount(kind); ++i)
                     ofItsGroup = ofItsGroup || caption == Word(kind, i);
@@ -361,7 +362,7 @@ public:
                                  .arg(row)
                                  .arg(*answers[kind], model.answers[row][kind]);
             }
-            const QImage image = form.Sheet().ui.picRandom[row]->SurfaceImage();
+            const QImage image = Ui(form).picRandom[row]->SurfaceImage();
             if (image != Expected(model.pictures[row]))
                 found << QStringLiteral("picture: picRandom(%1) shows %2, expected %3")
                              .arg(row)
@@ -370,9 +371,9 @@ public:
                                                        : QStringLiteral("blank"));
         }
         for (int i = 0; i < 6; ++i)
-            if (form.Sheet().ui.picImage[i]->SurfaceImage() != m_sources[i])
+            if (Ui(form).picImage[i]->SurfaceImage() != m_sources[i])
                 found << QStringLiteral("source: picImage(%1) no longer shows its picture").arg(i);
-        if (const QString name = form.Sheet().ui.txtName->text(); name != model.name)
+        if (const QString name = Ui(form).txtName->text(); name != model.name)
             found << QStringLiteral("name: txtName holds %1, expected %2")
                          .arg(Excerpt(name, model.name), Excerpt(model.name, name));
         if (sheet.random->draws != model.draws)
@@ -429,7 +430,7 @@ private:
         // only its text, as a foreign keyboard layout or an input method gives it.
         QString ascii;
         const auto flush = [&] {
-            QTest::keyClicks(form.Sheet().ui.txtName, ascii);
+            QTest::keyClicks(Ui(form).txtName, ascii);
             ascii.clear();
         };
         for (const char32_t c : text.toUcs4()) {
@@ -438,7 +439,7 @@ private:
                 continue;
             }
             flush();
-            QTest::sendKeyEvent(QTest::Click, form.Sheet().ui.txtName, Qt::Key_unknown,
+            QTest::sendKeyEvent(QTest::Click, Ui(form).txtName, Qt::Key_unknown,
                                 QString::fromUcs4(&c, 1), Qt::NoModifier);
         }
         flush();
@@ -676,21 +677,15 @@ private slots:
 void TstRandomEvents::theComparisonSeesAChangedWindow()
 {
     const std::vector<std::function<void(Window &)>> changes{
-        [](Window &window) { window.form.Sheet().ui.lineRandomSize[3].SetVisible(true); },
-        [](Window &window) { window.form.Sheet().ui.lineRandomPic[0].SetVisible(false); },
-        [](Window &window) { window.form.Sheet().ui.frmColours->setEnabled(true); },
-        [](Window &window) { window.form.Sheet().ui.frmSentences->setEnabled(false); },
-        [](Window &window) { window.form.Sheet().state.CurrentRow = 4; },
-        [](Window &window) {
-            window.form.Sheet().ui.lblRandomColour[2]->setText(QStringLiteral("red"));
-        },
-        [](Window &window) {
-            window.form.Sheet().ui.lblRandomSize[5]->setText(QStringLiteral("cube"));
-        },
-        [](Window &window) { window.form.Sheet().state.SizeAnswer[1] = QStringLiteral("big"); },
-        [](Window &window) { window.form.Sheet().ui.picRandom[3]->DrawPixel(20, 20, 0); },
-        [](Window &window) { window.form.Sheet().ui.picImage[5]->DrawPixel(1, 1, 255); },
-        [](Window &window) { window.form.Sheet().ui.txtName->setText(QStringLiteral("x")); },
+        [](Window &window) { Ui(window.form).lineRandomSize[3].SetVisible(true); },
+        [](Window &window) { Ui(window.form).lineRandomPic[0].SetVisible(false); },
+        [](Window &window) { Ui(window.form).frmColours->setEnabled(true); },
+        [](Window &window) { Ui(window.form).frmSentences->setEnabled(false); },
+        [](Window &window) { Ui(window.form).lblRandomColour[2]->setText(QStringLiteral("red")); },
+        [](Window &window) { Ui(window.form).lblRandomSize[5]->setText(QStringLiteral("cube")); },
+        [](Window &window) { Ui(window.form).picRandom[3]->DrawPixel(20, 20, 0); },
+        [](Window &window) { Ui(window.form).picImage[5]->DrawPixel(1, 1, 255); },
+        [](Window &window) { Ui(window.form).txtName->setText(QStringLiteral("x")); },
         [](Window &window) { window.sheet.random->NextRandom(); },
         [](Window &window) { window.sheet.notices->Tell(QStringLiteral("?")); },
     };
@@ -700,6 +695,19 @@ void TstRandomEvents::theComparisonSeesAChangedWindow()
         QVERIFY2(window.Differences().isEmpty(), qPrintable(window.Differences().join('\n')));
         changes[i](window);
         QVERIFY2(!window.Differences().isEmpty(), qPrintable(QString::number(i)));
+    }
+    // What the window knows beyond what it shows, as the comparison reads it.
+    const std::vector<std::function<void(SheetState &)>> knownChanges{
+        [](SheetState &known) { known.CurrentRow = 4; },
+        [](SheetState &known) { known.SizeAnswer[1] = QStringLiteral("big"); },
+    };
+    for (std::size_t i = 0; i < knownChanges.size(); ++i) {
+        Window window;
+        QVERIFY(window.active);
+        SheetState known = window.form.State();
+        QVERIFY2(window.Differences(known).isEmpty(), qPrintable(window.Differences().join('\n')));
+        knownChanges[i](known);
+        QVERIFY2(!window.Differences(known).isEmpty(), qPrintable(QString::number(i)));
     }
 
     // A worked row, with its copy, agrees.
@@ -714,8 +722,8 @@ void TstRandomEvents::theComparisonSeesAChangedWindow()
     window.Send(choose);
     QVERIFY2(window.Differences().isEmpty(), qPrintable(window.Differences().join('\n')));
     QCOMPARE(window.model.focus, (activity::Slot{0, Column::Shape}));
-    QVERIFY(window.form.Sheet().ui.picRandom[0]->SurfaceImage() != Blank());
-    QCOMPARE(Identify(window.form.Sheet().ui.picRandom[0]->SurfaceImage()),
+    QVERIFY(Ui(window.form).picRandom[0]->SurfaceImage() != Blank());
+    QCOMPARE(Identify(Ui(window.form).picRandom[0]->SurfaceImage()),
              QStringLiteral("the %1 %2 %3 of picImage(2)")
                  .arg(activity::SizeWords[1], activity::ColourWords[1], activity::ShapeWords[4]));
 }

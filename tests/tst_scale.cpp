@@ -134,7 +134,7 @@ void TstScale::picturesStayCrisp()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (source >= 0) {
         sheet.random->script = {sizeDraw, colourDraw};
-        Click(form.Sheet().ui.picImage[source]);
+        Click(Ui(form).picImage[source]);
     }
     auto *picture = form.findChild<PictureBox *>(box);
     QVERIFY(picture);
@@ -211,7 +211,7 @@ void TstScale::captionsShowWhole()
     auto *widget = form.findChild<QWidget *>(element);
     QVERIFY(widget);
     if (!caption.isEmpty())
-        qobject_cast<WordLabel *>(widget)->setText(caption);
+        qobject_cast<SlotLabel *>(widget)->setText(caption);
 
     const QColor background = widget->palette().color(QPalette::Window);
     const QImage unscaled = Unscaled(widget);
@@ -250,8 +250,8 @@ void TstScale::captionsShowWhole()
                  qPrintable(where));
 
     // Every dot of an empty slot shows, none run together.
-    auto *word = qobject_cast<WordLabel *>(widget);
-    if (word && word->text() == EmptySlotText)
+    auto *slot = qobject_cast<SlotLabel *>(widget);
+    if (slot && slot->text() == EmptySlotText)
         QCOMPARE(Marks(scaled, background), int(EmptySlotText.size()));
 }
 

@@ -17,9 +17,8 @@ QStringList Captions(const FormMain &form)
 {
     QStringList captions;
     for (int r = 0; r < 6; ++r)
-        captions << form.Sheet().ui.lblRandomShape[r]->text()
-                 << form.Sheet().ui.lblRandomColour[r]->text()
-                 << form.Sheet().ui.lblRandomSize[r]->text();
+        captions << Ui(form).lblRandomShape[r]->text() << Ui(form).lblRandomColour[r]->text()
+                 << Ui(form).lblRandomSize[r]->text();
     return captions;
 }
 
@@ -30,20 +29,22 @@ QImage White()
     return white;
 }
 
-// Puts the sheet in a used state: words in the slots, drawings in the pictures, answers.
-void UseSheet(FormMain &form)
+// Puts the sheet in a used state: a small blue cone chosen for every row, other words in the
+// slots, drawings in the pictures.
+void UseSheet(TestSheet &sheet)
 {
+    FormMain &form = *sheet.form;
     for (std::int16_t r = 0; r < 6; ++r) {
-        form.Sheet().ui.lblRandomShape[r]->setText(QStringLiteral("cube"));
-        form.Sheet().ui.lblRandomColour[r]->setText(QStringLiteral("red"));
-        form.Sheet().ui.lblRandomSize[r]->setText(QStringLiteral("big"));
-        form.Sheet().ui.picRandom[r]->DrawPixel(10, 10, 255);
-        form.Sheet().state.ShapeAnswer[r] = QStringLiteral("cone");
-        form.Sheet().state.ColourAnswer[r] = QStringLiteral("blue");
-        form.Sheet().state.SizeAnswer[r] = QStringLiteral("small");
+        SelectByMouse(form, r, SlotColumn::Picture);
+        sheet.random->ScriptChoice(true, 3);
+        Click(Ui(form).picImage[2]);
+        Ui(form).lblRandomShape[r]->setText(QStringLiteral("cube"));
+        Ui(form).lblRandomColour[r]->setText(QStringLiteral("red"));
+        Ui(form).lblRandomSize[r]->setText(QStringLiteral("big"));
+        Ui(form).picRandom[r]->DrawPixel(10, 10, 255);
     }
-    SelectSlot(form.Sheet(), 3, SlotColumn::Size);
-    form.Sheet().ui.txtName->setText(QStringLiteral("Ann"));
+    SelectByMouse(form, 3, SlotColumn::Size);
+    Ui(form).txtName->setText(QStringLiteral("Ann"));
 }
 
 } // namespace
@@ -113,13 +114,13 @@ void TstSheet::selectSlotFromAnyFocus()
         for (SlotColumn from : AllColumns)
             for (std::int16_t toRow = 0; toRow < 6; ++toRow)
                 for (SlotColumn to : AllColumns) {
-                    SelectSlot(form.Sheet(), fromRow, from);
-                    SelectSlot(form.Sheet(), toRow, to);
+                    SelectByMouse(form, fromRow, from);
+                    SelectByMouse(form, toRow, to);
                     QCOMPARE(Focus(form), std::optional<Slot>(Slot{toRow, to}));
                 }
     // The row may be CurrentRow itself.
-    SelectSlot(form.Sheet(), 4, SlotColumn::Colour);
-    SelectSlot(form.Sheet(), form.Sheet().state.CurrentRow, SlotColumn::Size);
+    SelectByMouse(form, 4, SlotColumn::Colour);
+    SelectByMouse(form, form.State().CurrentRow, SlotColumn::Size);
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{4, SlotColumn::Size}));
 }
 
@@ -129,10 +130,10 @@ void TstSheet::pressingTheFocusedSlotChangesNothing()
     FormMain &form = *sheet.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::mousePress(form.Sheet().ui.lblRandomColour[2], Qt::LeftButton);
+    QTest::mousePress(Ui(form).lblRandomColour[2], Qt::LeftButton);
     const QImage before = form.grab().toImage();
-    QTest::mousePress(form.Sheet().ui.lblRandomColour[2], Qt::LeftButton);
-    QTest::mousePress(form.Sheet().ui.lblRandomColour[2], Qt::RightButton);
+    QTest::mousePress(Ui(form).lblRandomColour[2], Qt::LeftButton);
+    QTest::mousePress(Ui(form).lblRandomColour[2], Qt::RightButton);
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{2, SlotColumn::Colour}));
     QCOMPARE(form.grab().toImage(), before);
 }
@@ -145,12 +146,11 @@ void TstSheet::onlyTheFittingGroupReacts()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     // At start only the pictures are live; clicking every word changes nothing.
-    QVERIFY(form.Sheet().ui.frmPics->isEnabled());
-    std::vector<WordLabel *> words(form.Sheet().ui.lblShape.begin(),
-                                   form.Sheet().ui.lblShape.end());
-    words.insert(words.end(), form.Sheet().ui.lblColour.begin(), form.Sheet().ui.lblColour.end());
-    words.insert(words.end(), form.Sheet().ui.lblSize.begin(), form.Sheet().ui.lblSize.end());
-    for (WordLabel *word : words) {
+    QVERIFY(Ui(form).frmPics->isEnabled());
+    std::vector<WordButton *> words(Ui(form).lblShape.begin(), Ui(form).lblShape.end());
+    words.insert(words.end(), Ui(form).lblColour.begin(), Ui(form).lblColour.end());
+    words.insert(words.end(), Ui(form).lblSize.begin(), Ui(form).lblSize.end());
+    for (WordButton *word : words) {
         QVERIFY(!word->isEnabled());
         QTest::mouseClick(word, Qt::LeftButton);
     }
@@ -159,10 +159,10 @@ void TstSheet::onlyTheFittingGroupReacts()
 
     // Each column enables its own group and no other.
     for (SlotColumn column : AllColumns) {
-        SelectSlot(form.Sheet(), 5, column);
+        SelectByMouse(form, 5, column);
         for (SlotColumn other : AllColumns)
             QCOMPARE(GroupOf(form, other)->isEnabled(), other == column);
-        QVERIFY(form.Sheet().ui.frmSentences->isEnabled());
+        QVERIFY(Ui(form).frmSentences->isEnabled());
     }
 }
 
@@ -179,24 +179,25 @@ void TstSheet::newClearsTheSheetButKeepsAnswersAndName()
     TestSheet sheet;
     FormMain &form = *sheet.form;
     QVERIFY(ShowActive(form));
-    UseSheet(form);
-    const auto shapes = form.Sheet().state.ShapeAnswer;
-    const auto colours = form.Sheet().state.ColourAnswer;
-    const auto sizes = form.Sheet().state.SizeAnswer;
+    UseSheet(sheet);
+    const auto shapes = form.State().ShapeAnswer;
+    QCOMPARE(shapes[5], QStringLiteral("cone"));
+    const auto colours = form.State().ColourAnswer;
+    const auto sizes = form.State().SizeAnswer;
 
     if (how == "menu")
-        form.Sheet().ui.menuNew->trigger();
+        Ui(form).menuNew->trigger();
     else
         QTest::keyClick(&form, Qt::Key_N, Qt::AltModifier);
 
     QCOMPARE(Captions(form), QStringList(18, EmptySlotText));
-    for (const PictureBox *slot : form.Sheet().ui.picRandom)
+    for (const PictureBox *slot : Ui(form).picRandom)
         QCOMPARE(slot->SurfaceImage(), White());
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{0, SlotColumn::Picture}));
-    QCOMPARE(form.Sheet().state.ShapeAnswer, shapes);
-    QCOMPARE(form.Sheet().state.ColourAnswer, colours);
-    QCOMPARE(form.Sheet().state.SizeAnswer, sizes);
-    QCOMPARE(form.Sheet().ui.txtName->text(), QStringLiteral("Ann"));
+    QCOMPARE(form.State().ShapeAnswer, shapes);
+    QCOMPARE(form.State().ColourAnswer, colours);
+    QCOMPARE(form.State().SizeAnswer, sizes);
+    QCOMPARE(Ui(form).txtName->text(), QStringLiteral("Ann"));
     QCOMPARE(sheet.random->seeds, 1);
 }
 
@@ -217,7 +218,7 @@ void TstSheet::endQuits()
 
     QTimer::singleShot(0, &form, [&] {
         if (how == "menu")
-            form.Sheet().ui.menuEnd->trigger();
+            Ui(form).menuEnd->trigger();
         else if (how == "key")
             QTest::keyClick(&form, Qt::Key_E, Qt::AltModifier);
         else

@@ -3,7 +3,7 @@
 
 #include "tools/bmpWriter.h"
 
-#include "window/bmpLayout.h"
+#include "tools/bmpLayout.h"
 
 #include <cstddef>
 #include <cstdint>

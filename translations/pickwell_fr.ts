@@ -233,7 +233,7 @@
     </message>
 </context>
 <context>
-    <name>WordLabel</name>
+    <name>SlotLabel</name>
     <message>
         <source>empty</source>
         <extracomment>What a screen reader says a slot of the sheet holds before anything is put there.</extracomment>

@@ -6,42 +6,26 @@
 #include "window/formElements.h"
 #include "window/groupFrame.h"
 #include "window/pictureBox.h"
-#include "window/wordLabel.h"
+#include "window/slotLabel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QVariant>
 
 namespace {
 
-// Where a slot keeps whether it waits: a property, so that the accessible interface, which Qt
-// may make and drop at any time, reads it from the widget.
-constexpr const char *WaitingProperty = "pickwellWaiting";
-
-bool Waiting(const QWidget *widget)
+// A sheet's slot says whether it is the one that waits, as an item of a list says whether it
+// is selected.
+QAccessible::State WithSelection(QAccessible::State state, bool waiting)
 {
-    return widget->property(WaitingProperty).toBool();
+    state.selectable = true;
+    state.selected = waiting;
+    return state;
 }
 
-// A sheet's slot can be the selected one; the words and source pictures cannot.
-bool IsSheetSlot(const QWidget *widget)
-{
-    return widget->property(WaitingProperty).isValid();
-}
-
-// Where a group keeps what its members are for while it waits ("for row 1: red small cube").
-constexpr const char *ForProperty = "pickwellFor";
-
-// What a word or a source picture is for: the slot that waits for it, while its group waits.
-QString WhatItIsFor(const QWidget *element)
-{
-    const QWidget *group = element->parentWidget();
-    return group && group->isEnabled() ? group->property(ForProperty).toString() : QString();
-}
-
-// What a click does, offered as the press action: in a group that takes no clicks it is not
-// offered, and asking for it does nothing, as a click does nothing there.
+// What a press of the mouse does, offered as the press action, as Qt offers it for a button: only
+// while a press does something. In a group that takes no clicks it is not offered, and asking
+// for it does nothing there.
 template <typename Element> class Pressable : public QAccessibleWidget
 {
 public:
@@ -62,7 +46,7 @@ public:
             return;
         }
         if (widget()->isEnabled())
-            static_cast<Element *>(widget())->Press();
+            Of()->Press(PressedBy::AssistiveTechnology);
     }
 
     QStringList keyBindingsForAction(const QString &name) const override
@@ -72,64 +56,43 @@ public:
         return QAccessibleWidget::keyBindingsForAction(name);
     }
 
+protected:
+    Element *Of() const { return static_cast<Element *>(widget()); }
+};
+
+// A picture, to choose or to select: Qt presents a plain widget as neither.
+class PictureAccessible final : public Pressable<PictureBox>
+{
+public:
+    explicit PictureAccessible(PictureBox *box) : Pressable(box, QAccessible::Graphic) {}
+
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (IsSheetSlot(widget())) {
-            state.selectable = true;
-            state.selected = Waiting(widget());
-        }
-        return state;
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        // A word or source picture has no description of its own: it is described by what it
-        // is for, heard with it as the keyboard reaches it.
-        if (t == QAccessible::Description && !IsSheetSlot(widget()) &&
-            widget()->accessibleDescription().isEmpty())
-            return WhatItIsFor(widget());
-        return QAccessibleWidget::text(t);
+        if (Of()->Role() == PictureBox::Kind::Slot)
+            return WithSelection(Pressable::state(), Of()->Waiting());
+        return Pressable::state();
     }
 };
 
-// Qt's own interface for a label reads a name that the label has been given before its caption,
-// and has nothing to say about the caption then; a slot needs both.
-class WordAccessible final : public Pressable<WordLabel>
+// Qt's own interface for a label reads the name it has been given in place of its caption, and
+// has nothing to say about the caption then; a slot is heard by its name and holds its word.
+class SlotAccessible final : public Pressable<SlotLabel>
 {
 public:
-    explicit WordAccessible(WordLabel *word) : Pressable(word, QAccessible::StaticText) {}
-
-    // A word to pick is pressed, as a button is; a sheet's slot (which has a name of its own)
-    // shows what it holds.
-    QAccessible::Role role() const override
-    {
-        return Named() ? QAccessible::StaticText : QAccessible::Button;
-    }
+    explicit SlotAccessible(SlotLabel *slot) : Pressable(slot, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override
     {
-        const auto *word = static_cast<const WordLabel *>(widget());
-        const bool named = Named();
-        switch (t) {
-        case QAccessible::Name:
-            return named ? word->accessibleName() : word->text();
-        case QAccessible::Description:
-            if (named && word->accessibleDescription().isEmpty())
-                return word->HeardCaption();
-            break;
-        case QAccessible::Value:
-            if (named)
-                return word->HeardCaption();
-            break;
-        default:
-            break;
-        }
+        if (t == QAccessible::Value ||
+            (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()))
+            return Of()->HeardCaption();
         return Pressable::text(t);
     }
 
-private:
-    bool Named() const { return !widget()->accessibleName().isEmpty(); }
+    QAccessible::State state() const override
+    {
+        return WithSelection(Pressable::state(), Of()->Waiting());
+    }
 };
 
 // A group is heard by its title, as Qt's own groups are, and walked member by member.
@@ -149,18 +112,25 @@ public:
 
 QAccessibleInterface *ElementInterface(const QString &className, QObject *object)
 {
-    // Asked once for each class an object derives from, most derived first.
-    if (className == QLatin1String(WordLabel::staticMetaObject.className()))
-        return new WordAccessible(static_cast<WordLabel *>(object));
+    // Asked once for each class an object derives from, most derived first. A word is a button,
+    // which Qt presents as one.
+    if (className == QLatin1String(SlotLabel::staticMetaObject.className()))
+        return new SlotAccessible(static_cast<SlotLabel *>(object));
     if (className == QLatin1String(GroupFrame::staticMetaObject.className()))
         return new GroupAccessible(static_cast<GroupFrame *>(object));
     if (className == QLatin1String(PictureBox::staticMetaObject.className()))
-        return new Pressable<PictureBox>(static_cast<PictureBox *>(object), QAccessible::Graphic);
+        return new PictureAccessible(static_cast<PictureBox *>(object));
     // A confirmation in passing (MessageBoxNotices::Confirm), which a screen reader says as it
     // appears.
     if (className == QLatin1String("QWidget") && object->property("pickwellAlert").toBool())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
+}
+
+void Describe(QWidget *element, const QString &description)
+{
+    if (element->accessibleDescription() != description)
+        element->setAccessibleDescription(description);
 }
 
 } // namespace
@@ -173,9 +143,6 @@ void PresentElementsAccessibly()
 
 void DescribeWaitingGroup(const FormElements &ui, std::int16_t row, SlotColumn column)
 {
-    // Kept as plain properties, read when assistive technology asks: nothing is told here.
-    for (SlotColumn each : AllColumns)
-        ui.ColumnOf(each).group->setProperty(ForProperty, QVariant());
     // People count the rows from 1.
     QString what;
     if (column == SlotColumn::Picture)
@@ -188,28 +155,21 @@ void DescribeWaitingGroup(const FormElements &ui, std::int16_t row, SlotColumn c
         what = QCoreApplication::translate("FormMain", "for row %1: %2")
                    .arg(row + 1)
                    .arg(ui.picRandom[row]->accessibleDescription());
-    ui.ColumnOf(column).group->setProperty(ForProperty, what);
-}
-
-void MarkWaiting(QWidget &slot, bool waiting)
-{
-    // A slot is selectable once it has been marked either way.
-    const QVariant was = slot.property(WaitingProperty);
-    if (was.isValid() && was.toBool() == waiting)
-        return;
-    slot.setProperty(WaitingProperty, waiting);
-    if (!QAccessible::isActive())
-        return;
-    // Qt's bridge to the desktop tells a change of the selected state from these events, not
-    // from a state-change event.
-    QAccessibleEvent event(&slot,
-                           waiting ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
-    QAccessible::updateAccessibility(&event);
+    // The words and pictures of the groups that take no clicks are for nothing.
+    for (SlotColumn each : AllColumns) {
+        const QString described = each == column ? what : QString();
+        if (each == SlotColumn::Picture)
+            for (PictureBox *source : ui.picImage)
+                Describe(source, described);
+        else
+            for (WordButton *word : ui.ColumnOf(each).words)
+                Describe(word, described);
+    }
 }
 
 QString EmptyDescription()
 {
-    // The word slots say the same (WordLabel::HeardCaption).
+    // The word slots say the same (SlotLabel::HeardCaption).
     //: What a screen reader says a slot of the sheet holds before anything is put there.
-    return QCoreApplication::translate("WordLabel", "empty");
+    return QCoreApplication::translate("SlotLabel", "empty");
 }

@@ -3,20 +3,17 @@
 
 #include "window/announce.h"
 
-#include <QAccessible>
 #include <QWidget>
 
-void AnnounceEnabledChange(QWidget *widget)
+void AnnounceChange(QWidget *widget, QAccessible::Event change)
 {
-#if QT_CONFIG(accessibility)
-    // Nothing listens until assistive technology comes; it asks for the state when it does.
     if (!QAccessible::isActive())
         return;
-    QAccessible::State state;
-    state.disabled = true;
-    QAccessibleStateChangeEvent change(widget, state);
-    QAccessible::updateAccessibility(&change);
-#else
-    Q_UNUSED(widget);
-#endif
+    QAccessibleEvent event(widget, change);
+    QAccessible::updateAccessibility(&event);
+}
+
+void AnnounceSelection(QWidget *widget, bool selected)
+{
+    AnnounceChange(widget, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
 }

@@ -25,3 +25,12 @@ QWidget *FormElements::SlotAt(std::int16_t row, SlotColumn column) const
         return (*parts.wordSlots)[row];
     return picRandom[row];
 }
+
+void FormElements::MarkWaiting(std::int16_t row, SlotColumn column, bool waiting) const
+{
+    const Column parts = ColumnOf(column);
+    if (parts.wordSlots)
+        (*parts.wordSlots)[row]->SetWaiting(waiting);
+    else
+        picRandom[row]->SetWaiting(waiting);
+}

@@ -7,7 +7,8 @@
 #include "window/pictureBox.h"
 #include "window/sentencesFrame.h"
 #include "window/sheetState.h"
-#include "window/wordLabel.h"
+#include "window/slotLabel.h"
+#include "window/wordButton.h"
 
 #include <QAction>
 #include <QLabel>
@@ -35,9 +36,9 @@ struct FormElements
     SentencesFrame *frmSentences = nullptr;
 
     // The words to pick from.
-    std::array<WordLabel *, 6> lblShape{};
-    std::array<WordLabel *, 4> lblColour{};
-    std::array<WordLabel *, 2> lblSize{};
+    std::array<WordButton *, 6> lblShape{};
+    std::array<WordButton *, 4> lblColour{};
+    std::array<WordButton *, 2> lblSize{};
 
     // The grey source pictures.
     std::array<PictureBox *, 6> picImage{};
@@ -46,9 +47,9 @@ struct FormElements
     // frmSentences paints.
     std::array<QLabel *, 3> lblMisc{};
     std::array<PictureBox *, RowCount> picRandom{};
-    std::array<WordLabel *, RowCount> lblRandomShape{};
-    std::array<WordLabel *, RowCount> lblRandomColour{};
-    std::array<WordLabel *, RowCount> lblRandomSize{};
+    std::array<SlotLabel *, RowCount> lblRandomShape{};
+    std::array<SlotLabel *, RowCount> lblRandomColour{};
+    std::array<SlotLabel *, RowCount> lblRandomSize{};
     std::array<Marker, RowCount> lineRandomPic{};
     std::array<Marker, RowCount> lineRandomShape{};
     std::array<Marker, RowCount> lineRandomColour{};
@@ -67,11 +68,13 @@ struct FormElements
     {
         GroupFrame *group;
         const std::array<Marker, RowCount> &markers;
-        const std::array<WordLabel *, RowCount> *wordSlots; // null for the pictures
-        std::span<WordLabel *const> words;                  // empty for the pictures
+        const std::array<SlotLabel *, RowCount> *wordSlots; // null for the pictures
+        std::span<WordButton *const> words;                 // empty for the pictures
     };
     Column ColumnOf(SlotColumn column) const;
 
     // The element whose press selects the slot.
     QWidget *SlotAt(std::int16_t row, SlotColumn column) const;
+    // Marks the slot as the one that waits, or not.
+    void MarkWaiting(std::int16_t row, SlotColumn column, bool waiting) const;
 };

@@ -4,7 +4,6 @@
 #include "window/formLayout.h"
 
 #include "window/accessibleElements.h"
-#include "window/bitmap.h"
 #include "window/captionLabel.h"
 #include "window/menuBarStyle.h"
 #include "window/nameValidator.h"
@@ -231,31 +230,28 @@ int WordWidth(const Word &word, const QString &caption, const QFont &face, int g
 }
 
 template <std::size_t N>
-std::array<WordLabel *, N> MakeWords(GroupFrame *group, const char *name,
-                                     const std::array<Word, N> &words, const QFont &face)
+std::array<WordButton *, N> MakeWords(GroupFrame *group, const char *name,
+                                      const std::array<Word, N> &words, const QFont &face)
 {
-    std::array<WordLabel *, N> labels{};
+    std::array<WordButton *, N> buttons{};
     for (std::size_t i = 0; i < N; ++i) {
         const QString caption = words[i].text.Translated("Words");
         const int width = WordWidth(words[i], caption, face, group->width() * TwipsPerPixel);
-        labels[i] = new WordLabel(std::int16_t(i), caption,
-                                  TwipsRect(Margin, WordTops[i], width, WordHeight), group);
-        Named(labels[i], name, int(i));
-        labels[i]->setFont(face);
-        labels[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        buttons[i] = new WordButton(std::int16_t(i), caption,
+                                    TwipsRect(Margin, WordTops[i], width, WordHeight), group);
+        Named(buttons[i], name, int(i));
+        buttons[i]->setFont(face);
     }
-    return labels;
+    return buttons;
 }
 
-WordLabel *MakeSlot(QWidget *parent, const char *name, std::int16_t row, int left, int top,
+SlotLabel *MakeSlot(QWidget *parent, const char *name, std::int16_t row, int left, int top,
                     int width, const QFont &face)
 {
     auto *slot =
-        Named(new WordLabel(row, EmptySlotText, TwipsRect(left, top, width, WordHeight), parent),
+        Named(new SlotLabel(row, EmptySlotText, TwipsRect(left, top, width, WordHeight), parent),
               name, row);
-    slot->SetBlankCaption(EmptySlotText);
     slot->setFont(face);
-    slot->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return slot;
 }
 
@@ -327,21 +323,22 @@ void MakeElements(QMainWindow &window, FormElements &ui)
     ui.lblShape = MakeWords(ui.frmShapes, "lblShape", ShapeWords, wordFace);
     ui.lblColour = MakeWords(ui.frmColours, "lblColour", ColourWords, wordFace);
     ui.lblSize = MakeWords(ui.frmSizes, "lblSize", SizeWords, wordFace);
-    for (WordLabel *word : ui.lblShape)
+    for (WordButton *word : ui.lblShape)
         SetTextColour(word, Qt::black);
-    for (WordLabel *word : ui.lblSize)
+    for (WordButton *word : ui.lblSize)
         SetTextColour(word, Qt::black);
 
     for (std::int16_t i = 0; i < RowCount; ++i) {
         ui.picImage[i] =
             // Each source picture stands level with the sheet's picture slot of the same row.
-            Named(new PictureBox(i, TwipsRect(120, SheetRows[i].pictureTop, SlotSize, SlotSize),
+            Named(new PictureBox(i, PictureBox::Kind::Source,
+                                 TwipsRect(120, SheetRows[i].pictureTop, SlotSize, SlotSize),
                                  ui.frmPics),
                   "picImage", i);
         ui.picImage[i]->SetTag(QString::fromLatin1(Sources[i].tag));
         // A screen reader calls each picture by the word that names its solid.
         ui.picImage[i]->setAccessibleName(ui.lblShape[ui.picImage[i]->Tag().toInt()]->text());
-        ui.picImage[i]->SetPicture(ReadBitmap(QString::fromLatin1(Sources[i].resource)));
+        ui.picImage[i]->SetPicture(QImage(QString::fromLatin1(Sources[i].resource), "BMP"));
     }
 
     const std::array<QString, 3> headings{
@@ -365,7 +362,8 @@ void MakeElements(QMainWindow &window, FormElements &ui)
         const int shapeMarkerLeft = r == 0 ? FirstRowShapeMarkerLeft : at.shape;
 
         ui.picRandom[r] =
-            Named(new PictureBox(r, TwipsRect(PictureSlotLeft, row.pictureTop, SlotSize, SlotSize),
+            Named(new PictureBox(r, PictureBox::Kind::Slot,
+                                 TwipsRect(PictureSlotLeft, row.pictureTop, SlotSize, SlotSize),
                                  ui.frmSentences),
                   "picRandom", r);
         ui.lblRandomShape[r] = MakeSlot(ui.frmSentences, "lblRandomShape", r, at.shape, row.wordTop,

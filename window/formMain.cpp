@@ -167,34 +167,31 @@ void FormMain::WireEvents()
     connect(ui.menuEnd, &QAction::triggered, this, [this] { EndProgram(*this); });
 
     // A menu's access key held down acts once: key repeats would print a page each.
+    // Key events not taken by the focus widget come on up to the window.
     installEventFilter(this);
-    for (QWidget *child : findChildren<QWidget *>())
-        child->installEventFilter(this);
 
-    // A step taken from the keyboard takes the focus on to the group that waits next.
+    // A step taken without the mouse takes the focus on to the group that waits next.
     for (PictureBox *box : ui.picImage)
-        connect(box, &PictureBox::mouseDown, this, [this, box](std::int16_t i) {
-            const bool keys = PressedFromTheKeyboard(*box);
+        connect(box, &PictureBox::mouseDown, this, [this, box](std::int16_t i, PressedBy by) {
             ChoosePicture(m_sheet, *m_random, i);
-            if (keys)
+            if (by != PressedBy::Mouse)
                 FocusFollowsTheStep(m_sheet.ui, *box);
         });
     for (SlotColumn column : AllColumns) {
         const FormElements::Column parts = ui.ColumnOf(column);
-        for (WordLabel *word : parts.words)
-            connect(word, &WordLabel::clicked, this, [this, column, word](std::int16_t i) {
-                const bool keys = PressedFromTheKeyboard(*word);
-                CheckWord(m_sheet, column, i);
-                if (keys)
-                    FocusFollowsTheStep(m_sheet.ui, *word);
-            });
+        for (WordButton *word : parts.words)
+            connect(word, &WordButton::chosen, this,
+                    [this, column, word](std::int16_t i, PressedBy by) {
+                        CheckWord(m_sheet, column, i);
+                        if (by != PressedBy::Mouse)
+                            FocusFollowsTheStep(m_sheet.ui, *word);
+                    });
         for (std::int16_t row = 0; row < RowCount; ++row) {
-            QWidget *slot = ui.SlotAt(row, column);
             auto select = [this, row, column] { SelectSlot(m_sheet, row, column); };
-            if (auto *picture = qobject_cast<PictureBox *>(slot))
-                connect(picture, &PictureBox::mouseDown, this, select);
+            if (parts.wordSlots)
+                connect((*parts.wordSlots)[row], &SlotLabel::mouseDown, this, select);
             else
-                connect(static_cast<WordLabel *>(slot), &WordLabel::mouseDown, this, select);
+                connect(ui.picRandom[row], &PictureBox::mouseDown, this, select);
         }
     }
 }

@@ -27,9 +27,9 @@ public:
                       std::unique_ptr<Notices> notices = nullptr, QWidget *parent = nullptr);
     ~FormMain() override;
 
-    // The elements and the sheet's state, for the tests.
-    Worksheet &Sheet() { return m_sheet; }
-    const Worksheet &Sheet() const { return m_sheet; }
+    // What the sheet knows beyond what it shows (the focus row and the right words), to be read:
+    // a test reaches the elements themselves by their names, as a pupil's tools do.
+    const SheetState &State() const { return m_sheet.state; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

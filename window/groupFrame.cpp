@@ -3,8 +3,6 @@
 
 #include "window/groupFrame.h"
 
-#include "window/announce.h"
-
 #include <QPaintEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -39,21 +37,6 @@ QRect GroupFrame::TitleRect()
         m_looks.Forget();
     }
     return m_titleRect;
-}
-
-void GroupFrame::changeEvent(QEvent *event)
-{
-    // QWidget answers a change of the enabled state by repainting the whole group and telling
-    // assistive technology. Only the title shows whether the group takes clicks, though; its
-    // frame and background stay, and each member repaints itself as far as it looks different.
-    // So only the title repaints here, and assistive technology is told as QWidget tells it
-    // (tst_elements checks both).
-    if (event->type() == QEvent::EnabledChange) {
-        update(TitleRect());
-        AnnounceEnabledChange(this);
-        return;
-    }
-    QWidget::changeEvent(event);
 }
 
 void GroupFrame::paintEvent(QPaintEvent *event)

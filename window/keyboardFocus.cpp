@@ -3,13 +3,6 @@
 
 #include "window/keyboardFocus.h"
 
-bool PressedFromTheKeyboard(const QWidget &element)
-{
-    if (const auto *picture = qobject_cast<const PictureBox *>(&element))
-        return picture->FocusShown();
-    return element.hasFocus();
-}
-
 void FocusFollowsTheStep(const FormElements &ui, const QWidget &pressed)
 {
     for (SlotColumn column : AllColumns) {

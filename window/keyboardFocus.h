@@ -5,11 +5,8 @@
 
 #include "window/formElements.h"
 
-// Whether the element takes this press from the keyboard: it has the keyboard focus (a source
-// picture shows it, which a mouse's focus does not).
-bool PressedFromTheKeyboard(const QWidget &element);
-
-// After a step the pupil took from the keyboard with this element: the focus goes on to the
+// After a step the pupil took without the mouse (from the keys, or through assistive technology)
+// with this element: the focus goes on to the
 // first element of the group that waits now, the first word or the first source picture, so that
 // a pupil without a mouse goes on from there. Where the element's own group still waits (a wrong
 // word changes nothing) the focus stays.

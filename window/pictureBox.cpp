@@ -18,8 +18,9 @@ namespace {
 const QRgb White = qRgb(255, 255, 255);
 }
 
-PictureBox::PictureBox(std::int16_t index, const QRect &outer, QWidget *parent)
-    : QWidget(parent), m_index(index), m_width(std::max(outer.width() - 2 * BorderWidth, 0)),
+PictureBox::PictureBox(std::int16_t index, Kind kind, const QRect &outer, QWidget *parent)
+    : QWidget(parent), m_index(index), m_kind(kind),
+      m_width(std::max(outer.width() - 2 * BorderWidth, 0)),
       m_height(std::max(outer.height() - 2 * BorderWidth, 0)),
       m_pixels(std::size_t(m_width) * std::size_t(m_height), White)
 {
@@ -52,9 +53,12 @@ QRect PictureBox::InnerRect() const
     return {BorderWidth, BorderWidth, m_width, m_height};
 }
 
-void PictureBox::UpdateBorder()
+void PictureBox::SetWaiting(bool waiting)
 {
-    update(QRegion(rect()) - InnerRect());
+    if (waiting == m_waiting)
+        return;
+    m_waiting = waiting;
+    AnnounceSelection(this, waiting);
 }
 
 void PictureBox::ClearDrawing()
@@ -126,23 +130,10 @@ void PictureBox::PaintBorder(QPainter &painter) const
     band(w - 2, 1, 1, h - 2, colours.color(QPalette::Midlight));
 }
 
-void PictureBox::changeEvent(QEvent *event)
-{
-    // QWidget answers a change of the enabled state by repainting the whole box and telling
-    // assistive technology. A picture looks the same whether its group takes clicks or not, and
-    // the groups change after every step of the activity, so only the telling is kept
-    // (tst_choosePicture counts the repaints).
-    if (event->type() == QEvent::EnabledChange) {
-        AnnounceEnabledChange(this);
-        return;
-    }
-    QWidget::changeEvent(event);
-}
-
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    Press();
+    Press(PressedBy::Mouse);
 }
 
 void PictureBox::keyPressEvent(QKeyEvent *event)
@@ -156,7 +147,7 @@ void PictureBox::keyPressEvent(QKeyEvent *event)
     event->accept();
     // A key held down presses once.
     if (!event->isAutoRepeat())
-        Press();
+        Press(PressedBy::Keys);
 }
 
 void PictureBox::focusInEvent(QFocusEvent *event)
@@ -165,34 +156,13 @@ void PictureBox::focusInEvent(QFocusEvent *event)
         m_focusShown = true;
     else if (event->reason() == Qt::MouseFocusReason)
         m_focusShown = false;
-    // The window coming back keeps the focus as it was shown. Only a shown focus repaints, and
-    // only the border: QWidget's own handlers would repaint the whole box for every click on a
-    // source picture, which takes the focus and gives it up again as its group stops taking
-    // clicks.
-    if (m_focusShown)
-        UpdateBorder();
-    event->accept();
-}
-
-void PictureBox::focusOutEvent(QFocusEvent *event)
-{
-    if (m_focusShown)
-        UpdateBorder();
-    event->accept();
+    // The window coming back keeps the focus as it was shown.
+    QWidget::focusInEvent(event);
 }
 
 void PictureBox::TakeKeyboardFocus()
 {
     m_focusShown = true;
     setFocus(Qt::OtherFocusReason);
-    UpdateBorder();
-}
-
-bool PictureBox::focusNextPrevChild(bool next)
-{
-    // As for a word (WordLabel::focusNextPrevChild): a source picture is disabled at the very
-    // step the pupil took with it, and the program gives the focus to the group that waits next.
-    if (!isEnabled())
-        return false;
-    return QWidget::focusNextPrevChild(next);
+    update();
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "window/pressedBy.h"
 #include "window/twips.h"
 
 #include <QImage>
@@ -19,7 +20,8 @@ using ColourValue = std::int32_t;
 
 // A sunken, white picture box with pixel access: a stored picture shown unscaled at the top
 // left of the inner area, and a drawing on top of it that stays until it is cleared.
-// Assistive technology presents it as a picture.
+// Assistive technology presents it as a picture; a sheet's picture slot as one that may be
+// selected, while it waits for its picture.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -27,8 +29,21 @@ class PictureBox : public QWidget
 public:
     static constexpr int BorderWidth = 2;
 
+    // A source picture to choose, or a picture slot of the sheet.
+    enum class Kind
+    {
+        Source,
+        Slot
+    };
+
     // outer: the box's place and size in its parent, border included, in pixels.
-    PictureBox(std::int16_t index, const QRect &outer, QWidget *parent);
+    PictureBox(std::int16_t index, Kind kind, const QRect &outer, QWidget *parent);
+
+    Kind Role() const { return m_kind; }
+    bool Waiting() const { return m_waiting; }
+    // Marks a slot as the one that waits (selected) or not, and tells assistive technology when
+    // that changes.
+    void SetWaiting(bool waiting);
 
     QString Tag() const { return m_tag; }
     void SetTag(const QString &tag) { m_tag = tag; }
@@ -65,7 +80,7 @@ public:
 
     // What a press does, from the mouse, the keyboard (Space or Return while the box has the
     // focus) or assistive technology.
-    void Press() { emit mouseDown(m_index); }
+    void Press(PressedBy by) { emit mouseDown(m_index, by); }
     // Whether the box shows that it has the keyboard focus: only once the focus came by the
     // keyboard, so that a pupil with a mouse sees the window as it always was.
     bool FocusShown() const { return m_focusShown && hasFocus(); }
@@ -76,17 +91,14 @@ public:
     QImage SurfaceImage() const { return Surface().copy(); }
 
 signals:
-    // Any mouse button.
-    void mouseDown(std::int16_t index);
+    // Any mouse button, or a press without the mouse.
+    void mouseDown(std::int16_t index, PressedBy by);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     // The pixels as an image, for painting; it shares them and lives no longer than the call.
@@ -94,9 +106,10 @@ private:
     QRect InnerRect() const;
     void PaintBorder(QPainter &painter) const;
     void ScheduleRepaint();
-    void UpdateBorder();
 
     std::int16_t m_index;
+    Kind m_kind;
+    bool m_waiting = false;
     QString m_tag;
     QImage m_picture;
     // The inner area's size, and its pixels row by row, background, picture and drawing in one.

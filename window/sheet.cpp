@@ -11,12 +11,22 @@
 #include <array>
 #include <cstddef>
 
+namespace {
+
+struct Slot
+{
+    std::int16_t row = 0;
+    SlotColumn column = SlotColumn::Picture;
+};
+
+} // namespace
+
 void SelectSlot(Worksheet &sheet, std::int16_t row, SlotColumn column)
 {
     // A marker that stays where it is is left alone, so that it is not repainted for nothing.
     // The slots whose marker goes are kept to be told below; usually there is one.
     const Marker pointing = sheet.ui.ColumnOf(column).markers[row];
-    std::array<QWidget *, AllColumns.size() * RowCount> leaving{};
+    std::array<Slot, AllColumns.size() * RowCount> leaving{};
     std::size_t left = 0;
     for (SlotColumn each : AllColumns) {
         const auto &markers = sheet.ui.ColumnOf(each).markers;
@@ -25,7 +35,7 @@ void SelectSlot(Worksheet &sheet, std::int16_t row, SlotColumn column)
             if (marker == pointing || !marker.Visible())
                 continue;
             marker.SetVisible(false);
-            leaving[left++] = sheet.ui.SlotAt(r, each);
+            leaving[left++] = {r, each};
         }
     }
     pointing.SetVisible(true);
@@ -38,8 +48,8 @@ void SelectSlot(Worksheet &sheet, std::int16_t row, SlotColumn column)
     // The slot whose marker shows is the one selected, for assistive technology; only the slots
     // whose marker changed can have changed.
     for (std::size_t i = 0; i < left; ++i)
-        MarkWaiting(*leaving[i], false);
-    MarkWaiting(*sheet.ui.SlotAt(row, column), true);
+        sheet.ui.MarkWaiting(leaving[i].row, leaving[i].column, false);
+    sheet.ui.MarkWaiting(row, column, true);
     DescribeWaitingGroup(sheet.ui, row, column);
 }
 

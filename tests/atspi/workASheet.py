@@ -124,10 +124,14 @@ def press(node):
     if PRESS not in names:
         raise Failure(f"expected {path_of(node)} to offer the action {PRESS!r}; "
                       f"it offers {names}")
-    # The call returns once the program has done the press, and the program answers every later
-    # question after it: whatever is read next is read after the press.
+    # The call returns once the program has taken the press, and the program answers every later
+    # question after it. A button shows itself pressed for a moment and is clicked as that ends:
+    # once it no longer shows it, whatever is read next is read after the press.
+    where = path_of(node)
     if not node.queryAction().doAction(names.index(PRESS)):
-        raise Failure(f"the action {PRESS!r} of {path_of(node)} reported failure")
+        raise Failure(f"the action {PRESS!r} of {where} reported failure")
+    poll(f"{where} pressed and let go", node.getState,
+         lambda state: not state.contains(pyatspi.STATE_PRESSED))
 
 
 def slot_names():

@@ -44,12 +44,12 @@ inline void WorkSheet(TestSheet &sheet)
 {
     FormMain &form = *sheet.form;
     sheet.random->script = {0.1, 0.1, 0.6, 0.3};
-    Click(form.Sheet().ui.picImage[4]);
-    Click(form.Sheet().ui.lblShape[2]);
-    Click(form.Sheet().ui.lblColour[0]);
-    Click(form.Sheet().ui.lblSize[0]);
-    Click(form.Sheet().ui.picImage[5]);
-    form.Sheet().ui.txtName->setText(QStringLiteral("Ann"));
+    Click(Ui(form).picImage[4]);
+    Click(Ui(form).lblShape[2]);
+    Click(Ui(form).lblColour[0]);
+    Click(Ui(form).lblSize[0]);
+    Click(Ui(form).picImage[5]);
+    Ui(form).txtName->setText(QStringLiteral("Ann"));
 }
 
 // A print test's main(): the private server is chosen before anything asks CUPS which server to

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "tests/support/elementsByName.h"
 #include "tests/support/scriptedRandom.h"
 #include "window/formMain.h"
 #include "window/print/cupsPrintJob.h"
@@ -84,17 +85,17 @@ inline char *toString(const Slot &slot)
         QStringLiteral("(%1, %2)").arg(slot.row).arg(QLatin1String(names[int(slot.column)])));
 }
 
-inline const std::array<Marker, 6> &Markers(const FormMain &form, SlotColumn column)
+inline const std::array<Marker, 6> &Markers(const QWidget &form, SlotColumn column)
 {
-    return form.Sheet().ui.ColumnOf(column).markers;
+    return Ui(form).ColumnOf(column).markers;
 }
 
-inline GroupFrame *GroupOf(const FormMain &form, SlotColumn column)
+inline GroupFrame *GroupOf(const QWidget &form, SlotColumn column)
 {
-    return form.Sheet().ui.ColumnOf(column).group;
+    return Ui(form).ColumnOf(column).group;
 }
 
-inline std::vector<Slot> VisibleMarkers(const FormMain &form)
+inline std::vector<Slot> VisibleMarkers(const QWidget &form)
 {
     std::vector<Slot> shown;
     for (SlotColumn column : AllColumns)
@@ -104,7 +105,7 @@ inline std::vector<Slot> VisibleMarkers(const FormMain &form)
     return shown;
 }
 
-inline std::vector<SlotColumn> EnabledGroups(const FormMain &form)
+inline std::vector<SlotColumn> EnabledGroups(const QWidget &form)
 {
     std::vector<SlotColumn> enabled;
     for (SlotColumn column : AllColumns)
@@ -120,15 +121,15 @@ inline std::optional<Slot> Focus(const FormMain &form)
     const auto shown = VisibleMarkers(form);
     const auto enabled = EnabledGroups(form);
     if (shown.size() != 1 || enabled.size() != 1 || enabled[0] != shown[0].column ||
-        form.Sheet().state.CurrentRow != shown[0].row || !form.Sheet().ui.frmSentences->isEnabled())
+        form.State().CurrentRow != shown[0].row || !Ui(form).frmSentences->isEnabled())
         return std::nullopt;
     return shown[0];
 }
 
 // The element whose mouse-down selects a slot.
-inline QWidget *SlotWidget(const FormMain &form, Slot slot)
+inline QWidget *SlotWidget(const QWidget &form, Slot slot)
 {
-    return form.Sheet().ui.SlotAt(slot.row, slot.column);
+    return Ui(form).SlotAt(slot.row, slot.column);
 }
 
 // Everything about the sheet that an operation could change, to compare before and after.
@@ -146,26 +147,31 @@ struct SheetSnapshot
     bool operator==(const SheetSnapshot &) const = default;
 };
 
-inline SheetSnapshot Snapshot(const FormMain &form)
+// The sheet of a window, or of a test's own elements (OwnWorksheet), with what it knows.
+inline SheetSnapshot Snapshot(const QWidget &form, const SheetState &state)
 {
     SheetSnapshot s{{},
                     VisibleMarkers(form),
                     EnabledGroups(form),
-                    form.Sheet().state.CurrentRow,
-                    form.Sheet().state.ShapeAnswer,
-                    form.Sheet().state.ColourAnswer,
-                    form.Sheet().state.SizeAnswer,
+                    state.CurrentRow,
+                    state.ShapeAnswer,
+                    state.ColourAnswer,
+                    state.SizeAnswer,
                     {},
-                    form.Sheet().ui.txtName->text()};
+                    Ui(form).txtName->text()};
     for (int r = 0; r < 6; ++r) {
-        s.captions << form.Sheet().ui.lblRandomShape[r]->text()
-                   << form.Sheet().ui.lblRandomColour[r]->text()
-                   << form.Sheet().ui.lblRandomSize[r]->text();
-        s.pictures.push_back(form.Sheet().ui.picRandom[r]->SurfaceImage());
+        s.captions << Ui(form).lblRandomShape[r]->text() << Ui(form).lblRandomColour[r]->text()
+                   << Ui(form).lblRandomSize[r]->text();
+        s.pictures.push_back(Ui(form).picRandom[r]->SurfaceImage());
     }
-    for (const PictureBox *source : form.Sheet().ui.picImage)
+    for (const PictureBox *source : Ui(form).picImage)
         s.pictures.push_back(source->SurfaceImage());
     return s;
+}
+
+inline SheetSnapshot Snapshot(const FormMain &form)
+{
+    return Snapshot(form, form.State());
 }
 
 // Shows the window and makes it the active one, as it is when a pupil works in it, so that its

@@ -10,9 +10,8 @@
 
 // How the program's pictures lie on disk: an uncompressed 24-bit bitmap with the 40-byte
 // information header, pixels as blue, green, red, rows from the bottom up and each row padded to
-// a multiple of 4 bytes. drawAssets writes this layout and ReadBitmap reads it; both take it from
-// here, so the two cannot disagree. Plain standard C++, so that the tool's writer, which has
-// no use for Qt, can share it.
+// a multiple of 4 bytes, which every reader of the format takes (the program reads the pictures
+// through QImage). Plain standard C++, as the tool's writer is.
 namespace bmpLayout {
 
 constexpr std::size_t FileHeaderSize = 14;
