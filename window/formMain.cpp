@@ -22,13 +22,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QResizeEvent>
-#include <QScreen>
 
 namespace {
-
-constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
-constexpr int MostSizeCorrections = 3;
 
 // Light colours of the window's own, the same on every desktop: grey window, white boxes, black
 // text, grey text where a group takes no clicks. (The toolkit's styles follow the desktop's
@@ -59,17 +54,12 @@ QPalette LightPalette()
 
 FormMain::FormMain(std::unique_ptr<RandomSource> random, std::unique_ptr<PrintJob> printJob,
                    std::unique_ptr<Notices> notices, QWidget *parent)
-    : QMainWindow(parent), m_random(random ? std::move(random) : std::make_unique<ClockRandom>()),
+    : QMainWindow(parent), m_place(*this), m_random(random ? std::move(random) : std::make_unique<ClockRandom>()),
       m_printJob(printJob ? std::move(printJob) : std::make_unique<CupsPrintJob>()),
       m_notices(notices ? std::move(notices) : std::make_unique<MessageBoxNotices>(*this))
 {
     BuildLayout();
     WireEvents();
-    // A window manager that grants a size other than the window's own gets it back once the
-    // change has settled; one that insists is let be.
-    m_keepSize.setSingleShot(true);
-    m_keepSize.setInterval(200);
-    connect(&m_keepSize, &QTimer::timeout, this, &FormMain::KeepSize);
     StartSheet(m_sheet, *m_random);
 }
 
@@ -95,60 +85,13 @@ void FormMain::BuildLayout()
     //
     // A Wayland compositor may tell the window to take the whole screen (when it is maximised)
     // and ends the program if it does not: there the window only has a least size, and is put
-    // back to it as soon as it is its own again (see KeepSize). Elsewhere the size is fixed.
+    // back to it as soon as it is its own again (see WindowPlace). Elsewhere the size is fixed.
     layout()->setSizeConstraint(QGuiApplication::platformName() == QLatin1String("wayland")
                                     ? QLayout::SetMinimumSize
                                     : QLayout::SetFixedSize);
     layout()->activate();
-    // The frame is not known yet: the window alone must fit.
-    move(FittedPlace(size()));
-}
-
-QPoint FormMain::FittedPlace(const QSize &frame) const
-{
-    // The layout's place, 690 by 2145 twips from the screen's top left, where the whole frame
-    // fits into the screen's available area; otherwise up and left just enough to fit, as on a
-    // small screen or one that Qt scales up (at twice the size, a 1920 x 1080 screen is 960 x 540
-    // of the window's pixels).
-    const QPoint given(Px(690), Px(2145));
-    const QScreen *shown = screen();
-    if (!shown)
-        return given;
-    const QRect room = shown->availableGeometry();
-    auto fit = [](int at, int length, int first, int end) {
-        return std::max(first, std::min(at, end - length));
-    };
-    return {fit(given.x(), frame.width(), room.left(), room.left() + room.width()),
-            fit(given.y(), frame.height(), room.top(), room.top() + room.height())};
-}
-
-void FormMain::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    m_placeCorrections = 0;
-    QTimer::singleShot(0, this, &FormMain::KeepOnScreen);
-}
-
-void FormMain::moveEvent(QMoveEvent *event)
-{
-    QMainWindow::moveEvent(event);
-    // The window manager frames the window after it first shows: the frame must fit as well.
-    KeepOnScreen();
-}
-
-void FormMain::KeepOnScreen()
-{
-    // A window manager that placed the window elsewhere inside the screen is let be, and one that
-    // insists on a place the frame does not fit in, after a few tries.
-    const QScreen *shown = screen();
-    if (!isVisible() || !shown || m_placeCorrections >= MostSizeCorrections ||
-        shown->availableGeometry().contains(frameGeometry()))
-        return;
-    const QPoint fitted = FittedPlace(frameGeometry().size());
-    if (fitted == frameGeometry().topLeft())
-        return;
-    ++m_placeCorrections;
-    move(fitted);
+    // The layout's place, 690 by 2145 twips from the screen's top left.
+    m_place.Keep(QPoint(Px(690), Px(2145)));
 }
 
 void FormMain::WireEvents()
@@ -203,26 +146,6 @@ void FormMain::closeEvent(QCloseEvent *event)
     QCoreApplication::exit(0);
 }
 
-void FormMain::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    // The window has one size. Where it is maximised all the same (a title bar drawn by the
-    // toolkit offers the button to every window, and some window managers ignore the hints), it
-    // is put back as it was. A Wayland compositor first wants the maximised size shown, or it
-    // ends the program, so the window is put back once the event loop has gone round.
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Enlarged))
-        QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Enlarged); });
-}
-
-void FormMain::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    if (size() == minimumSize())
-        m_sizeCorrections = 0;
-    else if (!(windowState() & Enlarged) && m_sizeCorrections < MostSizeCorrections)
-        m_keepSize.start();
-}
-
 bool FormMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
@@ -238,12 +161,4 @@ bool FormMain::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void FormMain::KeepSize()
-{
-    if (size() == minimumSize() || (windowState() & Enlarged))
-        return;
-    ++m_sizeCorrections;
-    resize(minimumSize());
 }

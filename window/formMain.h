@@ -6,10 +6,10 @@
 #include "window/notices.h"
 #include "window/print/printJob.h"
 #include "window/randomSource.h"
+#include "window/windowPlace.h"
 #include "window/worksheet.h"
 
 #include <QMainWindow>
-#include <QTimer>
 
 #include <memory>
 
@@ -33,25 +33,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BuildLayout();
     void WireEvents();
-    void KeepSize();
-    // Where the window's frame of this size stands on its screen.
-    QPoint FittedPlace(const QSize &frame) const;
-    void KeepOnScreen();
 
     Worksheet m_sheet;
+    WindowPlace m_place;
     std::unique_ptr<RandomSource> m_random;
     std::unique_ptr<PrintJob> m_printJob;
     std::unique_ptr<Notices> m_notices;
-    QTimer m_keepSize;
-    int m_sizeCorrections = 0;
-    int m_placeCorrections = 0;
 };

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QTimer>
+
+class QWidget;
+
+// Keeps a window of one size at its place: at the given place where its frame fits the screen,
+// otherwise moved just enough to fit; put back when it is maximised or made full-screen anyway;
+// given its size back when a window manager grants another. A window manager that insists on
+// its own place or size is let be after a few tries. It watches the window's own events.
+class WindowPlace final : public QObject
+{
+public:
+    explicit WindowPlace(QWidget &window);
+
+    // Places the window, whose size must be settled, and keeps it so from then on.
+    void Keep(const QPoint &given);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Where the window's frame of this size stands on its screen.
+    QPoint FittedPlace(const QSize &frame) const;
+    void KeepOnScreen();
+    void KeepSize();
+
+    QWidget &m_window;
+    QPoint m_given;
+    QTimer m_keepSize;
+    int m_sizeCorrections = 0;
+    int m_placeCorrections = 0;
+};
