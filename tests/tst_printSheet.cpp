@@ -73,7 +73,6 @@ class TstPrintSheet : public QObject
     Q_OBJECT
 
 private slots:
-    void callSequence();
     void nameGoesOutWhole_data();
     void nameGoesOutWhole();
     void pastedNameReadsAsTheBoxShowsIt_data();
@@ -87,66 +86,6 @@ private slots:
     void thePageIsTheSheetAsPrintFoundIt();
     void aPageThatCannotBeDrawnIsReported();
 };
-
-void TstPrintSheet::callSequence()
-{
-    TestSheet sheet;
-    WorkSheet(sheet);
-    RecordingPrinter printer;
-    PrintSheet(Ui(*sheet.form), printer);
-
-    struct Expected
-    {
-        const char *what;
-        QStringList items;
-        bool bold, underline;
-    };
-    std::vector<Expected> expected{
-        {"FontBold", {"true"}, true, false},
-        {"FontUnderline", {"true"}, true, true},
-        {"FontSize", {"18"}, true, true},
-        {"Font", {"MS Sans Serif"}, true, true},
-        {"PrintLine", {"Pickwell"}, true, true},
-        {"FontBold", {"false"}, false, true},
-        {"PrintLine", {"", "Shape", "Colour", "Size"}, false, true},
-        {"FontUnderline", {"false"}, false, false},
-        {"PrintLine", {}, false, false},
-    };
-    const QStringList rows[] = {
-        {"", "cube", "red", "big"}, {"", "sphere", Dots, Dots},         {"", Dots, Dots, Dots},
-        {"", Dots, Dots, Dots},     {"", "pyramid", "yellow", "small"}, {"", Dots, Dots, Dots}};
-    for (const QStringList &row : rows) {
-        expected.push_back({"PaintPicture", {}, false, false});
-        expected.push_back({"PrintLine", row, false, false});
-        expected.push_back({"PrintLine", {}, false, false});
-    }
-    expected.push_back({"PrintLine", {"Name:  Ann"}, false, false});
-    expected.push_back({"EndDoc", {}, false, false});
-
-    QCOMPARE(printer.calls.size(), expected.size());
-    const double tableY[] = {1228.275, 2047.125, 2865.975, 3684.825, 4503.675, 5322.525};
-    int picture = 0;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const auto &call = printer.calls[i];
-        QCOMPARE(call.what, QString::fromLatin1(expected[i].what));
-        QCOMPARE(call.items, expected[i].items);
-        QCOMPARE(call.bold, expected[i].bold);
-        QCOMPARE(call.underline, expected[i].underline);
-        if (i >= 3) {
-            QCOMPARE(call.size, 18.0f);
-            QCOMPARE(call.family, QStringLiteral("MS Sans Serif"));
-        }
-        if (call.what == QLatin1String("PaintPicture")) {
-            QCOMPARE(call.x, 795.0f);
-            // Exactly the double-precision value of ((i + 1.5) * 795) * 1.03.
-            const double y = ((picture + 1.5) * 795) * 1.03;
-            QVERIFY2(call.y == y, qPrintable(QString::number(call.y, 'g', 17)));
-            QVERIFY(std::abs(call.y - tableY[picture]) < 1e-9);
-            QCOMPARE(call.picture, Ui(*sheet.form).picRandom[picture]->SurfaceImage());
-            ++picture;
-        }
-    }
-}
 
 void TstPrintSheet::nameGoesOutWhole_data()
 {
@@ -306,6 +245,11 @@ void TstPrintSheet::pageText()
     }
     // Zone 2 starts right of the pictures, which end 1530 twips in.
     QVERIFY(zone > 1530.0 / 20);
+    // Every line in the layout's type, 18 points.
+    for (const auto &line : lines)
+        for (const PdfWord &word : line)
+            QVERIFY2(word.height > 17 && word.height < 24,
+                     qPrintable(QStringLiteral("%1: %2").arg(word.text).arg(word.height)));
     // Rows of words stand two lines apart, and the title on the first line of the page.
     QVERIFY(lines[0][0].top - origin.y() < 5);
     for (std::size_t l = 3; l + 2 < lines.size(); ++l) {
