@@ -130,6 +130,7 @@ private slots:
     void pressIsRefusedWhereAClickDoesNothing_data();
     void pressIsRefusedWhereAClickDoesNothing();
     void theWaitingSlotIsSelectedAndToldSo();
+    void theGroupsTellTheyTakeClicks();
     void theMarkersSayNothing();
 };
 
@@ -307,6 +308,29 @@ bool PressAction(QObject *object)
     return true;
 }
 
+// Whether assistive technology hears the program here: Qt tells it only on a platform that has
+// it, and tst_accessibility_bus runs the tests that need it on X11 with the desktop's
+// accessibility bus. Skips the running test where it does not.
+bool OnTheBus()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        QTest::qSkip("no accessibility on the offscreen platform", __FILE__, __LINE__);
+        return false;
+    }
+    // The bridge to the accessibility bus comes up a moment after the application.
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)) {
+        QTest::qFail("the bridge to the accessibility bus never came up", __FILE__, __LINE__);
+        return false;
+    }
+    return true;
+}
+
+bool Exposed(FormMain &form)
+{
+    form.show();
+    return QTest::qWaitForWindowExposed(&form);
+}
+
 // The sheet slots that assistive technology hears as selected.
 QStringList SelectedSlots(const FormMain &form)
 {
@@ -341,6 +365,9 @@ struct Listener
         if (event->type() == QAccessible::SelectionAdd ||
             event->type() == QAccessible::SelectionRemove)
             s_heard->selectedChanged << event->object();
+        if (event->type() == QAccessible::StateChanged &&
+            static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().disabled)
+            s_heard->enabledChanged.insert(event->object());
     }
     struct Event
     {
@@ -349,6 +376,7 @@ struct Listener
     };
     std::vector<Event> events;
     QList<QObject *> selectedChanged;
+    QSet<QObject *> enabledChanged;
     static inline Listener *s_heard = nullptr;
 };
 
@@ -441,16 +469,11 @@ void TstAccessibility::pressIsRefusedWhereAClickDoesNothing()
 
 void TstAccessibility::theWaitingSlotIsSelectedAndToldSo()
 {
-    // Qt tells assistive technology only on a platform that has it; tst_accessibility_bus runs
-    // this on X11 with the desktop's accessibility bus.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QSKIP("no accessibility on the offscreen platform");
-    // The bridge to the accessibility bus comes up a moment after the application.
-    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    if (!OnTheBus())
+        return;
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(Exposed(form));
     QCOMPARE(SelectedSlots(form), QStringList{QStringLiteral("row 1 picture")});
     Listener heard;
     SelectByMouse(form, 3, SlotColumn::Size);
@@ -460,22 +483,35 @@ void TstAccessibility::theWaitingSlotIsSelectedAndToldSo()
     QCOMPARE(heard.selectedChanged, told);
 }
 
-void TstAccessibility::theMarkersSayNothing()
+// The groups and the pictures repaint only what looks different as they start or stop taking
+// clicks, and tell assistive technology as every widget does.
+void TstAccessibility::theGroupsTellTheyTakeClicks()
 {
-    // Qt tells assistive technology only on a platform that has it; tst_accessibility_bus runs
-    // this on X11 with the desktop's accessibility bus.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QSKIP("no accessibility on the offscreen platform");
-    // The bridge to the accessibility bus comes up a moment after the application.
-    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    if (!OnTheBus())
+        return;
     TestSheet sheet;
     FormMain &form = *sheet.form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(Exposed(form));
+    Listener heard;
+    Click(Ui(form).picImage[0]);
+    QSet<QObject *> expected{Ui(form).frmPics, Ui(form).frmShapes};
+    for (PictureBox *source : Ui(form).picImage)
+        expected.insert(source);
+    for (WordButton *word : Ui(form).lblShape)
+        expected.insert(word);
+    QCOMPARE(heard.enabledChanged, expected);
+}
+
+void TstAccessibility::theMarkersSayNothing()
+{
+    if (!OnTheBus())
+        return;
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    QVERIFY(Exposed(form));
     TestSheet other;
     FormMain &watched = *other.form;
-    watched.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&watched));
+    QVERIFY(Exposed(watched));
     Listener heard;
     for (SlotColumn column : AllColumns)
         for (std::int16_t row = 0; row < RowCount; ++row)

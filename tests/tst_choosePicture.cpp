@@ -319,6 +319,8 @@ void TstChoosePicture::theSlotIsPaintedOnceWhenTheCopyEnds()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
     PaintCounter counter(*Ui(form).picRandom[0]);
+    // The other pictures look the same once their group takes no clicks: they do not repaint.
+    PaintCounter source(*Ui(form).picImage[2]);
 
     Click(Ui(form).picImage[1]);
     QCOMPARE(counter.paints, 0); // nothing shows while the operation runs
@@ -326,6 +328,7 @@ void TstChoosePicture::theSlotIsPaintedOnceWhenTheCopyEnds()
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints, 1);
     QVERIFY(!Ui(form).frmPics->isEnabled());
+    QCOMPARE(source.paints, 0);
 }
 
 void TstChoosePicture::aNewPictureReplacesTheOldOne()

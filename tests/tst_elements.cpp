@@ -20,8 +20,6 @@
 #include <cmath>
 #include <limits>
 
-Q_DECLARE_METATYPE(PressedBy)
-
 namespace {
 
 // A 53 x 53 pixel box (795 twips), holding a 3 x 2 picture with a column beyond the inner area.
@@ -86,14 +84,15 @@ private slots:
     void clearPictureLeavesWhite();
     void mouseDownForAnyButton_data();
     void mouseDownForAnyButton();
-    void aWordSaysHowItWasPressed_data();
-    void aWordSaysHowItWasPressed();
+    void aWordSaysWhetherTheMouseChoseIt_data();
+    void aWordSaysWhetherTheMouseChoseIt();
     void disabledParentStopsEvents();
     void captionsAreNeverClipped_data();
     void captionsAreNeverClipped();
     void alikeLabelsStayApart();
     void fontSizesInPoints();
     void aMarkerPaintsItsPlaceAlone();
+    void aGroupRepaintsOnlyItsTitleAsItIsEnabled();
 };
 
 void TstElements::pictureBoxSizes()
@@ -215,36 +214,36 @@ void TstElements::mouseDownForAnyButton()
     QTest::mousePress(&word, button, {}, QPoint(5, 5));
     QCOMPARE(boxDown.count(), 1);
     QCOMPARE(boxDown.at(0).at(0).value<std::int16_t>(), std::int16_t(4));
-    QCOMPARE(boxDown.at(0).at(1).value<PressedBy>(), PressedBy::Mouse);
+    QCOMPARE(boxDown.at(0).at(1).toBool(), true); // with the mouse
     QCOMPARE(slotDown.count(), 1);
     QCOMPARE(slotDown.at(0).at(0).value<std::int16_t>(), std::int16_t(3));
     QCOMPARE(chosen.count(), 0); // a press alone chooses no word
 }
 
-void TstElements::aWordSaysHowItWasPressed_data()
+void TstElements::aWordSaysWhetherTheMouseChoseIt_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("chosen");
-    QTest::addColumn<PressedBy>("by");
+    QTest::addColumn<bool>("withTheMouse");
 
-    QTest::newRow("primary, released over it") << "left" << 1 << PressedBy::Mouse;
-    QTest::newRow("primary, released elsewhere") << "left away" << 0 << PressedBy::Mouse;
-    QTest::newRow("secondary") << "right" << 0 << PressedBy::Mouse;
-    QTest::newRow("middle") << "middle" << 0 << PressedBy::Mouse;
-    QTest::newRow("Space") << "space" << 1 << PressedBy::Keys;
-    QTest::newRow("Return") << "return" << 1 << PressedBy::Keys;
-    QTest::newRow("Enter of the keypad") << "enter" << 1 << PressedBy::Keys;
-    QTest::newRow("Return held down") << "return held" << 1 << PressedBy::Keys;
-    QTest::newRow("Ctrl+Return") << "ctrl return" << 0 << PressedBy::Keys;
-    QTest::newRow("a letter") << "letter" << 0 << PressedBy::Keys;
-    QTest::newRow("the press action") << "action" << 1 << PressedBy::AssistiveTechnology;
+    QTest::newRow("primary, released over it") << "left" << 1 << true;
+    QTest::newRow("primary, released elsewhere") << "left away" << 0 << true;
+    QTest::newRow("secondary") << "right" << 0 << true;
+    QTest::newRow("middle") << "middle" << 0 << true;
+    QTest::newRow("Space") << "space" << 1 << false;
+    QTest::newRow("Return") << "return" << 1 << false;
+    QTest::newRow("Enter of the keypad") << "enter" << 1 << false;
+    QTest::newRow("Return held down") << "return held" << 1 << false;
+    QTest::newRow("Ctrl+Return") << "ctrl return" << 0 << false;
+    QTest::newRow("a letter") << "letter" << 0 << false;
+    QTest::newRow("the press action") << "action" << 1 << false;
 }
 
-void TstElements::aWordSaysHowItWasPressed()
+void TstElements::aWordSaysWhetherTheMouseChoseIt()
 {
     QFETCH(QString, how);
     QFETCH(int, chosen);
-    QFETCH(PressedBy, by);
+    QFETCH(bool, withTheMouse);
     QWidget parent;
     WordButton word(1, QStringLiteral("green"), QRect(0, 0, 63, 29), &parent);
     QSignalSpy spy(&word, &WordButton::chosen);
@@ -282,7 +281,7 @@ void TstElements::aWordSaysHowItWasPressed()
     QTRY_COMPARE(spy.count(), chosen);
     if (chosen) {
         QCOMPARE(spy.at(0).at(0).value<std::int16_t>(), std::int16_t(1));
-        QCOMPARE(spy.at(0).at(1).value<PressedBy>(), by);
+        QCOMPARE(spy.at(0).at(1).toBool(), withTheMouse);
     }
 }
 
@@ -430,6 +429,40 @@ void TstElements::aMarkerPaintsItsPlaceAlone()
              QRegion(frame.MarkerRect(across.place)) + frame.MarkerRect(down.place));
     QVERIFY(!across.Visible() && down.Visible() && !other.Visible());
     QCOMPARE(redPixels(), QRegion(frame.MarkerRect(down.place)));
+}
+
+// QWidget repaints a whole group as it is enabled or disabled; a group frame repaints its title
+// alone, which is all that shows the change, and its members still follow it.
+void TstElements::aGroupRepaintsOnlyItsTitleAsItIsEnabled()
+{
+    QWidget window;
+    window.resize(120, 120);
+    GroupFrame group(QStringLiteral("Shapes"), QRect(0, 0, 100, 100), &window);
+    group.setFont(SansFont(8.25));
+    WordButton word(0, QStringLiteral("cube"), QRect(4, 20, 53, 29), &group);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage enabled = group.grab().toImage();
+
+    PaintCounter paints(group);
+    group.setEnabled(false);
+    QTRY_VERIFY(paints.paints > 0);
+    QVERIFY(!word.isEnabled());
+    // Beside the word, which greys itself and so repaints what lies beneath it.
+    const QRect title = (paints.painted - word.geometry()).boundingRect();
+    QVERIFY2(title.top() == 0 && title.height() < 20, qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                     .arg(title.x())
+                                                                     .arg(title.y())
+                                                                     .arg(title.width())
+                                                                     .arg(title.height())));
+    const QImage disabled = group.grab().toImage();
+    QVERIFY(disabled.copy(title) != enabled.copy(title));
+    // The word greys itself; the frame beside it does not change.
+    QVERIFY(disabled.copy(word.geometry()) != enabled.copy(word.geometry()));
+    QCOMPARE(disabled.copy(0, 60, 100, 40), enabled.copy(0, 60, 100, 40));
+
+    group.setEnabled(true);
+    QTRY_COMPARE(group.grab().toImage(), enabled);
 }
 
 PICKWELL_TEST_MAIN(TstElements)

@@ -50,6 +50,21 @@ bool PrintToPdf(FormMain &form, const QString &file, QPointF *origin = nullptr)
     return page.Succeeded();
 }
 
+// The worked sheet, printed to a PDF file through the program's own printer layer.
+struct WorkedPage
+{
+    WorkedPage()
+    {
+        WorkSheet(sheet);
+        printed = PrintToPdf(*sheet.form, pdf, &origin);
+    }
+    TestSheet sheet;
+    QTemporaryDir dir;
+    QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    QPointF origin;
+    bool printed = false;
+};
+
 // Whether a continuous dark line runs under most of a word, just below its baseline.
 bool Underlined(const QImage &page, const PdfWord &word, double scale)
 {
@@ -219,12 +234,10 @@ void TstPrintSheet::aNamePastedIntoItselfStopsGrowing()
 
 void TstPrintSheet::pageText()
 {
-    TestSheet sheet;
-    WorkSheet(sheet);
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-    QPointF origin;
-    QVERIFY(PrintToPdf(*sheet.form, pdf, &origin));
+    const WorkedPage worked;
+    QVERIFY(worked.printed);
+    const QString &pdf = worked.pdf;
+    const QPointF origin = worked.origin;
 
     const auto lines = PdfLines(pdf);
     QCOMPARE(
@@ -267,11 +280,9 @@ void TstPrintSheet::pageText()
 
 void TstPrintSheet::pageStyles()
 {
-    TestSheet sheet;
-    WorkSheet(sheet);
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-    QVERIFY(PrintToPdf(*sheet.form, pdf));
+    const WorkedPage worked;
+    QVERIFY(worked.printed);
+    const QString &pdf = worked.pdf;
 
     QCOMPARE(BoldTexts(pdf), QStringList{QStringLiteral("Pickwell")});
 
@@ -290,12 +301,10 @@ void TstPrintSheet::pageStyles()
 
 void TstPrintSheet::pagePictures()
 {
-    TestSheet sheet;
-    WorkSheet(sheet);
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-    QPointF origin;
-    QVERIFY(PrintToPdf(*sheet.form, pdf, &origin));
+    const WorkedPage worked;
+    QVERIFY(worked.printed);
+    const QString &pdf = worked.pdf;
+    const QPointF origin = worked.origin;
 
     // At 384 dpi a picture's pixel is a 4 x 4 square, which poppler draws without smoothing (it
     // smooths pictures it enlarges less than four times); the square's centre shows the pixel's
@@ -305,7 +314,7 @@ void TstPrintSheet::pagePictures()
     const QImage page = RenderPage(pdf, dpi);
     QVERIFY(!page.isNull());
     for (int row = 0; row < 6; ++row) {
-        const QImage picture = Ui(*sheet.form).picRandom[row]->SurfaceImage();
+        const QImage picture = Ui(*worked.sheet.form).picRandom[row]->SurfaceImage();
         QCOMPARE(picture.size(), QSize(49, 49));
         const double left = origin.x() * dpi / 72.0 + 795 * perTwip;
         const double top = origin.y() * dpi / 72.0 + ((row + 1.5) * 795) * 1.03 * perTwip;

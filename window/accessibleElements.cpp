@@ -46,7 +46,7 @@ public:
             return;
         }
         if (widget()->isEnabled())
-            Of()->Press(PressedBy::AssistiveTechnology);
+            Of()->Press();
     }
 
     QStringList keyBindingsForAction(const QString &name) const override

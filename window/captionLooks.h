@@ -4,13 +4,16 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QString>
 
 #include <array>
 #include <cstddef>
 #include <functional>
 
 class QPainter;
+class QWidget;
 
 // A caption as painted, background and all, in the two looks it changes between (its group
 // taking clicks or not), so that the repaint after every step of the activity copies pixels
@@ -35,4 +38,22 @@ private:
     };
     std::array<Kept, 2> m_kept;
     std::size_t m_last = 0;
+};
+
+// A word's caption as the words and the sheet's slots show it: on the baseline of the widget's
+// own face, whatever face the characters come from, and never clipped: a caption wider than its
+// widget is drawn with its letters pulled closer together. Painted once per look and then copied,
+// so that the repaints after every step of the activity draw no glyphs.
+class FittedCaption
+{
+public:
+    // Paints caption onto the widget, over whatever is beneath, in the widget's text colour.
+    void Paint(QPainter &painter, const QWidget &widget, const QString &caption,
+               Qt::Alignment alignment);
+
+private:
+    QString m_caption;
+    QFont m_font;
+    Qt::Alignment m_alignment;
+    CaptionLooks m_looks;
 };

@@ -54,7 +54,8 @@ QPalette LightPalette()
 
 FormMain::FormMain(std::unique_ptr<RandomSource> random, std::unique_ptr<PrintJob> printJob,
                    std::unique_ptr<Notices> notices, QWidget *parent)
-    : QMainWindow(parent), m_place(*this), m_random(random ? std::move(random) : std::make_unique<ClockRandom>()),
+    : QMainWindow(parent), m_place(*this),
+      m_random(random ? std::move(random) : std::make_unique<ClockRandom>()),
       m_printJob(printJob ? std::move(printJob) : std::make_unique<CupsPrintJob>()),
       m_notices(notices ? std::move(notices) : std::make_unique<MessageBoxNotices>(*this))
 {
@@ -115,18 +116,18 @@ void FormMain::WireEvents()
 
     // A step taken without the mouse takes the focus on to the group that waits next.
     for (PictureBox *box : ui.picImage)
-        connect(box, &PictureBox::mouseDown, this, [this, box](std::int16_t i, PressedBy by) {
+        connect(box, &PictureBox::mouseDown, this, [this, box](std::int16_t i, bool withTheMouse) {
             ChoosePicture(m_sheet, *m_random, i);
-            if (by != PressedBy::Mouse)
+            if (!withTheMouse)
                 FocusFollowsTheStep(m_sheet.ui, *box);
         });
     for (SlotColumn column : AllColumns) {
         const FormElements::Column parts = ui.ColumnOf(column);
         for (WordButton *word : parts.words)
             connect(word, &WordButton::chosen, this,
-                    [this, column, word](std::int16_t i, PressedBy by) {
+                    [this, column, word](std::int16_t i, bool withTheMouse) {
                         CheckWord(m_sheet, column, i);
-                        if (by != PressedBy::Mouse)
+                        if (!withTheMouse)
                             FocusFollowsTheStep(m_sheet.ui, *word);
                     });
         for (std::int16_t row = 0; row < RowCount; ++row) {

@@ -3,6 +3,7 @@
 
 #include "window/groupFrame.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -37,6 +38,28 @@ QRect GroupFrame::TitleRect()
         m_looks.Forget();
     }
     return m_titleRect;
+}
+
+void GroupFrame::changeEvent(QEvent *event)
+{
+    // QWidget answers a change of the enabled state by repainting the whole group, its members
+    // included, and telling assistive technology. Only the title shows whether the group takes
+    // clicks, though; its frame and background stay, and each member repaints itself as far as
+    // it looks different. The groups change after every step of the activity, and repainting them
+    // whole takes a click past its time (the benchmark "click to its pixels"). So only the title
+    // repaints here, and assistive technology is told as QWidget tells it (tst_elements checks
+    // both).
+    if (event->type() == QEvent::EnabledChange) {
+        update(TitleRect());
+        if (QAccessible::isActive()) {
+            QAccessible::State changed;
+            changed.disabled = true;
+            QAccessibleStateChangeEvent change(this, changed);
+            QAccessible::updateAccessibility(&change);
+        }
+        return;
+    }
+    QWidget::changeEvent(event);
 }
 
 void GroupFrame::paintEvent(QPaintEvent *event)

@@ -13,7 +13,7 @@
 // A group of elements under a title, with a plain etched frame that runs through the middle of
 // the title, as classic dialogs draw it. It paints its whole area, so whatever lies beneath needs
 // no repainting when the group changes. Disabling it disables its members, as for any widget;
-// only its title looks different. Assistive technology hears it by its title and walks its
+// only its title shows the change. Assistive technology hears it by its title and walks its
 // members.
 class GroupFrame : public QWidget
 {
@@ -27,6 +27,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
     // Paints the frame and the title, as far as the event's region needs them.
     void PaintGroup(QPainter &painter, const QPaintEvent &event);

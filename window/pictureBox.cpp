@@ -3,8 +3,7 @@
 
 #include "window/pictureBox.h"
 
-#include "window/announce.h"
-
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -58,7 +57,12 @@ void PictureBox::SetWaiting(bool waiting)
     if (waiting == m_waiting)
         return;
     m_waiting = waiting;
-    AnnounceSelection(this, waiting);
+    // As a word slot tells it (SlotLabel::SetWaiting).
+    if (QAccessible::isActive()) {
+        QAccessibleEvent change(this,
+                                waiting ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+        QAccessible::updateAccessibility(&change);
+    }
 }
 
 void PictureBox::ClearDrawing()
@@ -130,10 +134,29 @@ void PictureBox::PaintBorder(QPainter &painter) const
     band(w - 2, 1, 1, h - 2, colours.color(QPalette::Midlight));
 }
 
+void PictureBox::changeEvent(QEvent *event)
+{
+    // QWidget answers a change of the enabled state by repainting the whole box and telling
+    // assistive technology. A picture looks the same whether its group takes clicks or not, and
+    // the groups change after every step of the activity, so only the telling is kept: six
+    // pictures repainted take a click past its time (the benchmark "click to its pixels";
+    // tst_choosePicture counts the repaints).
+    if (event->type() == QEvent::EnabledChange) {
+        if (QAccessible::isActive()) {
+            QAccessible::State changed;
+            changed.disabled = true;
+            QAccessibleStateChangeEvent change(this, changed);
+            QAccessible::updateAccessibility(&change);
+        }
+        return;
+    }
+    QWidget::changeEvent(event);
+}
+
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    Press(PressedBy::Mouse);
+    Press(true);
 }
 
 void PictureBox::keyPressEvent(QKeyEvent *event)
@@ -147,7 +170,7 @@ void PictureBox::keyPressEvent(QKeyEvent *event)
     event->accept();
     // A key held down presses once.
     if (!event->isAutoRepeat())
-        Press(PressedBy::Keys);
+        Press(false);
 }
 
 void PictureBox::focusInEvent(QFocusEvent *event)

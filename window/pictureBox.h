@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "window/pressedBy.h"
 #include "window/twips.h"
 
 #include <QImage>
@@ -80,7 +79,7 @@ public:
 
     // What a press does, from the mouse, the keyboard (Space or Return while the box has the
     // focus) or assistive technology.
-    void Press(PressedBy by) { emit mouseDown(m_index, by); }
+    void Press(bool withTheMouse = false) { emit mouseDown(m_index, withTheMouse); }
     // Whether the box shows that it has the keyboard focus: only once the focus came by the
     // keyboard, so that a pupil with a mouse sees the window as it always was.
     bool FocusShown() const { return m_focusShown && hasFocus(); }
@@ -92,13 +91,14 @@ public:
 
 signals:
     // Any mouse button, or a press without the mouse.
-    void mouseDown(std::int16_t index, PressedBy by);
+    void mouseDown(std::int16_t index, bool withTheMouse);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // The pixels as an image, for painting; it shares them and lives no longer than the call.

@@ -3,8 +3,6 @@
 
 #include "window/slotLabel.h"
 
-#include "window/announce.h"
-
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,7 +21,10 @@ void SlotLabel::setText(const QString &caption)
         return;
     QLabel::setText(caption);
     // QLabel tells of a new caption only as the name of a label that has none of its own.
-    AnnounceChange(this, QAccessible::DescriptionChanged);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent change(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&change);
+    }
 }
 
 QString SlotLabel::HeardCaption() const
@@ -39,7 +40,13 @@ void SlotLabel::SetWaiting(bool waiting)
     if (waiting == m_waiting)
         return;
     m_waiting = waiting;
-    AnnounceSelection(this, waiting);
+    // Qt's bridge to the desktop tells a change of the selected state from these events, not
+    // from a state change.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent change(this,
+                                waiting ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+        QAccessible::updateAccessibility(&change);
+    }
 }
 
 void SlotLabel::paintEvent(QPaintEvent *)
@@ -51,5 +58,5 @@ void SlotLabel::paintEvent(QPaintEvent *)
 void SlotLabel::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    Press(PressedBy::Mouse);
+    Press();
 }

@@ -3,8 +3,7 @@
 
 #pragma once
 
-#include "window/fittedCaption.h"
-#include "window/pressedBy.h"
+#include "window/captionLooks.h"
 
 #include <QLabel>
 
@@ -28,7 +27,7 @@ public:
     QString HeardCaption() const;
 
     // What a press of any mouse button does, from assistive technology too.
-    void Press(PressedBy) { emit mouseDown(m_row); }
+    void Press() { emit mouseDown(m_row); }
 
     bool Waiting() const { return m_waiting; }
     // Marks the slot as the one that waits (selected) or not, and tells assistive technology

@@ -68,9 +68,8 @@ bool WindowPlace::eventFilter(QObject *watched, QEvent *event)
         // it is put back as it was. A Wayland compositor first wants the maximised size shown,
         // or it ends the program, so the window is put back once the event loop has gone round.
         if (m_window.windowState() & Enlarged)
-            QTimer::singleShot(0, this, [this] {
-                m_window.setWindowState(m_window.windowState() & ~Enlarged);
-            });
+            QTimer::singleShot(
+                0, this, [this] { m_window.setWindowState(m_window.windowState() & ~Enlarged); });
         break;
     case QEvent::Resize:
         if (m_window.size() == m_window.minimumSize())

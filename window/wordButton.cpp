@@ -16,7 +16,8 @@ WordButton::WordButton(std::int16_t index, const QString &caption, const QRect &
     setFocusPolicy(Qt::NoFocus);
     // A word on the window, not a raised button: its ink is the window's text colour.
     setForegroundRole(QPalette::WindowText);
-    connect(this, &QAbstractButton::clicked, this, [this] { emit chosen(m_index, m_by); });
+    connect(this, &QAbstractButton::clicked, this,
+            [this] { emit chosen(m_index, m_withTheMouse); });
 }
 
 void WordButton::paintEvent(QPaintEvent *)
@@ -61,13 +62,6 @@ void WordButton::PaintFocus(QPainter &painter) const
         highlight);
 }
 
-void WordButton::ClickBy(PressedBy by, const std::function<void()> &click)
-{
-    m_by = by;
-    click();
-    m_by = PressedBy::AssistiveTechnology;
-}
-
 void WordButton::keyPressEvent(QKeyEvent *event)
 {
     // Space presses the word as it presses any button; Return and Enter, which a plain button
@@ -77,7 +71,7 @@ void WordButton::keyPressEvent(QKeyEvent *event)
     if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         // A key held down presses once.
         if (!event->isAutoRepeat())
-            ClickBy(PressedBy::Keys, [this] { click(); });
+            click();
         return;
     }
     // The arrows go round the words of the group, whose order is the reading order, rather than
@@ -90,16 +84,12 @@ void WordButton::keyPressEvent(QKeyEvent *event)
     QAbstractButton::keyPressEvent(event);
 }
 
-void WordButton::keyReleaseEvent(QKeyEvent *event)
-{
-    // The base class clicks as Space is released.
-    ClickBy(PressedBy::Keys, [this, event] { QAbstractButton::keyReleaseEvent(event); });
-}
-
 void WordButton::mouseReleaseEvent(QMouseEvent *event)
 {
     // The base class clicks as the primary button is released over the word.
-    ClickBy(PressedBy::Mouse, [this, event] { QAbstractButton::mouseReleaseEvent(event); });
+    m_withTheMouse = true;
+    QAbstractButton::mouseReleaseEvent(event);
+    m_withTheMouse = false;
 }
 
 void WordButton::FocusNeighbour(int step)

@@ -3,8 +3,7 @@
 
 #pragma once
 
-#include "window/fittedCaption.h"
-#include "window/pressedBy.h"
+#include "window/captionLooks.h"
 
 #include <QAbstractButton>
 
@@ -24,13 +23,12 @@ public:
     WordButton(std::int16_t index, const QString &caption, const QRect &place, QWidget *parent);
 
 signals:
-    // The word was clicked, pressed from the keys or by assistive technology.
-    void chosen(std::int16_t index, PressedBy by);
+    // The word was clicked, or pressed from the keys or by assistive technology.
+    void chosen(std::int16_t index, bool withTheMouse);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
@@ -38,12 +36,10 @@ private:
     void PaintFocus(QPainter &painter) const;
     // The focus to the word step places on in this group, round the ends.
     void FocusNeighbour(int step);
-    // Sends the click that the base class would, saying where it came from.
-    void ClickBy(PressedBy by, const std::function<void()> &click);
-
     std::int16_t m_index;
-    // Where the click being made comes from; any click that no event of this widget's makes
-    // comes from assistive technology, whose press action clicks the button.
-    PressedBy m_by = PressedBy::AssistiveTechnology;
+    // Whether the click being made comes from the mouse: any click that no mouse event of this
+    // widget's makes comes from the keys or from assistive technology, whose press action clicks
+    // the button.
+    bool m_withTheMouse = false;
     FittedCaption m_caption;
 };
