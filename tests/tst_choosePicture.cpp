@@ -319,8 +319,10 @@ void TstChoosePicture::theSlotIsPaintedOnceWhenTheCopyEnds()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
     PaintCounter counter(*Ui(form).picRandom[0]);
-    // The other pictures look the same once their group takes no clicks: they do not repaint.
+    // The pictures look the same once their group takes no clicks, the one clicked, which took
+    // the focus and gave it up again without showing it, included: they do not repaint.
     PaintCounter source(*Ui(form).picImage[2]);
+    PaintCounter clicked(*Ui(form).picImage[1]);
 
     Click(Ui(form).picImage[1]);
     QCOMPARE(counter.paints, 0); // nothing shows while the operation runs
@@ -329,6 +331,7 @@ void TstChoosePicture::theSlotIsPaintedOnceWhenTheCopyEnds()
     QCOMPARE(counter.paints, 1);
     QVERIFY(!Ui(form).frmPics->isEnabled());
     QCOMPARE(source.paints, 0);
+    QCOMPARE(clicked.paints, 0);
 }
 
 void TstChoosePicture::aNewPictureReplacesTheOldOne()

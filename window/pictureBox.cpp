@@ -52,6 +52,11 @@ QRect PictureBox::InnerRect() const
     return {BorderWidth, BorderWidth, m_width, m_height};
 }
 
+void PictureBox::UpdateBorder()
+{
+    update(QRegion(rect()) - InnerRect());
+}
+
 void PictureBox::SetWaiting(bool waiting)
 {
     if (waiting == m_waiting)
@@ -179,13 +184,26 @@ void PictureBox::focusInEvent(QFocusEvent *event)
         m_focusShown = true;
     else if (event->reason() == Qt::MouseFocusReason)
         m_focusShown = false;
-    // The window coming back keeps the focus as it was shown.
-    QWidget::focusInEvent(event);
+    // The window coming back keeps the focus as it was shown. Only a shown focus repaints, and
+    // only the border: QWidget's own handlers would repaint the whole box as a click on a source
+    // picture gives it the focus and again as its group, stopping to take clicks, takes it away,
+    // which takes a click past its time (the benchmark "click to its pixels"; tst_choosePicture
+    // counts the repaints).
+    if (m_focusShown)
+        UpdateBorder();
+    event->accept();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent *event)
+{
+    if (m_focusShown)
+        UpdateBorder();
+    event->accept();
 }
 
 void PictureBox::TakeKeyboardFocus()
 {
     m_focusShown = true;
     setFocus(Qt::OtherFocusReason);
-    update();
+    UpdateBorder();
 }

@@ -98,6 +98,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -106,6 +107,7 @@ private:
     QRect InnerRect() const;
     void PaintBorder(QPainter &painter) const;
     void ScheduleRepaint();
+    void UpdateBorder();
 
     std::int16_t m_index;
     Kind m_kind;

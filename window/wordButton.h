@@ -36,6 +36,7 @@ private:
     void PaintFocus(QPainter &painter) const;
     // The focus to the word step places on in this group, round the ends.
     void FocusNeighbour(int step);
+
     std::int16_t m_index;
     // Whether the click being made comes from the mouse: any click that no mouse event of this
     // widget's makes comes from the keys or from assistive technology, whose press action clicks
