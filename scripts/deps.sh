@@ -10,10 +10,12 @@ build=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libcup
 case "${1:-}" in
 # What building the program takes, and nothing more: a packager's machine.
 build) packages=("${build[@]}") ;;
-run) packages=("${build[@]}" xvfb xauth qt6-wayland) ;;
+# Qt's own texts in the pupil's language come from qt6-translations-l10n.
+run) packages=("${build[@]}" xvfb xauth qt6-wayland qt6-translations-l10n) ;;
 test) packages=("${build[@]}" python3 reuse cups-daemon cups-client cups cups-filters ghostscript poppler-utils
     desktop-file-utils appstream xvfb xauth qt6-gtk-platformtheme dbus dbus-x11 at-spi2-core
     python3-pyatspi valgrind xdotool python3-xlib orca speech-dispatcher openbox iproute2
+    qt6-translations-l10n
     # The faces of Chinese and Japanese, whose words the language tests look for on the window
     # and on the page.
     fonts-noto-cjk) ;;

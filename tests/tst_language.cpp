@@ -23,6 +23,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QLibraryInfo>
+#include <QMenu>
 #include <QTest>
 #include <QTextLayout>
 
@@ -190,6 +192,7 @@ private slots:
     void everyPrintedWordFitsItsZone();
     void noCharacterIsMissing();
     void everyWordIsDrawnWhereItStands();
+    void qtsOwnTextsAreInIt();
 };
 
 void TstLanguage::theDesktopsLanguageIsChosen()
@@ -475,6 +478,25 @@ void TstLanguage::everyWordIsDrawnWhereItStands()
                                 .arg(printed.width())
                                 .arg(set.width())));
     }
+}
+
+// Qt's own texts that a pupil meets, a message's button and the name box's menu, come in the
+// language wherever Qt has a catalogue of it.
+void TstLanguage::qtsOwnTextsAreInIt()
+{
+    TestSheet sheet;
+    std::unique_ptr<QMenu> menu(Ui(*sheet.form).txtName->createStandardContextMenu());
+    QVERIFY(!menu->actions().isEmpty());
+    const QString undo = menu->actions().first()->text();
+    const QString button = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    const bool qtHasIt =
+        !Expected().isEmpty() &&
+        QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                      QStringLiteral("/qtbase_%1.qm").arg(Expected()));
+    QCOMPARE(!undo.startsWith(QLatin1String("&Undo")), qtHasIt);
+    QCOMPARE(button != QLatin1String("Cancel"), qtHasIt);
+    if (Expected() == QLatin1String("de"))
+        QCOMPARE(button, QStringLiteral("Abbrechen"));
 }
 
 int main(int argc, char *argv[])

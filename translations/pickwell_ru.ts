@@ -202,11 +202,6 @@
         <translation>Имя</translation>
     </message>
     <message>
-        <source>OK</source>
-        <extracomment>The button that closes a message.</extracomment>
-        <translation>ОК</translation>
-    </message>
-    <message>
         <source>for row %1</source>
         <extracomment>What a screen reader says of a source picture while the picture slot of row %1 waits for one (rows counted from 1).</extracomment>
         <translation>для строки %1</translation>

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -63,5 +64,13 @@ QString LoadLanguage(QCoreApplication &application)
         return {};
     catalogue->setParent(&application);
     QCoreApplication::installTranslator(catalogue.release());
+    // Qt's own texts (a message's button, the name box's menu) in the same language, from Qt's
+    // catalogue where it has one for it.
+    auto qtCatalogue = std::make_unique<QTranslator>();
+    if (qtCatalogue->load(QLocale(chosen), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        qtCatalogue->setParent(&application);
+        QCoreApplication::installTranslator(qtCatalogue.release());
+    }
     return chosen;
 }

@@ -27,9 +27,6 @@ void MessageBoxNotices::Tell(const QString &message)
     QMessageBox box(QMessageBox::Warning, m_window.windowTitle(), message, QMessageBox::Ok,
                     &m_window);
     m_open = &box;
-    // The button in the pupil's language too, from the program's own catalogue.
-    //: The button that closes a message.
-    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("FormMain", "OK"));
     // In the words' face, text and button alike: the toolkit's own default is whatever the
     // system calls sans-serif, which with only the program's own font installed is a monospaced
     // face.
