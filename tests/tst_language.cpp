@@ -19,12 +19,12 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QLibraryInfo>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <QLibraryInfo>
-#include <QMenu>
 #include <QTest>
 #include <QTextLayout>
 
@@ -490,9 +490,8 @@ void TstLanguage::qtsOwnTextsAreInIt()
     const QString undo = menu->actions().first()->text();
     const QString button = QCoreApplication::translate("QPlatformTheme", "Cancel");
     const bool qtHasIt =
-        !Expected().isEmpty() &&
-        QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-                      QStringLiteral("/qtbase_%1.qm").arg(Expected()));
+        !Expected().isEmpty() && QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                                               QStringLiteral("/qtbase_%1.qm").arg(Expected()));
     QCOMPARE(!undo.startsWith(QLatin1String("&Undo")), qtHasIt);
     QCOMPARE(button != QLatin1String("Cancel"), qtHasIt);
     if (Expected() == QLatin1String("de"))

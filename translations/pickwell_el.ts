@@ -239,62 +239,62 @@
     <name>Words</name>
     <message>
         <source>pyramid</source>
-        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a square pyramid. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a square pyramid. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
         <translation>πυραμίδα</translation>
     </message>
     <message>
         <source>sphere</source>
-        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a ball. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a ball. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
         <translation>σφαίρα</translation>
     </message>
     <message>
         <source>cube</source>
-        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cube. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cube. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
         <translation>κύβος</translation>
     </message>
     <message>
         <source>cuboid</source>
-        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a box shape, a rectangular block (a cuboid). The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a box shape, a rectangular block (a cuboid). The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
         <translation>κουτί</translation>
     </message>
     <message>
         <source>cone</source>
-        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cone standing on its base. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cone standing on its base. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
         <translation>κώνος</translation>
     </message>
     <message>
         <source>cylinder</source>
-        <comment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cylinder. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</comment>
+        <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cylinder. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
         <translation>κύλινδρος</translation>
     </message>
     <message>
         <source>red</source>
-        <comment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</comment>
+        <extracomment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</extracomment>
         <translation>κόκκινο</translation>
     </message>
     <message>
         <source>green</source>
-        <comment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</comment>
+        <extracomment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</extracomment>
         <translation>πράσινο</translation>
     </message>
     <message>
         <source>yellow</source>
-        <comment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</comment>
+        <extracomment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</extracomment>
         <translation>κίτρινο</translation>
     </message>
     <message>
         <source>blue</source>
-        <comment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</comment>
+        <extracomment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</extracomment>
         <translation>μπλε</translation>
     </message>
     <message>
         <source>big</source>
-        <comment>A word that a young pupil reads and clicks: the picture drawn at full size. The plain word, as it stands alone; keep it short.</comment>
+        <extracomment>A word that a young pupil reads and clicks: the picture drawn at full size. The plain word, as it stands alone; keep it short.</extracomment>
         <translation>μεγάλο</translation>
     </message>
     <message>
         <source>small</source>
-        <comment>A word that a young pupil reads and clicks: the picture drawn at half size. The plain word, as it stands alone; keep it short.</comment>
+        <extracomment>A word that a young pupil reads and clicks: the picture drawn at half size. The plain word, as it stands alone; keep it short.</extracomment>
         <translation>μικρό</translation>
     </message>
 </context>

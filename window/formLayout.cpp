@@ -30,96 +30,65 @@ constexpr double CaptionPoints = 8.25;
 
 constexpr std::array<int, 6> WordTops{180, 600, 1020, 1440, 1860, 2280};
 
-// A text for translators: the text and what it is.
-struct Text
-{
-    const char *source;
-    const char *comment;
-
-    QString Translated(const char *context) const
-    {
-        return QCoreApplication::translate(context, source, comment);
-    }
-};
-
-// The twelve words, in the context "Words", with the width the English word's label has.
+// One of the twelve words, in the context "Words", with the width the English word's label has.
+// What each is for is its note for translators, not part of its key: a note may be reworded
+// without a catalogue losing a translation.
 struct Word
 {
-    Text text;
+    const char *source;
     int width;
+
+    QString Translated() const { return QCoreApplication::translate("Words", source); }
 };
 constexpr std::array<Word, 6> ShapeWords{{
-    {QT_TRANSLATE_NOOP3(
-         "Words", "pyramid",
-         "A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in "
-         "the picture, a square pyramid. The word a primary school teaches, not the geometer's. "
-         "Keep "
-         "it short: with the other words it must fit a slot 90 pixels wide at 18 points."),
-     1290},
-    {QT_TRANSLATE_NOOP3(
-         "Words", "sphere",
-         "A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in "
-         "the picture, a ball. The word a primary school teaches, not the geometer's. Keep "
-         "it short: with the other words it must fit a slot 90 pixels wide at 18 points."),
-     1125},
-    {QT_TRANSLATE_NOOP3(
-         "Words", "cube",
-         "A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in "
-         "the picture, a cube. The word a primary school teaches, not the geometer's. Keep "
-         "it short: with the other words it must fit a slot 90 pixels wide at 18 points."),
-     795},
-    {QT_TRANSLATE_NOOP3(
-         "Words", "cuboid",
-         "A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in "
-         "the picture, a box shape, a rectangular block (a cuboid). The word a primary school "
-         "teaches, not the geometer's. Keep "
-         "it short: with the other words it must fit a slot 90 pixels wide at 18 points."),
-     1095},
-    {QT_TRANSLATE_NOOP3(
-         "Words", "cone",
-         "A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in "
-         "the picture, a cone standing on its base. The word a primary school teaches, not the "
-         "geometer's. Keep "
-         "it short: with the other words it must fit a slot 90 pixels wide at 18 points."),
-     795},
-    {QT_TRANSLATE_NOOP3(
-         "Words", "cylinder",
-         "A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in "
-         "the picture, a cylinder. The word a primary school teaches, not the geometer's. Keep "
-         "it short: with the other words it must fit a slot 90 pixels wide at 18 points."),
-     1260},
+    //: A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the
+    //: picture, a square pyramid. The word a primary school teaches, not the geometer's. Keep it
+    //: short: with the other words it must fit a slot 90 pixels wide at 18 points.
+    {QT_TRANSLATE_NOOP("Words", "pyramid"), 1290},
+    //: A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the
+    //: picture, a ball. The word a primary school teaches, not the geometer's. Keep it short: with
+    //: the other words it must fit a slot 90 pixels wide at 18 points.
+    {QT_TRANSLATE_NOOP("Words", "sphere"), 1125},
+    //: A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the
+    //: picture, a cube. The word a primary school teaches, not the geometer's. Keep it short: with
+    //: the other words it must fit a slot 90 pixels wide at 18 points.
+    {QT_TRANSLATE_NOOP("Words", "cube"), 795},
+    //: A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the
+    //: picture, a box shape, a rectangular block (a cuboid). The word a primary school teaches, not
+    //: the geometer's. Keep it short: with the other words it must fit a slot 90 pixels wide at 18
+    //: points.
+    {QT_TRANSLATE_NOOP("Words", "cuboid"), 1095},
+    //: A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the
+    //: picture, a cone standing on its base. The word a primary school teaches, not the geometer's.
+    //: Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.
+    {QT_TRANSLATE_NOOP("Words", "cone"), 795},
+    //: A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the
+    //: picture, a cylinder. The word a primary school teaches, not the geometer's. Keep it short:
+    //: with the other words it must fit a slot 90 pixels wide at 18 points.
+    {QT_TRANSLATE_NOOP("Words", "cylinder"), 1260},
 }};
 constexpr std::array<Word, 4> ColourWords{{
-    {QT_TRANSLATE_NOOP3(
-         "Words", "red",
-         "A word a young pupil reads and clicks: the colour of the picture. The plain colour "
-         "word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points)."),
-     540},
-    {QT_TRANSLATE_NOOP3(
-         "Words", "green",
-         "A word a young pupil reads and clicks: the colour of the picture. The plain colour "
-         "word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points)."),
-     945},
-    {QT_TRANSLATE_NOOP3(
-         "Words", "yellow",
-         "A word a young pupil reads and clicks: the colour of the picture. The plain colour "
-         "word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points)."),
-     1035},
-    {QT_TRANSLATE_NOOP3(
-         "Words", "blue",
-         "A word a young pupil reads and clicks: the colour of the picture. The plain colour "
-         "word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points)."),
-     705},
+    //: A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as
+    //: it stands alone; keep it short (a slot 93 pixels wide at 18 points).
+    {QT_TRANSLATE_NOOP("Words", "red"), 540},
+    //: A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as
+    //: it stands alone; keep it short (a slot 93 pixels wide at 18 points).
+    {QT_TRANSLATE_NOOP("Words", "green"), 945},
+    //: A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as
+    //: it stands alone; keep it short (a slot 93 pixels wide at 18 points).
+    {QT_TRANSLATE_NOOP("Words", "yellow"), 1035},
+    //: A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as
+    //: it stands alone; keep it short (a slot 93 pixels wide at 18 points).
+    {QT_TRANSLATE_NOOP("Words", "blue"), 705},
 }};
-constexpr std::array<Word, 2> SizeWords{
-    {{QT_TRANSLATE_NOOP3("Words", "big",
-                         "A word that a young pupil reads and clicks: the picture drawn at full "
-                         "size. The plain word, as it stands alone; keep it short."),
-      510},
-     {QT_TRANSLATE_NOOP3("Words", "small",
-                         "A word that a young pupil reads and clicks: the picture drawn at half "
-                         "size. The plain word, as it stands alone; keep it short."),
-      855}}};
+constexpr std::array<Word, 2> SizeWords{{
+    //: A word that a young pupil reads and clicks: the picture drawn at full size. The plain word,
+    //: as it stands alone; keep it short.
+    {QT_TRANSLATE_NOOP("Words", "big"), 510},
+    //: A word that a young pupil reads and clicks: the picture drawn at half size. The plain word,
+    //: as it stands alone; keep it short.
+    {QT_TRANSLATE_NOOP("Words", "small"), 855},
+}};
 
 // Each source picture and the index of the shape word that names it.
 struct Source
@@ -185,7 +154,7 @@ bool WordsWantTheNarrowCut()
     const QFontMetricsF words(SansFont(WordPoints));
     auto fits = [&words](const auto &list, int slotWidth) {
         return std::all_of(list.begin(), list.end(), [&](const Word &word) {
-            return words.horizontalAdvance(word.text.Translated("Words")) <= Px(slotWidth);
+            return words.horizontalAdvance(word.Translated()) <= Px(slotWidth);
         });
     };
     const QFontMetricsF name(SansFont(NamePoints));
@@ -222,7 +191,7 @@ Group *MakeGroup(QWidget *parent, const char *name, const QString &caption, cons
 // language is sized to fit it, as the layout sizes each word, within its group.
 int WordWidth(const Word &word, const QString &caption, const QFont &face, int groupWidth)
 {
-    if (caption == QLatin1String(word.text.source))
+    if (caption == QLatin1String(word.source))
         return word.width;
     const int fitted =
         int(std::ceil(QFontMetricsF(face).horizontalAdvance(caption) + 1)) * TwipsPerPixel;
@@ -235,7 +204,7 @@ std::array<WordButton *, N> MakeWords(GroupFrame *group, const char *name,
 {
     std::array<WordButton *, N> buttons{};
     for (std::size_t i = 0; i < N; ++i) {
-        const QString caption = words[i].text.Translated("Words");
+        const QString caption = words[i].Translated();
         const int width = WordWidth(words[i], caption, face, group->width() * TwipsPerPixel);
         buttons[i] = new WordButton(std::int16_t(i), caption,
                                     TwipsRect(Margin, WordTops[i], width, WordHeight), group);

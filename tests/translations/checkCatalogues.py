@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Fails unless every catalogue in translations/ translates every text of the program's code,
 each one finished, with the same placeholders (%1, %2, ...) as the English text and, for a menu
-command, one access key (&); and unless lrelease builds each without a word of warning.
+command, one access key (&); and unless lrelease builds each without a word of warning. Also
+fails if a note for translators is part of a text's key: with every note of the code reworded,
+lupdate must leave every catalogue's texts translated and finished.
 
 The code's texts are read afresh with lupdate, into a catalogue of its own in a temporary folder,
 so that a text added to the code and not yet to the catalogues is found too.
@@ -12,6 +14,7 @@ Usage: checkCatalogues.py SOURCE_DIR LUPDATE LRELEASE
 """
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -42,6 +45,13 @@ with tempfile.TemporaryDirectory() as work:
     if run.returncode != 0 or not fresh.is_file():
         sys.exit(f"lupdate failed: {run.stderr}")
     wanted = set(messages(fresh))
+    # A disambiguation tells two texts apart that are the same in English, in a word or two; what a
+    # text is for goes in its note (//:), which is not part of its key.
+    for context, source, comment in sorted(wanted):
+        if comment and (len(comment) > 40 or
+                        sum(1 for c, s, _ in wanted if (c, s) == (context, source)) < 2):
+            failures.append(f"{context} \"{source}\": the disambiguation \"{comment[:50]}\" "
+                            "is no short tag between texts alike in English; make it a note (//:)")
 
     catalogues = sorted((root / "translations").glob("pickwell_*.ts"))
     if not catalogues:
@@ -70,6 +80,32 @@ with tempfile.TemporaryDirectory() as work:
         if run.returncode != 0 or "warning" in said or " 0 unfinished" not in said:
             failures.append(f"{ts.name}: lrelease says: {run.stdout.strip()} {run.stderr.strip()}")
     print(f"{len(catalogues)} catalogues, {len(wanted)} texts each")
+
+    # Every note reworded, in a copy of the code and of the catalogues.
+    copy = pathlib.Path(work) / "reworded"
+    shutil.copytree(root / "window", copy / "window")
+    notes = 0
+    for source in (copy / "window").rglob("*.cpp"):
+        text = source.read_text()
+        reworded, count = re.subn(r"^(\s*)//:(.*)$", r"\1//:\2 Reworded.", text, flags=re.M)
+        source.write_text(reworded)
+        notes += count
+    (copy / "translations").mkdir()
+    for ts in catalogues:
+        shutil.copy(ts, copy / "translations" / ts.name)
+    copied = sorted((copy / "translations").glob("pickwell_*.ts"))
+    run = subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none",
+                          str(copy / "window"), "-ts", *map(str, copied)],
+                         capture_output=True, text=True)
+    if run.returncode != 0:
+        sys.exit(f"lupdate failed on the reworded notes: {run.stderr}")
+    for ts in copied:
+        for (context, source, _), translation in messages(ts).items():
+            if translation is None or translation.get("type") in ("unfinished", "obsolete",
+                                                                   "vanished"):
+                failures.append(f"{ts.name}: rewording the notes unfinished {context} "
+                                f"\"{source}\"")
+    print(f"{notes} note lines reworded: every catalogue stays finished")
 
 for failure in failures:
     print(failure, file=sys.stderr)
