@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -326,24 +328,45 @@ void TstLanguage::everyCaptionFitsItsElement()
     fits(ui.Label1->text(), ui.Label1->font(), ui.Label1->width(), QStringLiteral("Label1"));
     QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QLatin1Char('\n'))));
 
-    // Line heights too: no caption's ink reaches past its label's bottom.
-    for (const WordButton *word : ui.lblShape) {
-        const QFontMetricsF metrics(word->font());
-        QTextLayout layout(word->text(), word->font());
+    // Line heights too: no caption's ink reaches past its element's bottom, for every caption
+    // drawn on its face's baseline: the words, each word in every slot it may be written into,
+    // the headings and the name's label.
+    QStringList clipped;
+    auto inkFits = [&clipped](const QString &caption, const QWidget *element) {
+        const QFontMetricsF metrics(element->font());
+        QTextLayout layout(caption, element->font());
         layout.beginLayout();
-        layout.createLine().setLineWidth(1e6);
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6);
         layout.endLayout();
-        QVERIFY(!layout.glyphRuns().isEmpty());
-        for (const QGlyphRun &run : layout.glyphRuns()) {
-            // Drawn on the label's own face's baseline.
-            const QRectF ink =
-                run.boundingRect().translated(0, metrics.ascent() - layout.lineAt(0).ascent());
-            QVERIFY2(ink.bottom() <= word->height() + 0.5, qPrintable(QStringLiteral("%1: %2 > %3")
-                                                                          .arg(word->text())
-                                                                          .arg(ink.bottom())
-                                                                          .arg(word->height())));
+        for (const QGlyphRun &run : layout.glyphRuns())
+            for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
+                // Each glyph's own outline, drawn on the element's own face's baseline.
+                const QRectF ink = run.rawFont()
+                                       .pathForGlyph(run.glyphIndexes()[i])
+                                       .boundingRect()
+                                       .translated(run.positions()[i])
+                                       .translated(0, metrics.ascent() - line.ascent());
+                if (ink.bottom() > element->height() + 0.5)
+                    clipped << QStringLiteral("%1 \"%2\": ink to %3 > %4")
+                                   .arg(element->objectName(), caption)
+                                   .arg(ink.bottom())
+                                   .arg(element->height());
+            }
+    };
+    auto wordsInk = [&](const auto &labels, const auto &places) {
+        for (const WordButton *word : labels) {
+            inkFits(word->text(), word);
+            for (const SlotLabel *slot : places)
+                inkFits(word->text(), slot);
         }
-    }
+    };
+    wordsInk(ui.lblShape, ui.lblRandomShape);
+    wordsInk(ui.lblColour, ui.lblRandomColour);
+    wordsInk(ui.lblSize, ui.lblRandomSize);
+    for (const QLabel *label : {ui.lblMisc[0], ui.lblMisc[1], ui.lblMisc[2], ui.Label1})
+        inkFits(label->text(), label);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     // The window keeps its size.
     QCOMPARE(sheet.form->centralWidget()->size(), QSize(549, 396));
 }

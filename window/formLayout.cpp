@@ -12,6 +12,10 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QMenuBar>
 
 #include <algorithm>
@@ -133,6 +137,7 @@ constexpr int FirstRowShapeMarkerLeft = 1140;
 constexpr int NarrowestShapeSlot = FirstRowSlots.shapeWidth;
 constexpr double NamePoints = 24;
 constexpr int NameLabelWidth = 1515;
+constexpr int NameLabelHeight = 435;
 
 QString NameCaption()
 {
@@ -161,6 +166,42 @@ bool WordsWantTheNarrowCut()
     return !(fits(ShapeWords, NarrowestShapeSlot) && fits(ColourWords, SlotWidth) &&
              fits(SizeWords, SlotWidth) &&
              name.horizontalAdvance(NameCaption()) <= Px(NameLabelWidth));
+}
+
+// How far below the top of its line the caption's ink reaches, drawn on the baseline of the face
+// asked for, whatever face its characters come from.
+double InkBottom(const QString &caption, const QFont &face)
+{
+    QTextLayout layout(caption, face);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    double bottom = 0;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            bottom = std::max(bottom, run.rawFont().pathForGlyph(glyphs[i]).boundingRect().bottom() +
+                                          at[i].y());
+    }
+    return bottom + QFontMetricsF(face).ascent() - line.ascent();
+}
+
+// The name's label in the layout's size, or as much smaller as its caption needs to show whole
+// within the label's place: what hangs below the baseline ("Imię", and "なまえ", drawn from another
+// face) would otherwise be cut off at its bottom.
+QFont NameFace(bool narrow)
+{
+    double points = NamePoints;
+    QFont face = SansFont(points, false, narrow);
+    // Round letters overshoot the baseline by a fraction of a pixel, which antialiasing shows
+    // faintly or not at all.
+    while (InkBottom(NameCaption(), face) > Px(NameLabelHeight) + 0.5 && points > CaptionPoints) {
+        points -= 0.75;
+        face = SansFont(points, false, narrow);
+    }
+    return face;
 }
 
 // Elements carry their names, for tests and accessibility.
@@ -372,8 +413,8 @@ void MakeElements(QMainWindow &window, FormElements &ui)
     }
 
     ui.Label1 = Named(new CaptionLabel(NameCaption(), area), "Label1");
-    ui.Label1->setGeometry(TwipsRect(1620, 5400, NameLabelWidth, 435));
-    ui.Label1->setFont(SansFont(NamePoints, false, narrow));
+    ui.Label1->setGeometry(TwipsRect(1620, 5400, NameLabelWidth, NameLabelHeight));
+    ui.Label1->setFont(NameFace(narrow));
     ui.Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     ui.txtName = Named(new QLineEdit(area), "txtName");
