@@ -8,7 +8,7 @@
 #include "bench/benchSupport.h"
 #include "window/language.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTranslator>
 
 #include <chrono>
@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
     qputenv("LC_ALL", "");
     qputenv("LC_MESSAGES", "");
     qputenv("LANG", "de_DE.UTF-8");
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     using Clock = std::chrono::steady_clock;
     constexpr int Rounds = 200;
     std::vector<double> times;

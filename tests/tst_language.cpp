@@ -19,13 +19,13 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QPainterPath>
-#include <QRawFont>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>

@@ -13,10 +13,10 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QMenuBar>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
-#include <QMenuBar>
 
 #include <algorithm>
 #include <cmath>
@@ -182,8 +182,8 @@ double InkBottom(const QString &caption, const QFont &face)
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> at = run.positions();
         for (qsizetype i = 0; i < glyphs.size(); ++i)
-            bottom = std::max(bottom, run.rawFont().pathForGlyph(glyphs[i]).boundingRect().bottom() +
-                                          at[i].y());
+            bottom = std::max(
+                bottom, run.rawFont().pathForGlyph(glyphs[i]).boundingRect().bottom() + at[i].y());
     }
     return bottom + QFontMetricsF(face).ascent() - line.ascent();
 }

@@ -5,9 +5,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFont>
+#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTextLayout>
 #include <QTranslator>
+
+#include <cstdio>
 
 #include <memory>
 
@@ -53,7 +59,37 @@ QStringList Catalogues()
     return names;
 }
 
-QString LoadLanguage(QCoreApplication &application)
+namespace {
+
+// Whether the installed faces have every character of the text: one that none has is drawn as
+// an empty box.
+bool Showable(const QString &text)
+{
+    QTextLayout layout(text, QFont());
+    layout.beginLayout();
+    layout.createLine().setLineWidth(1e6);
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns())
+        if (run.glyphIndexes().contains(0))
+            return false;
+    return !layout.glyphRuns().isEmpty();
+}
+
+// The words of the sheet in the catalogue's language: what a pupil must be able to read.
+QString SheetWords(const QTranslator &catalogue)
+{
+    QString words;
+    for (const char *word : {"pyramid", "sphere", "cube", "cuboid", "cone", "cylinder", "red",
+                             "green", "yellow", "blue", "big", "small"})
+        words += catalogue.translate("Words", word);
+    for (const char *title : {"Shapes", "Colours", "Sizes", "Pictures", "Sentences", "Name:"})
+        words += catalogue.translate("FormMain", title);
+    return words;
+}
+
+} // namespace
+
+QString LoadLanguage(QGuiApplication &application)
 {
     const QString chosen = ChooseCatalogue(QLocale::system().uiLanguages(), Catalogues());
     if (chosen.isEmpty())
@@ -62,6 +98,19 @@ QString LoadLanguage(QCoreApplication &application)
     auto catalogue = std::make_unique<QTranslator>();
     if (!catalogue->load(Prefix + chosen, Folder))
         return {};
+    // A sheet of empty boxes teaches nothing: without a face for the language's characters the
+    // pupil gets the English sheet, and whoever started the program is told what to install.
+    if (!Showable(SheetWords(*catalogue))) {
+        const QLocale language(chosen);
+        const bool hanOrKana =
+            language.language() == QLocale::Chinese || language.language() == QLocale::Japanese;
+        std::fprintf(stderr,
+                     "pickwell: no installed font has the characters of %s; the sheet is in "
+                     "English. Install %s.\n",
+                     qPrintable(QLocale::languageToString(language.language())),
+                     hanOrKana ? "the package fonts-noto-cjk" : "a font for that language");
+        return {};
+    }
     catalogue->setParent(&application);
     QCoreApplication::installTranslator(catalogue.release());
     // Qt's own texts (a message's button, the name box's menu) in the same language, from Qt's

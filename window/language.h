@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-class QCoreApplication;
+class QGuiApplication;
 
 // The catalogue for the first of the desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as
 // QLocale::system().uiLanguages() gives them) that Pickwell has one for: the language and
@@ -18,6 +18,8 @@ QString ChooseCatalogue(const QStringList &uiLanguages, const QStringList &catal
 // The catalogues Pickwell has, by their names ("de", "pt_BR").
 QStringList Catalogues();
 
-// Installs the pupil's language on the application, before the window is made; the name of the
-// catalogue, or empty for English.
-QString LoadLanguage(QCoreApplication &application);
+// Installs the pupil's language on the application, before the window is made, with Qt's own
+// catalogue of it where Qt has one; the name of the catalogue, or empty for English. A language
+// whose characters no installed face has is not installed: the sheet is in English, and a line on
+// standard error says what to install.
+QString LoadLanguage(QGuiApplication &application);
