@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -42,10 +43,11 @@ QString Expected()
     return qEnvironmentVariable("PICKWELL_CATALOGUE");
 }
 
-// The catalogue's translations by context and English text, read from its file.
-std::map<std::pair<QString, QString>, QString> Catalogue(const QString &name)
+// The catalogue's translations by context, English text and disambiguation, read from its file.
+using Key = std::tuple<QString, QString, QString>;
+std::map<Key, QString> Catalogue(const QString &name)
 {
-    std::map<std::pair<QString, QString>, QString> texts;
+    std::map<Key, QString> texts;
     QFile file(QStringLiteral(PICKWELL_SOURCE_DIR "/translations/pickwell_%1.ts").arg(name));
     QDomDocument document;
     if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
@@ -57,7 +59,8 @@ std::map<std::pair<QString, QString>, QString> Catalogue(const QString &name)
         const QDomNodeList messages = context.elementsByTagName(QStringLiteral("message"));
         for (int m = 0; m < messages.size(); ++m) {
             const QDomElement message = messages.at(m).toElement();
-            texts[{contextName, message.firstChildElement(QStringLiteral("source")).text()}] =
+            texts[{contextName, message.firstChildElement(QStringLiteral("source")).text(),
+                   message.firstChildElement(QStringLiteral("comment")).text()}] =
                 message.firstChildElement(QStringLiteral("translation")).text();
         }
     }
@@ -65,12 +68,13 @@ std::map<std::pair<QString, QString>, QString> Catalogue(const QString &name)
 }
 
 // The text in the language shown: the catalogue's, or the English one.
-QString Shown(const char *context, const char *english)
+QString Shown(const char *context, const char *english, const char *disambiguation = "")
 {
     if (Expected().isEmpty())
         return QString::fromUtf8(english);
     static const auto catalogue = Catalogue(Expected());
-    const auto found = catalogue.find({QString::fromLatin1(context), QString::fromUtf8(english)});
+    const auto found = catalogue.find({QString::fromLatin1(context), QString::fromUtf8(english),
+                                       QString::fromLatin1(disambiguation)});
     return found == catalogue.end() ? QString() : found->second;
 }
 
@@ -189,6 +193,7 @@ class TstLanguage : public QObject
 private slots:
     void theDesktopsLanguageIsChosen();
     void everyCaptionIsTheCatalogues();
+    void aRowIsWorkedAndPrintedInIt_data();
     void aRowIsWorkedAndPrintedInIt();
     void everyCaptionFitsItsElement();
     void everyPrintedWordFitsItsZone();
@@ -245,33 +250,76 @@ void TstLanguage::everyCaptionIsTheCatalogues()
 
 // A row as a pupil works it, whatever the words are: the picture, then the right shape, colour
 // and size words in the language shown; a wrong word changes nothing. Then the page.
+void TstLanguage::aRowIsWorkedAndPrintedInIt_data()
+{
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<int>("shapeWord");
+    QTest::addColumn<QString>("shape");
+    // A masculine, a feminine and (in Swedish) a neuter noun in the languages that tell them
+    // apart.
+    QTest::newRow("cube") << 4 << 2 << "cube";
+    QTest::newRow("pyramid") << 0 << 0 << "pyramid";
+    QTest::newRow("sphere") << 5 << 1 << "sphere";
+}
+
+// The forms a small blue solid takes in the languages whose colour and size words agree with the
+// noun, as their teachers write them; a shape not listed takes the plain words.
+const std::map<std::pair<QString, QString>, std::pair<QString, QString>> &SmallBlue()
+{
+    static const std::map<std::pair<QString, QString>, std::pair<QString, QString>> forms{
+        {{"fr", "pyramid"}, {"bleue", "petite"}},   {{"fr", "sphere"}, {"bleue", "petite"}},
+        {{"es", "sphere"}, {"azul", "pequeña"}},    {{"it", "sphere"}, {"blu", "piccola"}},
+        {{"pt_BR", "sphere"}, {"azul", "pequena"}}, {{"pl", "sphere"}, {"niebieska", "mała"}},
+        {{"pl", "pyramid"}, {"niebieska", "mała"}}, {{"sv", "sphere"}, {"blått", "litet"}},
+        {{"el", "sphere"}, {"μπλε", "μικρή"}},      {{"el", "cube"}, {"μπλε", "μικρός"}},
+        {{"ru", "pyramid"}, {"синяя", "малая"}},    {{"uk", "sphere"}, {"синя", "мала"}},
+        {{"fr", "cube"}, {"bleu", "petit"}},        {{"es", "cube"}, {"azul", "pequeño"}},
+    };
+    return forms;
+}
+
 void TstLanguage::aRowIsWorkedAndPrintedInIt()
 {
+    QFETCH(int, picture);
+    QFETCH(int, shapeWord);
+    QFETCH(QString, shape);
+    const QByteArray shapeBytes = shape.toLatin1();
+    const char *shapeName = shapeBytes.constData();
+    const QString blue = Shown("Words", "blue", shapeName);
+    const QString small = Shown("Words", "small", shapeName);
+    const auto taught = SmallBlue().find({Expected(), shape});
+    if (taught != SmallBlue().end()) {
+        QCOMPARE(blue, taught->second.first);
+        QCOMPARE(small, taught->second.second);
+    }
+
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
     TestSheet sheet(std::make_unique<FilePrintJob>(pdf));
     FormMain &form = *sheet.form;
     const FormElements &ui = Ui(form);
     sheet.random->ScriptChoice(true, 3); // small, blue
-    Click(ui.picImage[4]);               // the cube
-    QCOMPARE(form.State().ShapeAnswer[0], Shown("Words", "cube"));
-    QCOMPARE(form.State().ColourAnswer[0], Shown("Words", "blue"));
-    QCOMPARE(form.State().SizeAnswer[0], Shown("Words", "small"));
+    Click(ui.picImage[std::size_t(picture)]);
+    QCOMPARE(form.State().ShapeAnswer[0], Shown("Words", shapeName));
+    QCOMPARE(form.State().ColourAnswer[0], blue);
+    QCOMPARE(form.State().SizeAnswer[0], small);
+    // The groups offer the forms that go with the row's shape.
+    QCOMPARE(ui.lblColour[3]->text(), blue);
+    QCOMPARE(ui.lblSize[1]->text(), small);
 
     const SheetSnapshot before = Snapshot(form);
-    Click(ui.lblShape[0]); // the pyramid: wrong
+    Click(ui.lblShape[std::size_t((shapeWord + 1) % 6)]); // wrong
     QCOMPARE(Snapshot(form), before);
-    Click(ui.lblShape[2]);
+    Click(ui.lblShape[std::size_t(shapeWord)]);
     Click(ui.lblColour[1]); // green: wrong
     Click(ui.lblColour[3]);
     Click(ui.lblSize[1]);
-    QCOMPARE(ui.lblRandomShape[0]->text(), Shown("Words", "cube"));
-    QCOMPARE(ui.lblRandomColour[0]->text(), Shown("Words", "blue"));
-    QCOMPARE(ui.lblRandomSize[0]->text(), Shown("Words", "small"));
+    QCOMPARE(ui.lblRandomShape[0]->text(), Shown("Words", shapeName));
+    QCOMPARE(ui.lblRandomColour[0]->text(), blue);
+    QCOMPARE(ui.lblRandomSize[0]->text(), small);
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{1, SlotColumn::Picture}));
     QCOMPARE(ui.picRandom[0]->accessibleDescription(),
-             Shown("FormMain", "%1 %2 %3")
-                 .arg(Shown("Words", "blue"), Shown("Words", "small"), Shown("Words", "cube")));
+             Shown("FormMain", "%1 %2 %3").arg(blue, small, Shown("Words", shapeName)));
 
     ui.txtName->setText(QStringLiteral("Ann"));
     ui.menuPrint->trigger();
@@ -281,10 +329,9 @@ void TstLanguage::aRowIsWorkedAndPrintedInIt()
         page += word.text;
     page = AsRead(page);
     // The page reads as the window does: its headings, the row's words, the name's label.
-    for (const QString &expected :
-         {Shown("FormMain", "Shape"), Shown("FormMain", "Colour"), Shown("FormMain", "Size"),
-          Shown("Words", "cube"), Shown("Words", "blue"), Shown("Words", "small"),
-          Shown("FormMain", "Name:") + QStringLiteral("Ann")}) {
+    for (const QString &expected : {Shown("FormMain", "Shape"), Shown("FormMain", "Colour"),
+                                    Shown("FormMain", "Size"), Shown("Words", shapeName), blue,
+                                    small, Shown("FormMain", "Name:") + QStringLiteral("Ann")}) {
         QString compact = AsRead(expected);
         compact.remove(QLatin1Char(' '));
         QVERIFY2(page.contains(compact), qPrintable(compact + QStringLiteral(" in ") + page));
@@ -453,7 +500,12 @@ void TstLanguage::everyWordIsDrawnWhereItStands()
         for (const QChar c : text)
             QVERIFY2(Drawn(c, element->font()) != box, qPrintable(text + c));
         // Its ink stands in the element's place, as wide as the caption.
-        const QImage shown = window.copy(QRect(element->mapTo(&form, QPoint()), element->size()));
+        // Within its group's frame, whose lines may run through the element's place.
+        QRect place(element->pos(), element->size());
+        if (qobject_cast<const GroupFrame *>(element->parentWidget()))
+            place &= element->parentWidget()->rect().adjusted(2, 2, -2, -2);
+        const QImage shown = window.copy(
+            QRect(element->parentWidget()->mapTo(&form, place.topLeft()), place.size()));
         const QImage ink = Ink(shown, shown.pixel(0, 0), 32);
         const double advance = QFontMetricsF(element->font()).horizontalAdvance(text);
         QVERIFY2(
@@ -470,9 +522,16 @@ void TstLanguage::everyWordIsDrawnWhereItStands()
     face.setFamilies(ui.lblRandomShape[0]->font().families());
     face.setPointSizeF(PointSize(ui.lblRandomShape[0]->font()));
     std::vector<PdfWord> onPage = PdfWords(pdf);
-    for (const WordButton *word : AllWords(ui)) {
+    // Every word that the rows hold, in the forms they hold it.
+    QStringList held;
+    for (int row = 0; row < RowCount; ++row)
+        for (const SlotLabel *slot :
+             {ui.lblRandomShape[row], ui.lblRandomColour[row], ui.lblRandomSize[row]})
+            if (!held.contains(slot->text()))
+                held << slot->text();
+    for (const QString &word : held) {
         // The first row that holds the word, by its text as the page gives it back.
-        const QString text = AsRead(word->text());
+        const QString text = AsRead(word);
         const auto found = std::find_if(onPage.begin(), onPage.end(),
                                         [&](const PdfWord &w) { return AsRead(w.text) == text; });
         QVERIFY2(found != onPage.end(), qPrintable(text));
@@ -489,7 +548,7 @@ void TstLanguage::everyWordIsDrawnWhereItStands()
         {
             QPainter painter(&expected);
             painter.setFont(face);
-            painter.drawText(expected.rect(), Qt::AlignCenter, word->text());
+            painter.drawText(expected.rect(), Qt::AlignCenter, word);
         }
         const QImage set = Ink(expected, qRgb(255, 255, 255));
         QVERIFY2(!printed.isNull(), qPrintable(text));

@@ -297,5 +297,221 @@
         <extracomment>A word that a young pupil reads and clicks: the picture drawn at half size. The plain word, as it stands alone; keep it short.</extracomment>
         <translation>klein</translation>
     </message>
+    <message>
+        <source>red</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>cube</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>cone</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>cube</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>cone</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>cube</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>cone</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>cube</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>cone</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>cube</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>cone</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>cube</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>cone</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>klein</translation>
+    </message>
 </context>
 </TS>

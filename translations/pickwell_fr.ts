@@ -214,7 +214,7 @@
     <message>
         <source>%1 %2 %3</source>
         <extracomment>What a screen reader says the sheet&apos;s picture slot shows: %1 the colour word, %2 the size word, %3 the shape word, as the pupil would say it (&quot;red small cube&quot;). Put them in your language&apos;s order; the words stay as they are.</extracomment>
-        <translation>%3 %1, %2</translation>
+        <translation>%2 %3 %1</translation>
     </message>
     <message>
         <source>The worksheet went to the printer.</source>
@@ -295,6 +295,222 @@
     <message>
         <source>small</source>
         <extracomment>A word that a young pupil reads and clicks: the picture drawn at half size. The plain word, as it stands alone; keep it short.</extracomment>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>cube</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>cone</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>verte</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>verte</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>cube</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>cone</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>cube</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>cone</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>bleue</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>bleue</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>cube</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>cone</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>cube</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>cone</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>petite</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>petite</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>cube</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>cone</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
         <translation>petit</translation>
     </message>
 </context>

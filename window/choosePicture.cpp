@@ -79,8 +79,11 @@ void ChoosePicture(Worksheet &sheet, RandomSource &random, std::int16_t i)
     Q_ASSERT(sizeStep == 1 || sizeStep == 2);
     Q_ASSERT(colourIndex >= 0 && colourIndex <= 3);
 
-    // The right words are the captions themselves, copied now.
-    state.ShapeAnswer[state.CurrentRow] = ui.lblShape[source.Tag().toInt()]->text();
+    // The right words are the captions themselves, copied now, the colour and size words in the
+    // forms that go with the shape.
+    const int shape = source.Tag().toInt();
+    WordsAgreeWith(ui, shape);
+    state.ShapeAnswer[state.CurrentRow] = ui.lblShape[shape]->text();
     state.ColourAnswer[state.CurrentRow] = ui.lblColour[int(colourIndex)]->text();
     state.SizeAnswer[state.CurrentRow] = ui.lblSize[sizeStep - 1]->text();
 

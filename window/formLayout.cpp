@@ -94,6 +94,150 @@ constexpr std::array<Word, 2> SizeWords{{
     {QT_TRANSLATE_NOOP("Words", "small"), 855},
 }};
 
+// A word as it goes with one shape.
+struct Agreeing
+{
+    const char *source;
+    const char *shape;
+
+    QString Translated() const { return QCoreApplication::translate("Words", source, shape); }
+};
+// Each colour and size word once more for each shape, with the shape word as its disambiguation:
+// in a language whose adjectives agree with the noun, the form that goes with that shape's word
+// ("verte" with "boule", "vert" with "cube"). A language without agreement repeats the plain
+// word. By the word, then the shape, in the order of ColourWords and SizeWords, and ShapeWords.
+constexpr std::array<std::array<Agreeing, 6>, 6> AgreeingWords{{
+    {{
+        //: "red" as it goes with the shape word "pyramid"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "red", "pyramid"),
+        //: "red" as it goes with the shape word "sphere"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "red", "sphere"),
+        //: "red" as it goes with the shape word "cube"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "red", "cube"),
+        //: "red" as it goes with the shape word "cuboid"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "red", "cuboid"),
+        //: "red" as it goes with the shape word "cone"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "red", "cone"),
+        //: "red" as it goes with the shape word "cylinder"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "red", "cylinder"),
+    }},
+    {{
+        //: "green" as it goes with the shape word "pyramid"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "green", "pyramid"),
+        //: "green" as it goes with the shape word "sphere"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "green", "sphere"),
+        //: "green" as it goes with the shape word "cube"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "green", "cube"),
+        //: "green" as it goes with the shape word "cuboid"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "green", "cuboid"),
+        //: "green" as it goes with the shape word "cone"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "green", "cone"),
+        //: "green" as it goes with the shape word "cylinder"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "green", "cylinder"),
+    }},
+    {{
+        //: "yellow" as it goes with the shape word "pyramid"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "yellow", "pyramid"),
+        //: "yellow" as it goes with the shape word "sphere"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "yellow", "sphere"),
+        //: "yellow" as it goes with the shape word "cube"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "yellow", "cube"),
+        //: "yellow" as it goes with the shape word "cuboid"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "yellow", "cuboid"),
+        //: "yellow" as it goes with the shape word "cone"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "yellow", "cone"),
+        //: "yellow" as it goes with the shape word "cylinder"; the plain word where the language
+        //: has no agreement.
+        QT_TRANSLATE_NOOP3("Words", "yellow", "cylinder"),
+    }},
+    {{
+        //: "blue" as it goes with the shape word "pyramid"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "blue", "pyramid"),
+        //: "blue" as it goes with the shape word "sphere"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "blue", "sphere"),
+        //: "blue" as it goes with the shape word "cube"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "blue", "cube"),
+        //: "blue" as it goes with the shape word "cuboid"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "blue", "cuboid"),
+        //: "blue" as it goes with the shape word "cone"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "blue", "cone"),
+        //: "blue" as it goes with the shape word "cylinder"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "blue", "cylinder"),
+    }},
+    {{
+        //: "big" as it goes with the shape word "pyramid"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "big", "pyramid"),
+        //: "big" as it goes with the shape word "sphere"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "big", "sphere"),
+        //: "big" as it goes with the shape word "cube"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "big", "cube"),
+        //: "big" as it goes with the shape word "cuboid"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "big", "cuboid"),
+        //: "big" as it goes with the shape word "cone"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "big", "cone"),
+        //: "big" as it goes with the shape word "cylinder"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "big", "cylinder"),
+    }},
+    {{
+        //: "small" as it goes with the shape word "pyramid"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "small", "pyramid"),
+        //: "small" as it goes with the shape word "sphere"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "small", "sphere"),
+        //: "small" as it goes with the shape word "cube"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "small", "cube"),
+        //: "small" as it goes with the shape word "cuboid"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "small", "cuboid"),
+        //: "small" as it goes with the shape word "cone"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "small", "cone"),
+        //: "small" as it goes with the shape word "cylinder"; the plain word where the language has
+        //: no agreement.
+        QT_TRANSLATE_NOOP3("Words", "small", "cylinder"),
+    }},
+}};
+
+// The forms of a colour or size word (by its row in AgreeingWords) for every shape.
+QStringList FormsOf(std::size_t word)
+{
+    QStringList forms;
+    for (const Agreeing &form : AgreeingWords[word])
+        forms << form.Translated();
+    return forms;
+}
+
 // Each source picture and the index of the shape word that names it.
 struct Source
 {
@@ -162,9 +306,13 @@ bool WordsWantTheNarrowCut()
             return words.horizontalAdvance(word.Translated()) <= Px(slotWidth);
         });
     };
+    bool formsFit = true;
+    for (std::size_t word = 0; word < AgreeingWords.size(); ++word)
+        for (const QString &form : FormsOf(word))
+            formsFit = formsFit && words.horizontalAdvance(form) <= Px(SlotWidth);
     const QFontMetricsF name(SansFont(NamePoints));
     return !(fits(ShapeWords, NarrowestShapeSlot) && fits(ColourWords, SlotWidth) &&
-             fits(SizeWords, SlotWidth) &&
+             fits(SizeWords, SlotWidth) && formsFit &&
              name.horizontalAdvance(NameCaption()) <= Px(NameLabelWidth));
 }
 
@@ -229,24 +377,32 @@ Group *MakeGroup(QWidget *parent, const char *name, const QString &caption, cons
 }
 
 // The width of a word's label: the English word's as the layout gives it; a word in another
-// language is sized to fit it, as the layout sizes each word, within its group.
-int WordWidth(const Word &word, const QString &caption, const QFont &face, int groupWidth)
+// language is sized to fit its widest form, as the layout sizes each word, within its group.
+int WordWidth(const Word &word, const QStringList &forms, const QFont &face, int groupWidth)
 {
-    if (caption == QLatin1String(word.source))
+    if (std::all_of(forms.begin(), forms.end(),
+                    [&word](const QString &form) { return form == QLatin1String(word.source); }))
         return word.width;
-    const int fitted =
-        int(std::ceil(QFontMetricsF(face).horizontalAdvance(caption) + 1)) * TwipsPerPixel;
+    double widest = 0;
+    for (const QString &form : forms)
+        widest = std::max(widest, QFontMetricsF(face).horizontalAdvance(form));
+    const int fitted = int(std::ceil(widest + 1)) * TwipsPerPixel;
     return std::min(fitted, groupWidth - 2 * Margin);
 }
 
+// firstForms: the row of the words' forms in AgreeingWords, or -1 for the shape words.
 template <std::size_t N>
 std::array<WordButton *, N> MakeWords(GroupFrame *group, const char *name,
-                                      const std::array<Word, N> &words, const QFont &face)
+                                      const std::array<Word, N> &words, const QFont &face,
+                                      int firstForms = -1)
 {
     std::array<WordButton *, N> buttons{};
     for (std::size_t i = 0; i < N; ++i) {
         const QString caption = words[i].Translated();
-        const int width = WordWidth(words[i], caption, face, group->width() * TwipsPerPixel);
+        QStringList forms{caption};
+        if (firstForms >= 0)
+            forms << FormsOf(std::size_t(firstForms) + i);
+        const int width = WordWidth(words[i], forms, face, group->width() * TwipsPerPixel);
         buttons[i] = new WordButton(std::int16_t(i), caption,
                                     TwipsRect(Margin, WordTops[i], width, WordHeight), group);
         Named(buttons[i], name, int(i));
@@ -266,6 +422,14 @@ SlotLabel *MakeSlot(QWidget *parent, const char *name, std::int16_t row, int lef
 }
 
 } // namespace
+
+QString AgreeingWord(SlotColumn column, std::size_t word, int shape)
+{
+    const std::size_t row = column == SlotColumn::Size ? ColourWords.size() + word : word;
+    if (shape < 0 || row >= AgreeingWords.size())
+        return (column == SlotColumn::Size ? SizeWords[word] : ColourWords[word]).Translated();
+    return AgreeingWords[row][std::size_t(shape)].Translated();
+}
 
 void MakeElements(QMainWindow &window, FormElements &ui)
 {
@@ -331,8 +495,8 @@ void MakeElements(QMainWindow &window, FormElements &ui)
     const bool narrow = WordsWantTheNarrowCut();
     const QFont wordFace = SansFont(WordPoints, false, narrow);
     ui.lblShape = MakeWords(ui.frmShapes, "lblShape", ShapeWords, wordFace);
-    ui.lblColour = MakeWords(ui.frmColours, "lblColour", ColourWords, wordFace);
-    ui.lblSize = MakeWords(ui.frmSizes, "lblSize", SizeWords, wordFace);
+    ui.lblColour = MakeWords(ui.frmColours, "lblColour", ColourWords, wordFace, 0);
+    ui.lblSize = MakeWords(ui.frmSizes, "lblSize", SizeWords, wordFace, int(ColourWords.size()));
     for (WordButton *word : ui.lblShape)
         SetTextColour(word, Qt::black);
     for (WordButton *word : ui.lblSize)

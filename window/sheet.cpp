@@ -4,6 +4,7 @@
 #include "window/sheet.h"
 
 #include "window/accessibleElements.h"
+#include "window/formLayout.h"
 #include "window/randomSource.h"
 
 #include <QWidget>
@@ -51,6 +52,14 @@ void SelectSlot(Worksheet &sheet, std::int16_t row, SlotColumn column)
         sheet.ui.MarkWaiting(leaving[i].row, leaving[i].column, false);
     sheet.ui.MarkWaiting(row, column, true);
     DescribeWaitingGroup(sheet.ui, row, column);
+}
+
+void WordsAgreeWith(const FormElements &ui, int shape)
+{
+    for (std::size_t i = 0; i < ui.lblColour.size(); ++i)
+        ui.lblColour[i]->setText(AgreeingWord(SlotColumn::Colour, i, shape));
+    for (std::size_t i = 0; i < ui.lblSize.size(); ++i)
+        ui.lblSize[i]->setText(AgreeingWord(SlotColumn::Size, i, shape));
 }
 
 void StartSheet(Worksheet &sheet, RandomSource &random)

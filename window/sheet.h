@@ -10,8 +10,13 @@
 class QWidget;
 class RandomSource;
 
-// Shows the one marker of (row, column) and enables the one group whose clicks fit it.
+// Shows the one marker of (row, column) and enables the one group whose clicks fit it. The colour
+// and size words take the forms that go with the row's shape.
 void SelectSlot(Worksheet &sheet, std::int16_t row, SlotColumn column);
+
+// Shows the colour and size words in the forms that go with the shape word of this index (-1: no
+// shape yet, the plain words).
+void WordsAgreeWith(const FormElements &ui, int shape);
 
 void StartSheet(Worksheet &sheet, RandomSource &random);
 void NewSheet(Worksheet &sheet);

@@ -31,20 +31,26 @@ bool UseWordsOf(const QString &catalogue)
     QFile file(catalogue);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    // The translations of the context "Words", by their English words.
+    // The translations of the context "Words", by their English words: the plain words, not the
+    // forms that go with one shape (which carry the shape as their disambiguation).
     std::map<QString, QString> words;
     QXmlStreamReader xml(&file);
     QString context, source;
+    bool oneShapes = false;
     while (!xml.atEnd()) {
         if (!xml.readNextStartElement())
             continue;
-        if (xml.name() == QLatin1String("name"))
+        if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source"))
+        } else if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation") &&
-                 (context == QLatin1String("Words") || source.startsWith(QLatin1Char('&'))))
+            oneShapes = false;
+        } else if (xml.name() == QLatin1String("comment")) {
+            oneShapes = !xml.readElementText().isEmpty();
+        } else if (xml.name() == QLatin1String("translation") && !oneShapes &&
+                   (context == QLatin1String("Words") || source.startsWith(QLatin1Char('&')))) {
             words[source] = xml.readElementText();
+        }
     }
     auto take = [&words](auto &list) {
         for (QString &word : list) {
