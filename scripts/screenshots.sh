@@ -36,7 +36,7 @@ chmod 700 "$work/home"
 shoot() {
 LANG=$1 SUFFIX=$2 xvfb-run -a -s '-screen 0 800x600x24' bash -c '
 set -euo pipefail
-build/tools/fixedSeedPickwell &
+build/fixedSeedPickwell &
 pid=$!
 wid=$(timeout 60 xdotool search --sync --onlyvisible --name "^Pickwell\$" | head -n 1)
 xdotool windowfocus --sync "$wid"

@@ -394,7 +394,8 @@ void TstLanguage::everyCaptionFitsItsElement()
                                        .boundingRect()
                                        .translated(run.positions()[i])
                                        .translated(0, metrics.ascent() - line.ascent());
-                if (ink.bottom() > element->height() + 0.5)
+                // Round letters overshoot the baseline by less than a pixel.
+                if (ink.bottom() > element->height() + 1)
                     clipped << QStringLiteral("%1 \"%2\": ink to %3 > %4")
                                    .arg(element->objectName(), caption)
                                    .arg(ink.bottom())

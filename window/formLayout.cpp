@@ -343,9 +343,9 @@ QFont NameFace(bool narrow)
 {
     double points = NamePoints;
     QFont face = SansFont(points, false, narrow);
-    // Round letters overshoot the baseline by a fraction of a pixel, which antialiasing shows
-    // faintly or not at all.
-    while (InkBottom(NameCaption(), face) > Px(NameLabelHeight) + 0.5 && points > CaptionPoints) {
+    // Round letters overshoot the baseline by less than a pixel, which antialiasing shows faintly
+    // or not at all.
+    while (InkBottom(NameCaption(), face) > Px(NameLabelHeight) + 1 && points > CaptionPoints) {
         points -= 0.75;
         face = SansFont(points, false, narrow);
     }
