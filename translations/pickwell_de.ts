@@ -6,7 +6,7 @@
     <message>
         <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
         <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>Das Arbeitsblatt wurde nicht gedruckt: Seine Seite konnte nicht für den Drucker vorbereitet werden. Bitte noch einmal drucken.</translation>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Die Seite konnte nicht für den Drucker vorbereitet werden. Bitte noch einmal drucken.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
@@ -16,12 +16,12 @@
     <message>
         <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
         <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>Das Arbeitsblatt wurde nicht gedruckt: Kein Drucker ist als Standarddrucker gewählt. Wählen Sie einen aus und drucken Sie dann noch einmal.</translation>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Es ist kein Standarddrucker festgelegt. Wählen Sie einen aus und drucken Sie dann noch einmal.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name, as the print system calls it.</extracomment>
-        <translation>Das Arbeitsblatt wurde nicht gedruckt: Der Drucker „%1“ nimmt keine Aufträge an. Lassen Sie ihn wieder Aufträge annehmen und drucken Sie dann noch einmal.</translation>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Der Drucker „%1“ nimmt keine Aufträge an. Schalten Sie ihn wieder auf „Aufträge annehmen“ und drucken Sie dann noch einmal.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is stopped. Start it again, then print again.</source>
@@ -31,7 +31,7 @@
     <message>
         <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
         <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>Das Arbeitsblatt wartet beim Drucker „%1“, der angehalten ist: Es wird gedruckt, sobald der Drucker wieder läuft.</translation>
+        <translation>Das Arbeitsblatt wartet in der Warteschlange des Druckers „%1“, der angehalten ist: Es wird gedruckt, sobald der Drucker wieder läuft.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
@@ -46,7 +46,7 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>Das Arbeitsblatt wurde nicht gedruckt: Pickwell erreicht das Drucksystem dieses Computers nicht. Prüfen Sie, ob das Drucken (CUPS) läuft, und drucken Sie dann noch einmal.</translation>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Pickwell erreicht das Drucksystem dieses Computers nicht. Prüfen Sie, ob der Druckdienst (CUPS) läuft, und drucken Sie dann noch einmal.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
@@ -56,7 +56,7 @@
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>Das Arbeitsblatt wurde nicht gedruckt: Das Drucksystem dieses Computers antwortet nicht. Prüfen Sie, ob das Drucken (CUPS) läuft, und drucken Sie dann noch einmal.</translation>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Das Drucksystem dieses Computers antwortet nicht. Prüfen Sie, ob der Druckdienst (CUPS) läuft, und drucken Sie dann noch einmal.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
@@ -66,7 +66,7 @@
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>Das Arbeitsblatt wurde nicht gedruckt: Das Drucksystem dieses Computers hat beim Senden der Seite aufgehört zu antworten. Prüfen Sie, ob das Drucken (CUPS) läuft, und drucken Sie dann noch einmal.</translation>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Das Drucksystem dieses Computers hat beim Senden der Seite aufgehört zu antworten. Prüfen Sie, ob der Druckdienst (CUPS) läuft, und drucken Sie dann noch einmal.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
@@ -219,7 +219,7 @@
     <message>
         <source>The worksheet went to the printer.</source>
         <extracomment>Said by a screen reader once Print has handed the page to the print system.</extracomment>
-        <translation>Das Arbeitsblatt ist beim Drucker.</translation>
+        <translation>Das Arbeitsblatt wurde an den Drucker geschickt.</translation>
     </message>
     <message>
         <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>

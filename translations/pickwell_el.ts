@@ -21,17 +21,17 @@
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name, as the print system calls it.</extracomment>
-        <translation>Το φύλλο εργασίας δεν τυπώθηκε: ο εκτυπωτής «%1» δεν δέχεται εργασίες. Αφήστε τον να δέχεται ξανά εργασίες και τυπώστε ξανά.</translation>
+        <translation>Το φύλλο εργασίας δεν τυπώθηκε: ο εκτυπωτής «%1» δεν δέχεται εργασίες. Ενεργοποιήστε ξανά την αποδοχή εργασιών και τυπώστε ξανά.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is stopped. Start it again, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name.</extracomment>
-        <translation>Το φύλλο εργασίας δεν τυπώθηκε: ο εκτυπωτής «%1» είναι σταματημένος. Ξεκινήστε τον ξανά και τυπώστε ξανά.</translation>
+        <translation>Το φύλλο εργασίας δεν τυπώθηκε: ο εκτυπωτής «%1» έχει σταματήσει. Ξεκινήστε τον ξανά και τυπώστε ξανά.</translation>
     </message>
     <message>
         <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
         <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>Το φύλλο εργασίας περιμένει στον εκτυπωτή «%1», που είναι σταματημένος: θα τυπωθεί μόλις ο εκτυπωτής ξεκινήσει ξανά.</translation>
+        <translation>Το φύλλο εργασίας περιμένει στον εκτυπωτή «%1», που έχει σταματήσει: θα τυπωθεί μόλις ο εκτυπωτής ξεκινήσει ξανά.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
@@ -46,12 +46,12 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>Το φύλλο εργασίας δεν τυπώθηκε: το Pickwell δεν φτάνει στο σύστημα εκτύπωσης αυτού του υπολογιστή. Ελέγξτε ότι η εκτύπωση (CUPS) λειτουργεί και τυπώστε ξανά.</translation>
+        <translation>Το φύλλο εργασίας δεν τυπώθηκε: το Pickwell δεν μπορεί να συνδεθεί με το σύστημα εκτύπωσης αυτού του υπολογιστή. Ελέγξτε ότι η εκτύπωση (CUPS) λειτουργεί και τυπώστε ξανά.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>Το φύλλο εργασίας δεν τυπώθηκε: το Pickwell δεν φτάνει στον διακομιστή εκτύπωσης «%1». Ελέγξτε ότι ο διακομιστής λειτουργεί και ότι το δίκτυο φτάνει ως εκεί, και τυπώστε ξανά.</translation>
+        <translation>Το φύλλο εργασίας δεν τυπώθηκε: το Pickwell δεν μπορεί να συνδεθεί με τον διακομιστή εκτύπωσης «%1». Ελέγξτε ότι ο διακομιστής λειτουργεί και ότι υπάρχει σύνδεση δικτύου με αυτόν, και τυπώστε ξανά.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
@@ -61,7 +61,7 @@
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>Το φύλλο εργασίας δεν τυπώθηκε: ο διακομιστής εκτύπωσης «%1» δεν απαντά. Ελέγξτε ότι ο διακομιστής λειτουργεί και ότι το δίκτυο φτάνει ως εκεί, και τυπώστε ξανά.</translation>
+        <translation>Το φύλλο εργασίας δεν τυπώθηκε: ο διακομιστής εκτύπωσης «%1» δεν απαντά. Ελέγξτε ότι ο διακομιστής λειτουργεί και ότι υπάρχει σύνδεση δικτύου με αυτόν, και τυπώστε ξανά.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>

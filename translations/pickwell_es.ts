@@ -26,7 +26,7 @@
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is stopped. Start it again, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name.</extracomment>
-        <translation>La ficha no se ha imprimido: la impresora «%1» está detenida. Vuelve a ponerla en marcha y vuelve a imprimir.</translation>
+        <translation>La ficha no se ha imprimido: la impresora «%1» está detenida. Ponla de nuevo en marcha y vuelve a imprimir.</translation>
     </message>
     <message>
         <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
@@ -46,12 +46,12 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>La ficha no se ha imprimido: Pickwell no llega al sistema de impresión de este ordenador. Comprueba que la impresión (CUPS) está en marcha y vuelve a imprimir.</translation>
+        <translation>La ficha no se ha imprimido: Pickwell no puede conectar con el sistema de impresión de este ordenador. Comprueba que la impresión (CUPS) está en marcha y vuelve a imprimir.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>La ficha no se ha imprimido: Pickwell no llega al servidor de impresión «%1». Comprueba que el servidor está en marcha y que la red llega a él, y vuelve a imprimir.</translation>
+        <translation>La ficha no se ha imprimido: Pickwell no puede conectar con el servidor de impresión «%1». Comprueba que el servidor está en marcha y que hay conexión de red con él, y vuelve a imprimir.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
@@ -61,7 +61,7 @@
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>La ficha no se ha imprimido: el servidor de impresión «%1» no responde. Comprueba que el servidor está en marcha y que la red llega a él, y vuelve a imprimir.</translation>
+        <translation>La ficha no se ha imprimido: el servidor de impresión «%1» no responde. Comprueba que el servidor está en marcha y que hay conexión de red con él, y vuelve a imprimir.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
@@ -219,7 +219,7 @@
     <message>
         <source>The worksheet went to the printer.</source>
         <extracomment>Said by a screen reader once Print has handed the page to the print system.</extracomment>
-        <translation>La ficha ha ido a la impresora.</translation>
+        <translation>La ficha se ha enviado a la impresora.</translation>
     </message>
     <message>
         <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>

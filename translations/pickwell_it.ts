@@ -31,7 +31,7 @@
     <message>
         <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
         <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>La scheda aspetta alla stampante «%1», che è ferma: verrà stampata appena la stampante ripartirà.</translation>
+        <translation>La scheda è in attesa sulla stampante «%1», che è ferma: verrà stampata appena la stampante ripartirà.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
@@ -46,12 +46,12 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>La scheda non è stata stampata: Pickwell non raggiunge il sistema di stampa di questo computer. Controlla che la stampa (CUPS) sia attiva, poi stampa di nuovo.</translation>
+        <translation>La scheda non è stata stampata: Pickwell non riesce a collegarsi al sistema di stampa di questo computer. Controlla che la stampa (CUPS) sia attiva, poi stampa di nuovo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>La scheda non è stata stampata: Pickwell non raggiunge il server di stampa «%1». Controlla che il server sia attivo e che la rete lo raggiunga, poi stampa di nuovo.</translation>
+        <translation>La scheda non è stata stampata: Pickwell non riesce a collegarsi al server di stampa «%1». Controlla che il server sia attivo e che la rete lo raggiunga, poi stampa di nuovo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
@@ -174,7 +174,7 @@
     <message>
         <source>Size</source>
         <extracomment>The heading over the sheet&apos;s column of size words.</extracomment>
-        <translation>Grandezza</translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>row %1 picture</source>
@@ -194,7 +194,7 @@
     <message>
         <source>row %1 size</source>
         <extracomment>What a screen reader calls the sheet&apos;s slot for the size word of row %1.</extracomment>
-        <translation>riga %1 grandezza</translation>
+        <translation>riga %1 dimensione</translation>
     </message>
     <message>
         <source>Name</source>
@@ -219,7 +219,7 @@
     <message>
         <source>The worksheet went to the printer.</source>
         <extracomment>Said by a screen reader once Print has handed the page to the print system.</extracomment>
-        <translation>La scheda è andata alla stampante.</translation>
+        <translation>La scheda è stata inviata alla stampante.</translation>
     </message>
     <message>
         <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>

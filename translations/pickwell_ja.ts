@@ -6,27 +6,27 @@
     <message>
         <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
         <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>プリントは印刷されませんでした：プリンター用のページを用意できませんでした。もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：プリンター用のページを用意できませんでした。もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
         <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
-        <translation>プリントは印刷されませんでした：プリンターが登録されていません。プリンターを追加してから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：プリンターが登録されていません。プリンターを追加してから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
         <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>プリントは印刷されませんでした：通常使うプリンターが選ばれていません。一台選んでから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：通常使うプリンターが選ばれていません。一台選んでから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name, as the print system calls it.</extracomment>
-        <translation>プリントは印刷されませんでした：プリンター「%1」はジョブを受け付けていません。受け付けるようにしてから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：プリンター「%1」はジョブを受け付けていません。受け付けるようにしてから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is stopped. Start it again, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name.</extracomment>
-        <translation>プリントは印刷されませんでした：プリンター「%1」は停止しています。再開してから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：プリンター「%1」は停止しています。再開してから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
@@ -36,72 +36,72 @@
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
-        <translation>プリントは印刷されませんでした：プリンター「%1」に拒否されました。</translation>
+        <translation>プリントを印刷できませんでした：プリンター「%1」に拒否されました。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
-        <translation>プリントは印刷されませんでした：プリンター「%1」に拒否されました：%2</translation>
+        <translation>プリントを印刷できませんでした：プリンター「%1」に拒否されました：%2</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>プリントは印刷されませんでした：Pickwell はこのコンピューターの印刷システムにつながりません。印刷（CUPS）が動いているか確かめてから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：Pickwell はこのコンピューターの印刷システムにつながりません。印刷（CUPS）が動いているか確かめてから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>プリントは印刷されませんでした：Pickwell は印刷サーバー「%1」につながりません。サーバーが動いていて、ネットワークでつながるか確かめてから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：Pickwell は印刷サーバー「%1」につながりません。サーバーが動いていて、ネットワークでつながるか確かめてから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>プリントは印刷されませんでした：このコンピューターの印刷システムが応答しません。印刷（CUPS）が動いているか確かめてから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：このコンピューターの印刷システムが応答しません。印刷（CUPS）が動いているか確かめてから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>プリントは印刷されませんでした：印刷サーバー「%1」が応答しません。サーバーが動いていて、ネットワークでつながるか確かめてから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：印刷サーバー「%1」が応答しません。サーバーが動いていて、ネットワークでつながるか確かめてから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>プリントは印刷されませんでした：ページを送っている間に、このコンピューターの印刷システムが応答しなくなりました。印刷（CUPS）が動いているか確かめてから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：ページを送っている間に、このコンピューターの印刷システムが応答しなくなりました。印刷（CUPS）が動いているか確かめてから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server; the connection broke while the page was sent.</extracomment>
-        <translation>プリントは印刷されませんでした：ページを送っている間に、印刷サーバー「%1」との接続が切れました。少したってから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：ページを送っている間に、印刷サーバー「%1」との接続が切れました。少したってから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet may not have printed: the print system on this computer stopped answering just as the page had been sent. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
         <extracomment>A message to the teacher after Print: the page went out whole, but no one can tell whether it arrived; %1 is the printer&apos;s name.</extracomment>
-        <translation>プリントは印刷されていないかもしれません：ページを送り終えたところで、このコンピューターの印刷システムが応答しなくなりました。二枚出ないように、もう一度印刷する前にプリンター「%1」の待ち行列を見てください。</translation>
+        <translation>プリントが印刷されていないかもしれません：ページを送り終えたところで、このコンピューターの印刷システムが応答しなくなりました。二枚出ないように、もう一度印刷する前にプリンター「%1」の待ち行列を見てください。</translation>
     </message>
     <message>
         <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
-        <translation>プリントは印刷されていないかもしれません：ページを送り終えたところで、印刷サーバー「%1」が応答しなくなりました。二枚出ないように、もう一度印刷する前にプリンター「%2」の待ち行列を見てください。</translation>
+        <translation>プリントが印刷されていないかもしれません：ページを送り終えたところで、印刷サーバー「%1」が応答しなくなりました。二枚出ないように、もう一度印刷する前にプリンター「%2」の待ち行列を見てください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
-        <translation>プリントは印刷されませんでした：このコンピューターの印刷システムがユーザー名とパスワードを求めています。プリンターの管理者に、Pickwell がパスワードなしで印刷できるようにしてもらってから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：このコンピューターの印刷システムがユーザー名とパスワードを求めています。プリンターの管理者に、Pickwell がパスワードなしで印刷できるようにしてもらってから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
-        <translation>プリントは印刷されませんでした：印刷サーバー「%1」がユーザー名とパスワードを求めています。プリンターの管理者に、このコンピューターがパスワードなしで印刷できるようにしてもらってから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：印刷サーバー「%1」がユーザー名とパスワードを求めています。プリンターの管理者に、このコンピューターがパスワードなしで印刷できるようにしてもらってから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
-        <translation>プリントは印刷されませんでした：このコンピューターは暗号化された接続でしか印刷しませんが、印刷サーバー「%1」は暗号化できません。プリンターの管理者に暗号化を設定してもらってから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：このコンピューターは暗号化された接続でしか印刷しませんが、印刷サーバー「%1」は暗号化できません。プリンターの管理者に暗号化を設定してもらってから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
         <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
-        <translation>プリントは印刷されませんでした：Pickwell の印刷プログラムが動きませんでした。Pickwell をインストールし直してから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：Pickwell の印刷プログラムが動きませんでした。Pickwell をインストールし直してから、もう一度印刷してください。</translation>
     </message>
 </context>
 <context>
@@ -114,17 +114,17 @@
     <message>
         <source>&amp;New</source>
         <extracomment>The menu command that clears the sheet to start again. The &amp; marks its access key (Alt and that letter): choose one the other two commands do not use.</extracomment>
-        <translation>新規(&amp;N)</translation>
+        <translation>あたらしく(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Print</source>
         <extracomment>The menu command that prints the sheet; &amp; marks its access key.</extracomment>
-        <translation>印刷(&amp;P)</translation>
+        <translation>いんさつ(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;End</source>
         <extracomment>The menu command that ends the program; &amp; marks its access key.</extracomment>
-        <translation>終了(&amp;E)</translation>
+        <translation>おわる(&amp;E)</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -232,7 +232,7 @@
     <message>
         <source>empty</source>
         <extracomment>What a screen reader says a slot of the sheet holds before anything is put there.</extracomment>
-        <translation>から</translation>
+        <translation>くうらん</translation>
     </message>
 </context>
 <context>
@@ -245,27 +245,27 @@
     <message>
         <source>sphere</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a ball. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>球</translation>
+        <translation>ボール</translation>
     </message>
     <message>
         <source>cube</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cube. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>立方体</translation>
+        <translation>さいころ</translation>
     </message>
     <message>
         <source>cuboid</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a box shape, a rectangular block (a cuboid). The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>直方体</translation>
+        <translation>はこ</translation>
     </message>
     <message>
         <source>cone</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cone standing on its base. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>円すい</translation>
+        <translation>コーン</translation>
     </message>
     <message>
         <source>cylinder</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cylinder. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>円柱</translation>
+        <translation>つつ</translation>
     </message>
     <message>
         <source>red</source>

@@ -149,7 +149,7 @@
     <message>
         <source>Sizes</source>
         <extracomment>The small title over the group of size words (big, small).</extracomment>
-        <translation>Maten</translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Pictures</source>
@@ -174,7 +174,7 @@
     <message>
         <source>Size</source>
         <extracomment>The heading over the sheet&apos;s column of size words.</extracomment>
-        <translation>Maat</translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>row %1 picture</source>
@@ -194,7 +194,7 @@
     <message>
         <source>row %1 size</source>
         <extracomment>What a screen reader calls the sheet&apos;s slot for the size word of row %1.</extracomment>
-        <translation>rij %1 maat</translation>
+        <translation>rij %1 grootte</translation>
     </message>
     <message>
         <source>Name</source>
@@ -219,7 +219,7 @@
     <message>
         <source>The worksheet went to the printer.</source>
         <extracomment>Said by a screen reader once Print has handed the page to the print system.</extracomment>
-        <translation>Het werkblad is naar de printer.</translation>
+        <translation>Het werkblad is naar de printer gestuurd.</translation>
     </message>
     <message>
         <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>

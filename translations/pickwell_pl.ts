@@ -31,7 +31,7 @@
     <message>
         <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
         <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>Karta pracy czeka w drukarce „%1”, która jest zatrzymana: zostanie wydrukowana, gdy drukarka znów ruszy.</translation>
+        <translation>Karta pracy czeka w kolejce drukarki „%1”, która jest zatrzymana: zostanie wydrukowana, gdy drukarka znów ruszy.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
@@ -76,12 +76,12 @@
     <message>
         <source>The worksheet may not have printed: the print system on this computer stopped answering just as the page had been sent. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
         <extracomment>A message to the teacher after Print: the page went out whole, but no one can tell whether it arrived; %1 is the printer&apos;s name.</extracomment>
-        <translation>Karta pracy może nie być wydrukowana: system drukowania tego komputera przestał odpowiadać zaraz po wysłaniu strony. Zajrzyj do kolejki drukarki „%1”, zanim wydrukujesz jeszcze raz, żeby nie wyszła dwa razy.</translation>
+        <translation>Karta pracy mogła nie zostać wydrukowana: system drukowania tego komputera przestał odpowiadać zaraz po wysłaniu strony. Zajrzyj do kolejki drukarki „%1”, zanim wydrukujesz jeszcze raz, żeby nie wyszła dwa razy.</translation>
     </message>
     <message>
         <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
-        <translation>Karta pracy może nie być wydrukowana: serwer wydruku „%1” przestał odpowiadać zaraz po wysłaniu strony. Zajrzyj do kolejki drukarki „%2”, zanim wydrukujesz jeszcze raz, żeby nie wyszła dwa razy.</translation>
+        <translation>Karta pracy mogła nie zostać wydrukowana: serwer wydruku „%1” przestał odpowiadać zaraz po wysłaniu strony. Zajrzyj do kolejki drukarki „%2”, zanim wydrukujesz jeszcze raz, żeby nie wyszła dwa razy.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
@@ -219,7 +219,7 @@
     <message>
         <source>The worksheet went to the printer.</source>
         <extracomment>Said by a screen reader once Print has handed the page to the print system.</extracomment>
-        <translation>Karta pracy poszła do drukarki.</translation>
+        <translation>Karta pracy została wysłana do drukarki.</translation>
     </message>
     <message>
         <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>

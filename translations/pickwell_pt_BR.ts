@@ -21,12 +21,12 @@
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name, as the print system calls it.</extracomment>
-        <translation>A folha não foi impressa: a impressora “%1” não está aceitando trabalhos. Faça que ela volte a aceitar trabalhos e imprima de novo.</translation>
+        <translation>A folha não foi impressa: a impressora “%1” não está aceitando trabalhos. Faça com que ela volte a aceitar trabalhos e imprima de novo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is stopped. Start it again, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name.</extracomment>
-        <translation>A folha não foi impressa: a impressora “%1” está parada. Ligue-a de novo e imprima de novo.</translation>
+        <translation>A folha não foi impressa: a impressora “%1” está parada. Reative-a e imprima de novo.</translation>
     </message>
     <message>
         <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
@@ -46,12 +46,12 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>A folha não foi impressa: o Pickwell não consegue chegar ao sistema de impressão deste computador. Verifique se a impressão (CUPS) está funcionando e imprima de novo.</translation>
+        <translation>A folha não foi impressa: o Pickwell não consegue se conectar ao sistema de impressão deste computador. Verifique se a impressão (CUPS) está funcionando e imprima de novo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>A folha não foi impressa: o Pickwell não consegue chegar ao servidor de impressão “%1”. Verifique se o servidor está funcionando e se a rede chega até ele, e imprima de novo.</translation>
+        <translation>A folha não foi impressa: o Pickwell não consegue se conectar ao servidor de impressão “%1”. Verifique se o servidor está funcionando e se a rede consegue alcançá-lo, e imprima de novo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
@@ -61,7 +61,7 @@
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>A folha não foi impressa: o servidor de impressão “%1” não responde. Verifique se o servidor está funcionando e se a rede chega até ele, e imprima de novo.</translation>
+        <translation>A folha não foi impressa: o servidor de impressão “%1” não responde. Verifique se o servidor está funcionando e se a rede consegue alcançá-lo, e imprima de novo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
@@ -219,7 +219,7 @@
     <message>
         <source>The worksheet went to the printer.</source>
         <extracomment>Said by a screen reader once Print has handed the page to the print system.</extracomment>
-        <translation>A folha foi para a impressora.</translation>
+        <translation>A folha foi enviada para a impressora.</translation>
     </message>
     <message>
         <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>

@@ -16,7 +16,7 @@
     <message>
         <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
         <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>Рабочий лист не напечатан: ни один принтер не выбран принтером по умолчанию. Выберите принтер и напечатайте ещё раз.</translation>
+        <translation>Рабочий лист не напечатан: не выбран принтер по умолчанию. Выберите принтер и напечатайте ещё раз.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
@@ -31,7 +31,7 @@
     <message>
         <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
         <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>Рабочий лист ждёт у принтера «%1», который остановлен: он напечатается, как только принтер снова заработает.</translation>
+        <translation>Рабочий лист ждёт в очереди принтера «%1», который остановлен: лист будет напечатан, как только принтер снова заработает.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
@@ -46,7 +46,7 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>Рабочий лист не напечатан: Pickwell не может связаться с системой печати этого компьютера. Проверьте, что печать (CUPS) работает, и напечатайте ещё раз.</translation>
+        <translation>Рабочий лист не напечатан: Pickwell не может связаться с системой печати этого компьютера. Проверьте, работает ли служба печати (CUPS), и напечатайте ещё раз.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
@@ -56,7 +56,7 @@
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>Рабочий лист не напечатан: система печати этого компьютера не отвечает. Проверьте, что печать (CUPS) работает, и напечатайте ещё раз.</translation>
+        <translation>Рабочий лист не напечатан: система печати этого компьютера не отвечает. Проверьте, работает ли служба печати (CUPS), и напечатайте ещё раз.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
@@ -66,7 +66,7 @@
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>Рабочий лист не напечатан: система печати этого компьютера перестала отвечать, пока отправлялась страница. Проверьте, что печать (CUPS) работает, и напечатайте ещё раз.</translation>
+        <translation>Рабочий лист не напечатан: система печати этого компьютера перестала отвечать, пока отправлялась страница. Проверьте, работает ли служба печати (CUPS), и напечатайте ещё раз.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>

@@ -219,7 +219,7 @@
     <message>
         <source>The worksheet went to the printer.</source>
         <extracomment>Said by a screen reader once Print has handed the page to the print system.</extracomment>
-        <translation>Arbetsbladet har gått till skrivaren.</translation>
+        <translation>Arbetsbladet har skickats till skrivaren.</translation>
     </message>
     <message>
         <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>

@@ -149,7 +149,7 @@
     <message>
         <source>Sizes</source>
         <extracomment>The small title over the group of size words (big, small).</extracomment>
-        <translation>Boyutlar</translation>
+        <translation>Büyüklükler</translation>
     </message>
     <message>
         <source>Pictures</source>
@@ -174,27 +174,27 @@
     <message>
         <source>Size</source>
         <extracomment>The heading over the sheet&apos;s column of size words.</extracomment>
-        <translation>Boyut</translation>
+        <translation>Büyüklük</translation>
     </message>
     <message>
         <source>row %1 picture</source>
         <extracomment>What a screen reader calls the sheet&apos;s picture slot of row %1 (counted from 1).</extracomment>
-        <translation>%1. satır resim</translation>
+        <translation>%1. satırın resmi</translation>
     </message>
     <message>
         <source>row %1 shape</source>
         <extracomment>What a screen reader calls the sheet&apos;s slot for the shape word of row %1.</extracomment>
-        <translation>%1. satır şekil</translation>
+        <translation>%1. satırın şekli</translation>
     </message>
     <message>
         <source>row %1 colour</source>
         <extracomment>What a screen reader calls the sheet&apos;s slot for the colour word of row %1.</extracomment>
-        <translation>%1. satır renk</translation>
+        <translation>%1. satırın rengi</translation>
     </message>
     <message>
         <source>row %1 size</source>
         <extracomment>What a screen reader calls the sheet&apos;s slot for the size word of row %1.</extracomment>
-        <translation>%1. satır boyut</translation>
+        <translation>%1. satırın büyüklüğü</translation>
     </message>
     <message>
         <source>Name</source>
@@ -219,7 +219,7 @@
     <message>
         <source>The worksheet went to the printer.</source>
         <extracomment>Said by a screen reader once Print has handed the page to the print system.</extracomment>
-        <translation>Çalışma kâğıdı yazıcıya gitti.</translation>
+        <translation>Çalışma kâğıdı yazıcıya gönderildi.</translation>
     </message>
     <message>
         <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>

@@ -16,7 +16,7 @@
     <message>
         <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
         <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>Робочий аркуш не надруковано: жоден принтер не вибрано типовим. Виберіть принтер і надрукуйте ще раз.</translation>
+        <translation>Робочий аркуш не надруковано: не вибрано типового принтера. Виберіть принтер і надрукуйте ще раз.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
@@ -31,7 +31,7 @@
     <message>
         <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
         <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>Робочий аркуш чекає біля принтера «%1», який зупинено: його буде надруковано, щойно принтер запрацює знову.</translation>
+        <translation>Робочий аркуш чекає в черзі принтера «%1», який зупинено: його буде надруковано, щойно принтер запрацює знову.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
@@ -46,7 +46,7 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>Робочий аркуш не надруковано: Pickwell не може з’єднатися із системою друку цього комп’ютера. Перевірте, що друк (CUPS) працює, і надрукуйте ще раз.</translation>
+        <translation>Робочий аркуш не надруковано: Pickwell не може з’єднатися із системою друку цього комп’ютера. Перевірте, чи працює служба друку (CUPS), і надрукуйте ще раз.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
@@ -56,7 +56,7 @@
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>Робочий аркуш не надруковано: система друку цього комп’ютера не відповідає. Перевірте, що друк (CUPS) працює, і надрукуйте ще раз.</translation>
+        <translation>Робочий аркуш не надруковано: система друку цього комп’ютера не відповідає. Перевірте, чи працює служба друку (CUPS), і надрукуйте ще раз.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
@@ -66,7 +66,7 @@
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>Робочий аркуш не надруковано: система друку цього комп’ютера перестала відповідати, поки надсилалася сторінка. Перевірте, що друк (CUPS) працює, і надрукуйте ще раз.</translation>
+        <translation>Робочий аркуш не надруковано: система друку цього комп’ютера перестала відповідати, поки надсилалася сторінка. Перевірте, чи працює служба друку (CUPS), і надрукуйте ще раз.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>

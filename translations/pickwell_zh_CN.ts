@@ -6,7 +6,7 @@
     <message>
         <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
         <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>作业单没有打印：无法为打印机准备它的页面。请再打印一次。</translation>
+        <translation>作业单未能打印：无法为打印机准备页面。请再打印一次。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
@@ -179,22 +179,22 @@
     <message>
         <source>row %1 picture</source>
         <extracomment>What a screen reader calls the sheet&apos;s picture slot of row %1 (counted from 1).</extracomment>
-        <translation>第 %1 行 图片</translation>
+        <translation>第 %1 行的图片</translation>
     </message>
     <message>
         <source>row %1 shape</source>
         <extracomment>What a screen reader calls the sheet&apos;s slot for the shape word of row %1.</extracomment>
-        <translation>第 %1 行 形状</translation>
+        <translation>第 %1 行的形状</translation>
     </message>
     <message>
         <source>row %1 colour</source>
         <extracomment>What a screen reader calls the sheet&apos;s slot for the colour word of row %1.</extracomment>
-        <translation>第 %1 行 颜色</translation>
+        <translation>第 %1 行的颜色</translation>
     </message>
     <message>
         <source>row %1 size</source>
         <extracomment>What a screen reader calls the sheet&apos;s slot for the size word of row %1.</extracomment>
-        <translation>第 %1 行 大小</translation>
+        <translation>第 %1 行的大小</translation>
     </message>
     <message>
         <source>Name</source>
@@ -240,7 +240,7 @@
     <message>
         <source>pyramid</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a square pyramid. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>棱锥</translation>
+        <translation>四棱锥</translation>
     </message>
     <message>
         <source>sphere</source>

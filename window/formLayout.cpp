@@ -296,11 +296,10 @@ QString Indexed(const char *name, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-// Whether the words of the language shown fit their slots, and the name label its place, in the
-// regular face; if not, they are set in its narrow cut, at the same size.
-bool WordsWantTheNarrowCut()
+// Whether the words of the language shown, every form of them, fit their slots in this face.
+bool WordsFit(const QFont &face)
 {
-    const QFontMetricsF words(SansFont(WordPoints));
+    const QFontMetricsF words(face);
     auto fits = [&words](const auto &list, int slotWidth) {
         return std::all_of(list.begin(), list.end(), [&](const Word &word) {
             return words.horizontalAdvance(word.Translated()) <= Px(slotWidth);
@@ -310,10 +309,29 @@ bool WordsWantTheNarrowCut()
     for (std::size_t word = 0; word < AgreeingWords.size(); ++word)
         for (const QString &form : FormsOf(word))
             formsFit = formsFit && words.horizontalAdvance(form) <= Px(SlotWidth);
+    return fits(ShapeWords, NarrowestShapeSlot) && fits(ColourWords, SlotWidth) &&
+           fits(SizeWords, SlotWidth) && formsFit;
+}
+
+// Whether the words of the language shown fit their slots, and the name label its place, in the
+// regular face; if not, they are set in its narrow cut.
+bool WordsWantTheNarrowCut()
+{
     const QFontMetricsF name(SansFont(NamePoints));
-    return !(fits(ShapeWords, NarrowestShapeSlot) && fits(ColourWords, SlotWidth) &&
-             fits(SizeWords, SlotWidth) && formsFit &&
+    return !(WordsFit(SansFont(WordPoints)) &&
              name.horizontalAdvance(NameCaption()) <= Px(NameLabelWidth));
+}
+
+// The words' face: the layout's, or its narrow cut at the layout's size; where a word is wider
+// than its slot even so (a word of a script the face does not have, drawn from another face),
+// the narrow cut as much smaller as the words need, for that language only.
+QFont WordFace(bool narrow)
+{
+    QFont face = SansFont(WordPoints, false, narrow);
+    for (double points = WordPoints - 0.75; narrow && !WordsFit(face) && points >= CaptionPoints;
+         points -= 0.75)
+        face = SansFont(points, false, true);
+    return face;
 }
 
 // How far below the top of its line the caption's ink reaches, drawn on the baseline of the face
@@ -493,7 +511,7 @@ void MakeElements(QMainWindow &window, FormElements &ui)
         QCoreApplication::translate("FormMain", "Sentences"), TwipsRect(2700, 0, 5475, 5355));
 
     const bool narrow = WordsWantTheNarrowCut();
-    const QFont wordFace = SansFont(WordPoints, false, narrow);
+    const QFont wordFace = WordFace(narrow);
     ui.lblShape = MakeWords(ui.frmShapes, "lblShape", ShapeWords, wordFace);
     ui.lblColour = MakeWords(ui.frmColours, "lblColour", ColourWords, wordFace, 0);
     ui.lblSize = MakeWords(ui.frmSizes, "lblSize", SizeWords, wordFace, int(ColourWords.size()));
