@@ -328,6 +328,9 @@ void TstLanguage::aRowIsWorkedAndPrintedInIt()
     for (const PdfWord &word : PdfWords(pdf))
         page += word.text;
     page = AsRead(page);
+    // The title in the same face in every language.
+    const QString fonts = QString::fromUtf8(Run(QStringLiteral("pdffonts"), {pdf}));
+    QVERIFY2(fonts.contains(QLatin1String("LiberationSans-Bold")), qPrintable(fonts));
     // The page reads as the window does: its headings, the row's words, the name's label.
     for (const QString &expected : {Shown("FormMain", "Shape"), Shown("FormMain", "Colour"),
                                     Shown("FormMain", "Size"), Shown("Words", shapeName), blue,

@@ -10,14 +10,25 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+// The title's size: the layout's for the words.
+constexpr float TitlePoints = 18;
+
+} // namespace
+
 void PrintSheet(const FormElements &form, PrinterService &printer)
 {
+    // The title in one face whatever the language; the rest as the sheet's slots show it, in the
+    // narrow cut or smaller where the language's words need it.
     const QFont &font = form.lblRandomShape[0]->font();
     printer.FontBold(true);
     printer.FontUnderline(true);
+    printer.FontSize(TitlePoints);
+    printer.Font(SansFont(TitlePoints));
+    printer.PrintLine({form.formMain->windowTitle()});
     printer.FontSize(static_cast<float>(PointSize(font)));
     printer.Font(font);
-    printer.PrintLine({form.formMain->windowTitle()});
     printer.FontBold(false);
     // The headings and the name's label as the window shows them, in the pupil's language.
     printer.PrintLine(
