@@ -12,6 +12,8 @@
 #include <QClipboard>
 #include <QTest>
 
+#include <map>
+
 namespace {
 
 // A sheet in every state a row can be in:
@@ -90,6 +92,7 @@ class TstPrintSheet : public QObject
 private slots:
     void nameGoesOutWhole_data();
     void nameGoesOutWhole();
+    void aLongRightToLeftNameGoesOnAtTheRight();
     void pastedNameReadsAsTheBoxShowsIt_data();
     void pastedNameReadsAsTheBoxShowsIt();
     void aNamePastedIntoItselfStopsGrowing();
@@ -169,6 +172,50 @@ void TstPrintSheet::nameGoesOutWhole()
     QString typed = name;
     typed.remove(QLatin1Char(' '));
     QCOMPARE(printed, typed.normalized(QString::NormalizationForm_KC));
+}
+
+// A name in a script written from right to left that runs over the line goes on from the right
+// margin, where its script begins a line.
+void TstPrintSheet::aLongRightToLeftNameGoesOnAtTheRight()
+{
+    TestSheet sheet;
+    QString name;
+    for (int i = 0; i < 14; ++i)
+        name += QStringLiteral("مريم أحمد ");
+    Ui(*sheet.form).txtName->setText(name.trimmed());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
+    QPointF origin;
+    QVERIFY(PrintToPdf(*sheet.form, pdf, &origin));
+    std::vector<PdfWord> words = PdfWords(pdf);
+    const auto label = std::find_if(words.begin(), words.end(), [](const PdfWord &word) {
+        return word.text == QLatin1String("Name:");
+    });
+    QVERIFY(label != words.end());
+    // The lines below the name's label, each from its leftmost to its rightmost word.
+    std::map<int, std::pair<double, double>> lines;
+    double right = 0;
+    for (const PdfWord &word : words) {
+        if (word.top < label->top - 2)
+            continue;
+        right = std::max(right, word.left + word.width);
+        if (word.top < label->top + label->height / 2)
+            continue;
+        auto [at, fresh] = lines.try_emplace(qRound(word.top), word.left, word.left + word.width);
+        if (!fresh)
+            at->second = {std::min(at->second.first, word.left),
+                          std::max(at->second.second, word.left + word.width)};
+    }
+    QVERIFY(!lines.empty());
+    for (const auto &[top, span] : lines) {
+        QVERIFY2(std::abs(span.second - right) < 6,
+                 qPrintable(QStringLiteral("line at %1 ends at %2, not at %3")
+                                .arg(top)
+                                .arg(span.second)
+                                .arg(right)));
+    }
+    // The last line is short: it begins well right of the left margin.
+    QVERIFY(lines.rbegin()->second.first > origin.x() + 30);
 }
 
 void TstPrintSheet::pastedNameReadsAsTheBoxShowsIt_data()

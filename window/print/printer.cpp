@@ -92,7 +92,13 @@ void PagePrinter::PrintWrapped(const QString &item, double x)
                 break;
             const double left = first ? x : 0;
             line.setLineWidth(ToDevice(pageWidth - left));
-            line.setPosition(QPointF(ToDevice(left), ToDevice(top)));
+            // A line that goes on with a right-to-left name reads from the right margin, as the
+            // name's own script runs.
+            const bool fromTheRight =
+                !first && item.mid(line.textStart(), line.textLength()).isRightToLeft();
+            line.setPosition(QPointF(fromTheRight ? ToDevice(pageWidth) - line.naturalTextWidth()
+                                                  : ToDevice(left),
+                                     ToDevice(top)));
             top += ToTwips(line.height());
         }
         layout.endLayout();
