@@ -3,6 +3,7 @@
 
 #include "tests/support/sheetProbe.h"
 #include "tests/support/testMain.h"
+#include "window/language.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -188,10 +189,11 @@ void TstScale::captionsShowWhole_data()
     // The longest word of each column fills a slot most.
     for (const char *slot : {"lblRandomShape(0)", "lblRandomColour(0)", "lblRandomSize(5)"})
         add(QString::fromLatin1(slot));
-    add(QStringLiteral("lblRandomShape(0)"), QStringLiteral("cylinder"));
-    add(QStringLiteral("lblRandomShape(2)"), QStringLiteral("pyramid"));
-    add(QStringLiteral("lblRandomColour(0)"), QStringLiteral("yellow"));
-    add(QStringLiteral("lblRandomSize(0)"), QStringLiteral("small"));
+    // In the pupil's language, where one is installed.
+    add(QStringLiteral("lblRandomShape(0)"), QCoreApplication::translate("Words", "cylinder"));
+    add(QStringLiteral("lblRandomShape(2)"), QCoreApplication::translate("Words", "pyramid"));
+    add(QStringLiteral("lblRandomColour(0)"), QCoreApplication::translate("Words", "yellow"));
+    add(QStringLiteral("lblRandomSize(0)"), QCoreApplication::translate("Words", "small"));
 
     for (const char *group : {"frmShapes", "frmColours", "frmSizes", "frmPics", "frmSentences"})
         add(QString::fromLatin1(group));
@@ -262,6 +264,8 @@ int main(int argc, char *argv[])
     OffscreenUnlessChosen();
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    // The desktop's language, as the program takes it: tst_scale_<language> runs in each.
+    LoadLanguage(app);
     TstScale test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
