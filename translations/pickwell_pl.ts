@@ -114,7 +114,7 @@
     <message>
         <source>&amp;New</source>
         <extracomment>The menu command that clears the sheet to start again. The &amp; marks its access key (Alt and that letter): choose one the other two commands do not use.</extracomment>
-        <translation>&amp;Nowa</translation>
+        <translation>&amp;Nowa karta</translation>
     </message>
     <message>
         <source>&amp;Print</source>
