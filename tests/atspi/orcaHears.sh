@@ -15,8 +15,11 @@ chmod 755 "$work"
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    # The speech server that Orca started for the test, by the pid it wrote into the test's own
+    # runtime folder (where Orca runs apart, it ends with Orca's namespace anyway).
+    local speech=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
+    [ -s "$speech" ] && kill "$(cat "$speech")" 2>/dev/null
     "$here/../cups/cupsFixture.sh" stop "$work/cups" >/dev/null 2>&1
-    pkill -u "$(id -u)" -f "speech-dispatcher.*$work" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -49,7 +52,23 @@ lpadmin -h "$CUPS_SERVER" -d classroom
 
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
-orca --replace >"$work/orca.log" 2>&1 &
+# Orca ends every other Orca of the same user when asked to replace one, and refuses to start
+# beside one otherwise: a blind developer's own screen reader, or another user's, must neither be
+# ended nor stand in the way. In a PID namespace of its own Orca sees no Orca but itself, and
+# everything it starts there (the speech server too) ends with it. A stand-in that looks like a
+# running Orca shows that the test leaves it be.
+standIn=$work/bin/orca
+mkdir -p "$work/bin"
+cp "$(command -v sleep)" "$standIn"
+"$standIn" 600 &
+standInPid=$!
+pids+=($standInPid)
+apart=(unshare --user --map-current-user --pid --fork --kill-child --mount-proc)
+if ! "${apart[@]}" true 2>/dev/null; then
+    echo "SKIP no PID namespace can keep the test's Orca apart from another Orca of this user"
+    exit 0
+fi
+"${apart[@]}" orca >"$work/orca.log" 2>&1 &
 pids+=($!)
 # Orca says so once it listens.
 for _ in $(seq 200); do grep -q "Screen reader on" "$said" && break; sleep 0.1; done
@@ -145,6 +164,13 @@ key alt+p
 hears "went to the printer" "Print: the page sent"
 key alt+n
 hears "New" "New"
+
+if kill -0 "$standInPid" 2>/dev/null; then
+    echo "ok   another Orca of this user is left running"
+else
+    echo "FAIL another Orca of this user was ended"
+    failures=$((failures + 1))
+fi
 
 if [ "$failures" -gt 0 ]; then
     echo "Orca's log:"
