@@ -56,9 +56,10 @@ private slots:
     void keepsItsSize();
     void menuBar();
     void aMessageSpeaksInTheWordsFace();
-    void onlyTheNameAndThePicturesTakeFocus();
+    void theTabOrder();
     void opensWithTypingInTheName();
     void aWholeSheetWithTheKeyboard();
+    void theWaitingWordsAreOneTabStop();
     void aSlotFromTheKeyboard();
     void theFocusShowsOnlyForTheKeyboard();
     void sourcePictures_data();
@@ -397,7 +398,7 @@ void TstFormMain::aMessageSpeaksInTheWordsFace()
         QCOMPARE(family, face);
 }
 
-void TstFormMain::onlyTheNameAndThePicturesTakeFocus()
+void TstFormMain::theTabOrder()
 {
     TestSheet sheet;
     FormMain &form = *sheet.form;
@@ -408,7 +409,9 @@ void TstFormMain::onlyTheNameAndThePicturesTakeFocus()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    QList<QWidget *> expected{Ui(form).txtName};
+    // The name box, one stop for each group of words, the source pictures and the picture slots.
+    QList<QWidget *> expected{Ui(form).txtName, Ui(form).lblShape[0], Ui(form).lblColour[0],
+                              Ui(form).lblSize[0]};
     for (PictureBox *box : Ui(form).picImage)
         expected << box;
     for (PictureBox *box : Ui(form).picRandom)
@@ -533,6 +536,42 @@ void TstFormMain::aWholeSheetWithTheKeyboard()
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{0, SlotColumn::Picture}));
     QTest::keyClick(&form, Qt::Key_E, Qt::AltModifier);
     QVERIFY(!form.isVisible());
+}
+
+// A pupil who left the words that wait comes back to them by Tab, to the word they left, as one
+// stop of the Tab order; Tab passes over the groups that take no clicks.
+void TstFormMain::theWaitingWordsAreOneTabStop()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    const FormElements &ui = Ui(form);
+    QVERIFY(ShowActive(form));
+    auto key = [](int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(code), modifiers);
+    };
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui.picImage[0]);
+    key(Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), ui.lblShape[0]);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), ui.lblShape[2]);
+    // Back to the name box, and on to the word left.
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), ui.txtName);
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui.lblShape[2]);
+    // On past the groups and the pictures that take no clicks, to the sheet's first slot.
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui.picRandom[0]);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), ui.lblShape[2]);
+    // From the word reached by Tab the arrows and Space go on as ever: up to the pyramid's word.
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    key(Qt::Key_Space);
+    QCOMPARE(ui.lblRandomShape[0]->text(), ui.lblShape[0]->text());
+    QCOMPARE(QApplication::focusWidget(), ui.lblColour[0]);
 }
 
 // Space or Return on a sheet's slot selects it, and a second press changes nothing more.

@@ -614,8 +614,19 @@ void MakeElements(QMainWindow &window, FormElements &ui)
     ui.txtName->setAccessibleName(QCoreApplication::translate("FormMain", "Name"));
     ui.Label1->setBuddy(ui.txtName);
 
-    // Only the name box and the picture boxes take the keyboard focus, in this order.
+    // The name box, each group of words as one stop at its first word to begin with (a group
+    // that takes no clicks is passed over), the source pictures and the sheet's picture slots.
     QWidget *previous = ui.txtName;
+    auto chain = [&previous](const auto &words) {
+        for (WordButton *word : words) {
+            QWidget::setTabOrder(previous, word);
+            previous = word;
+        }
+        words.front()->setFocusPolicy(Qt::TabFocus);
+    };
+    chain(ui.lblShape);
+    chain(ui.lblColour);
+    chain(ui.lblSize);
     for (PictureBox *box : ui.picImage) {
         QWidget::setTabOrder(previous, box);
         previous = box;

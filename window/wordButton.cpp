@@ -84,6 +84,15 @@ void WordButton::keyPressEvent(QKeyEvent *event)
     QAbstractButton::keyPressEvent(event);
 }
 
+void WordButton::focusInEvent(QFocusEvent *event)
+{
+    // The word with the focus is its group's stop of the Tab order from now on.
+    if (QWidget *group = parentWidget())
+        for (WordButton *word : group->findChildren<WordButton *>(Qt::FindDirectChildrenOnly))
+            word->setFocusPolicy(word == this ? Qt::TabFocus : Qt::NoFocus);
+    QAbstractButton::focusInEvent(event);
+}
+
 void WordButton::mouseReleaseEvent(QMouseEvent *event)
 {
     // The base class clicks as the primary button is released over the word.

@@ -11,10 +11,11 @@
 
 // A word to pick: a button that looks like a word on the window, its caption never clipped.
 //
-// The keyboard reaches it only when the program gives it the focus (it is no stop of the Tab
-// order, and a click does not focus it): then it shows the focus, Space or Return press it, and
-// the arrow keys move the focus to the word before or after it in its group, round from the
-// last to the first.
+// The keyboard reaches it when the program gives it the focus, or by Tab: each group of words is
+// one stop of the Tab order, at the word that had the focus last (the first, to begin with),
+// which only a group that takes clicks offers; a click does not focus it. With the focus it shows
+// it, Space or Return press it, and the arrow keys move the focus to the word before or after it
+// in its group, round from the last to the first.
 class WordButton : public QAbstractButton
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
