@@ -109,6 +109,11 @@ void TstCheckWord::aWholeSheetRowByRow()
         QCOMPARE(Ui(form).lblRandomSize[row]->text(), QString::fromLatin1(Sizes[size]));
         QCOMPARE(Focus(form),
                  std::optional<Slot>(Slot{std::int16_t((row + 1) % 6), SlotColumn::Picture}));
+        // A screen reader's user hears once that the sheet is full, as its last word goes in,
+        // and what a further picture does; working a full sheet again tells nothing new.
+        const QStringList done{QStringLiteral(
+            "The worksheet is done. Print it, or choose a picture to start again at row 1.")};
+        QCOMPARE(sheet.notices->confirmations, step < 5 ? QStringList() : done);
     }
     // Row 0 was worked twice; the others keep their first words.
     QCOMPARE(Ui(form).lblRandomShape[0]->text(), QStringLiteral("cylinder"));

@@ -199,6 +199,9 @@ void TstSheet::newClearsTheSheetButKeepsAnswersAndName()
     QCOMPARE(form.State().SizeAnswer, sizes);
     QCOMPARE(Ui(form).txtName->text(), QStringLiteral("Ann"));
     QCOMPARE(sheet.random->seeds, 1);
+    // A screen reader's user hears that the sheet is new, and where to begin.
+    QCOMPARE(sheet.notices->confirmations,
+             QStringList{QStringLiteral("A new worksheet. Choose a picture for row 1.")});
 }
 
 void TstSheet::endQuits_data()

@@ -226,6 +226,16 @@
         <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
         <translation>Pickwell sendet noch das letzte Arbeitsblatt an den Drucker. Warten Sie einen Moment und drucken Sie dann noch einmal.</translation>
     </message>
+    <message>
+        <source>A new worksheet. Choose a picture for row 1.</source>
+        <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
+        <translation>Ein neues Arbeitsblatt. Wähle ein Bild für Zeile 1.</translation>
+    </message>
+    <message>
+        <source>The worksheet is done. Print it, or choose a picture to start again at row 1.</source>
+        <extracomment>Said by a screen reader once the last empty slot of the sheet is filled. A picture chosen then goes into row 1 again.</extracomment>
+        <translation>Das Arbeitsblatt ist fertig. Drucke es aus, oder wähle ein Bild, um wieder bei Zeile 1 anzufangen.</translation>
+    </message>
 </context>
 <context>
     <name>SlotLabel</name>

@@ -226,6 +226,16 @@
         <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
         <translation>Το Pickwell στέλνει ακόμα το προηγούμενο φύλλο εργασίας στον εκτυπωτή. Περιμένετε λίγο και τυπώστε ξανά.</translation>
     </message>
+    <message>
+        <source>A new worksheet. Choose a picture for row 1.</source>
+        <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
+        <translation>Ένα νέο φύλλο εργασίας. Διάλεξε μια εικόνα για τη σειρά 1.</translation>
+    </message>
+    <message>
+        <source>The worksheet is done. Print it, or choose a picture to start again at row 1.</source>
+        <extracomment>Said by a screen reader once the last empty slot of the sheet is filled. A picture chosen then goes into row 1 again.</extracomment>
+        <translation>Το φύλλο εργασίας τελείωσε. Τύπωσέ το ή διάλεξε μια εικόνα για να ξεκινήσεις ξανά από τη σειρά 1.</translation>
+    </message>
 </context>
 <context>
     <name>SlotLabel</name>

@@ -226,6 +226,16 @@
         <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
         <translation>Pickwell todavía está enviando la última ficha a la impresora. Espera un momento y vuelve a imprimir.</translation>
     </message>
+    <message>
+        <source>A new worksheet. Choose a picture for row 1.</source>
+        <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
+        <translation>Una ficha nueva. Elige una imagen para la fila 1.</translation>
+    </message>
+    <message>
+        <source>The worksheet is done. Print it, or choose a picture to start again at row 1.</source>
+        <extracomment>Said by a screen reader once the last empty slot of the sheet is filled. A picture chosen then goes into row 1 again.</extracomment>
+        <translation>La ficha está terminada. Imprímela, o elige una imagen para empezar de nuevo en la fila 1.</translation>
+    </message>
 </context>
 <context>
     <name>SlotLabel</name>

@@ -6,102 +6,102 @@
     <message>
         <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
         <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>La fiche n’a pas été imprimée : la page n’a pas pu être préparée pour l’imprimante. Imprimez de nouveau.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: la page n’a pas pu être préparée pour l’imprimante. Imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
         <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
-        <translation>La fiche n’a pas été imprimée : aucune imprimante n’est installée. Installez une imprimante, puis imprimez de nouveau.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: aucune imprimante n’est installée. Installez une imprimante, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
         <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>La fiche n’a pas été imprimée : aucune imprimante n’est choisie par défaut. Choisissez-en une, puis imprimez de nouveau.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: aucune imprimante n’est choisie par défaut. Choisissez-en une, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name, as the print system calls it.</extracomment>
-        <translation>La fiche n’a pas été imprimée : l’imprimante « %1 » n’accepte pas de travaux. Réactivez l’acceptation des travaux, puis imprimez de nouveau.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante «&#x202f;%1&#x202f;» n’accepte pas de travaux. Réactivez l’acceptation des travaux, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is stopped. Start it again, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name.</extracomment>
-        <translation>La fiche n’a pas été imprimée : l’imprimante « %1 » est arrêtée. Redémarrez-la, puis imprimez de nouveau.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante «&#x202f;%1&#x202f;» est arrêtée. Redémarrez-la, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
         <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>La fiche est en attente sur l’imprimante « %1 », qui est arrêtée : elle sera imprimée dès que l’imprimante redémarrera.</translation>
+        <translation>La fiche est en attente sur l’imprimante «&#x202f;%1&#x202f;», qui est arrêtée&#x202f;: elle sera imprimée dès que l’imprimante redémarrera.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
-        <translation>La fiche n’a pas été imprimée : l’imprimante « %1 » l’a refusée.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante «&#x202f;%1&#x202f;» l’a refusée.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
-        <translation>La fiche n’a pas été imprimée : l’imprimante « %1 » l’a refusée : %2</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante «&#x202f;%1&#x202f;» l’a refusée&#x202f;: %2</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>La fiche n’a pas été imprimée : Pickwell ne parvient pas à joindre le système d’impression de cet ordinateur. Vérifiez que l’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: Pickwell ne parvient pas à joindre le système d’impression de cet ordinateur. Vérifiez que l’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>La fiche n’a pas été imprimée : Pickwell ne parvient pas à joindre le serveur d’impression « %1 ». Vérifiez que le serveur fonctionne et que le réseau l’atteint, puis imprimez de nouveau.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: Pickwell ne parvient pas à joindre le serveur d’impression «&#x202f;%1&#x202f;». Vérifiez que le serveur fonctionne et que le réseau l’atteint, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>La fiche n’a pas été imprimée : le système d’impression de cet ordinateur ne répond pas. Vérifiez que l’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: le système d’impression de cet ordinateur ne répond pas. Vérifiez que l’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>La fiche n’a pas été imprimée : le serveur d’impression « %1 » ne répond pas. Vérifiez que le serveur fonctionne et que le réseau l’atteint, puis imprimez de nouveau.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: le serveur d’impression «&#x202f;%1&#x202f;» ne répond pas. Vérifiez que le serveur fonctionne et que le réseau l’atteint, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>La fiche n’a pas été imprimée : le système d’impression de cet ordinateur a cessé de répondre pendant l’envoi de la page. Vérifiez que l’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: le système d’impression de cet ordinateur a cessé de répondre pendant l’envoi de la page. Vérifiez que l’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server; the connection broke while the page was sent.</extracomment>
-        <translation>La fiche n’a pas été imprimée : la connexion au serveur d’impression « %1 » a été perdue pendant l’envoi de la page. Imprimez de nouveau dans un instant.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: la connexion au serveur d’impression «&#x202f;%1&#x202f;» a été perdue pendant l’envoi de la page. Imprimez de nouveau dans un instant.</translation>
     </message>
     <message>
         <source>The worksheet may not have printed: the print system on this computer stopped answering just as the page had been sent. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
         <extracomment>A message to the teacher after Print: the page went out whole, but no one can tell whether it arrived; %1 is the printer&apos;s name.</extracomment>
-        <translation>La fiche n’a peut-être pas été imprimée : le système d’impression de cet ordinateur a cessé de répondre juste après l’envoi de la page. Regardez la file d’attente de l’imprimante « %1 » avant d’imprimer de nouveau, pour ne pas l’imprimer deux fois.</translation>
+        <translation>La fiche n’a peut-être pas été imprimée&#x202f;: le système d’impression de cet ordinateur a cessé de répondre juste après l’envoi de la page. Regardez la file d’attente de l’imprimante «&#x202f;%1&#x202f;» avant d’imprimer de nouveau, pour ne pas l’imprimer deux fois.</translation>
     </message>
     <message>
         <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
-        <translation>La fiche n’a peut-être pas été imprimée : le serveur d’impression « %1 » a cessé de répondre juste après l’envoi de la page. Regardez la file d’attente de l’imprimante « %2 » avant d’imprimer de nouveau, pour ne pas l’imprimer deux fois.</translation>
+        <translation>La fiche n’a peut-être pas été imprimée&#x202f;: le serveur d’impression «&#x202f;%1&#x202f;» a cessé de répondre juste après l’envoi de la page. Regardez la file d’attente de l’imprimante «&#x202f;%2&#x202f;» avant d’imprimer de nouveau, pour ne pas l’imprimer deux fois.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
-        <translation>La fiche n’a pas été imprimée : le système d’impression de cet ordinateur demande un nom d’utilisateur et un mot de passe. Demandez à la personne qui s’occupe des imprimantes de laisser Pickwell imprimer sans eux, puis imprimez de nouveau.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: le système d’impression de cet ordinateur demande un nom d’utilisateur et un mot de passe. Demandez à la personne qui s’occupe des imprimantes de laisser Pickwell imprimer sans eux, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
-        <translation>La fiche n’a pas été imprimée : le serveur d’impression « %1 » demande un nom d’utilisateur et un mot de passe. Demandez à la personne qui s’occupe des imprimantes de laisser cet ordinateur imprimer sans eux, puis imprimez de nouveau.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: le serveur d’impression «&#x202f;%1&#x202f;» demande un nom d’utilisateur et un mot de passe. Demandez à la personne qui s’occupe des imprimantes de laisser cet ordinateur imprimer sans eux, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
-        <translation>La fiche n’a pas été imprimée : cet ordinateur n’imprime que par une connexion chiffrée, et le serveur d’impression « %1 » ne sait pas chiffrer. Demandez à la personne qui s’occupe des imprimantes de mettre en place le chiffrement, puis imprimez de nouveau.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: cet ordinateur n’imprime que par une connexion chiffrée, et le serveur d’impression «&#x202f;%1&#x202f;» ne sait pas chiffrer. Demandez à la personne qui s’occupe des imprimantes de mettre en place le chiffrement, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
         <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
-        <translation>La fiche n’a pas été imprimée : le programme d’impression de Pickwell ne s’est pas lancé. Réinstallez Pickwell, puis imprimez de nouveau.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: le programme d’impression de Pickwell ne s’est pas lancé. Réinstallez Pickwell, puis imprimez de nouveau.</translation>
     </message>
 </context>
 <context>
@@ -109,7 +109,7 @@
     <message>
         <source>Name:</source>
         <extracomment>The label before the box where the pupil types their name, in large type (24 points, about 100 pixels wide); the printed page puts it before the name too. Keep it short.</extracomment>
-        <translation>Nom :</translation>
+        <translation>Nom&#x202f;:</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -209,7 +209,7 @@
     <message>
         <source>for row %1: %2</source>
         <extracomment>What a screen reader says of each word of the group that waits: for the slot of row %1, whose picture %2 shows (&quot;red small cube&quot;).</extracomment>
-        <translation>pour la ligne %1 : %2</translation>
+        <translation>pour la ligne %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
@@ -225,6 +225,16 @@
         <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>
         <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
         <translation>Pickwell envoie encore la fiche précédente à l’imprimante. Attendez un instant, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>A new worksheet. Choose a picture for row 1.</source>
+        <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
+        <translation>Une nouvelle fiche. Choisis une image pour la ligne 1.</translation>
+    </message>
+    <message>
+        <source>The worksheet is done. Print it, or choose a picture to start again at row 1.</source>
+        <extracomment>Said by a screen reader once the last empty slot of the sheet is filled. A picture chosen then goes into row 1 again.</extracomment>
+        <translation>La fiche est terminée. Imprime-la, ou choisis une image pour recommencer à la ligne 1.</translation>
     </message>
 </context>
 <context>

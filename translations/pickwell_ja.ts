@@ -226,6 +226,16 @@
         <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
         <translation>Pickwell はまだ前のプリントをプリンターに送っています。少し待ってから、もう一度印刷してください。</translation>
     </message>
+    <message>
+        <source>A new worksheet. Choose a picture for row 1.</source>
+        <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
+        <translation>あたらしいプリントです。1 行目の絵をえらんでください。</translation>
+    </message>
+    <message>
+        <source>The worksheet is done. Print it, or choose a picture to start again at row 1.</source>
+        <extracomment>Said by a screen reader once the last empty slot of the sheet is filled. A picture chosen then goes into row 1 again.</extracomment>
+        <translation>プリントができました。いんさつするか、絵をえらんで 1 行目からやりなおしましょう。</translation>
+    </message>
 </context>
 <context>
     <name>SlotLabel</name>

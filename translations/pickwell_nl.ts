@@ -226,6 +226,16 @@
         <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
         <translation>Pickwell stuurt het vorige werkblad nog naar de printer. Wacht even en druk dan opnieuw af.</translation>
     </message>
+    <message>
+        <source>A new worksheet. Choose a picture for row 1.</source>
+        <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
+        <translation>Een nieuw werkblad. Kies een plaatje voor rij 1.</translation>
+    </message>
+    <message>
+        <source>The worksheet is done. Print it, or choose a picture to start again at row 1.</source>
+        <extracomment>Said by a screen reader once the last empty slot of the sheet is filled. A picture chosen then goes into row 1 again.</extracomment>
+        <translation>Het werkblad is klaar. Print het, of kies een plaatje om opnieuw te beginnen bij rij 1.</translation>
+    </message>
 </context>
 <context>
     <name>SlotLabel</name>

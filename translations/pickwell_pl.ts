@@ -226,6 +226,16 @@
         <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
         <translation>Pickwell wciąż wysyła poprzednią kartę pracy do drukarki. Poczekaj chwilę i wydrukuj jeszcze raz.</translation>
     </message>
+    <message>
+        <source>A new worksheet. Choose a picture for row 1.</source>
+        <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
+        <translation>Nowa karta pracy. Wybierz obrazek dla wiersza 1.</translation>
+    </message>
+    <message>
+        <source>The worksheet is done. Print it, or choose a picture to start again at row 1.</source>
+        <extracomment>Said by a screen reader once the last empty slot of the sheet is filled. A picture chosen then goes into row 1 again.</extracomment>
+        <translation>Karta pracy jest gotowa. Wydrukuj ją albo wybierz obrazek, aby zacząć od nowa od wiersza 1.</translation>
+    </message>
 </context>
 <context>
     <name>SlotLabel</name>

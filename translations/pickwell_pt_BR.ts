@@ -226,6 +226,16 @@
         <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
         <translation>O Pickwell ainda está enviando a última folha para a impressora. Espere um pouco e imprima de novo.</translation>
     </message>
+    <message>
+        <source>A new worksheet. Choose a picture for row 1.</source>
+        <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
+        <translation>Uma folha nova. Escolha uma figura para a linha 1.</translation>
+    </message>
+    <message>
+        <source>The worksheet is done. Print it, or choose a picture to start again at row 1.</source>
+        <extracomment>Said by a screen reader once the last empty slot of the sheet is filled. A picture chosen then goes into row 1 again.</extracomment>
+        <translation>A folha está pronta. Imprima-a, ou escolha uma figura para começar de novo na linha 1.</translation>
+    </message>
 </context>
 <context>
     <name>SlotLabel</name>

@@ -226,6 +226,16 @@
         <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
         <translation>Pickwell ещё отправляет предыдущий рабочий лист на принтер. Подождите немного и напечатайте ещё раз.</translation>
     </message>
+    <message>
+        <source>A new worksheet. Choose a picture for row 1.</source>
+        <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
+        <translation>Новый рабочий лист. Выбери картинку для строки 1.</translation>
+    </message>
+    <message>
+        <source>The worksheet is done. Print it, or choose a picture to start again at row 1.</source>
+        <extracomment>Said by a screen reader once the last empty slot of the sheet is filled. A picture chosen then goes into row 1 again.</extracomment>
+        <translation>Рабочий лист готов. Распечатай его или выбери картинку, чтобы начать снова со строки 1.</translation>
+    </message>
 </context>
 <context>
     <name>SlotLabel</name>

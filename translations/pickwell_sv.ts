@@ -226,6 +226,16 @@
         <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
         <translation>Pickwell skickar fortfarande det förra arbetsbladet till skrivaren. Vänta en stund och skriv sedan ut igen.</translation>
     </message>
+    <message>
+        <source>A new worksheet. Choose a picture for row 1.</source>
+        <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
+        <translation>Ett nytt arbetsblad. Välj en bild för rad 1.</translation>
+    </message>
+    <message>
+        <source>The worksheet is done. Print it, or choose a picture to start again at row 1.</source>
+        <extracomment>Said by a screen reader once the last empty slot of the sheet is filled. A picture chosen then goes into row 1 again.</extracomment>
+        <translation>Arbetsbladet är klart. Skriv ut det, eller välj en bild för att börja om på rad 1.</translation>
+    </message>
 </context>
 <context>
     <name>SlotLabel</name>

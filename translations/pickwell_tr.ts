@@ -226,6 +226,16 @@
         <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
         <translation>Pickwell önceki çalışma kâğıdını hâlâ yazıcıya gönderiyor. Biraz bekleyin, sonra yeniden yazdırın.</translation>
     </message>
+    <message>
+        <source>A new worksheet. Choose a picture for row 1.</source>
+        <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
+        <translation>Yeni bir çalışma kâğıdı. 1. satır için bir resim seç.</translation>
+    </message>
+    <message>
+        <source>The worksheet is done. Print it, or choose a picture to start again at row 1.</source>
+        <extracomment>Said by a screen reader once the last empty slot of the sheet is filled. A picture chosen then goes into row 1 again.</extracomment>
+        <translation>Çalışma kâğıdı bitti. Yazdır ya da 1. satırdan yeniden başlamak için bir resim seç.</translation>
+    </message>
 </context>
 <context>
     <name>SlotLabel</name>

@@ -226,6 +226,16 @@
         <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
         <translation>Pickwell ще надсилає попередній робочий аркуш на принтер. Зачекайте трохи і надрукуйте ще раз.</translation>
     </message>
+    <message>
+        <source>A new worksheet. Choose a picture for row 1.</source>
+        <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
+        <translation>Новий робочий аркуш. Вибери малюнок для рядка 1.</translation>
+    </message>
+    <message>
+        <source>The worksheet is done. Print it, or choose a picture to start again at row 1.</source>
+        <extracomment>Said by a screen reader once the last empty slot of the sheet is filled. A picture chosen then goes into row 1 again.</extracomment>
+        <translation>Робочий аркуш готовий. Надрукуй його або вибери малюнок, щоб почати знову з рядка 1.</translation>
+    </message>
 </context>
 <context>
     <name>SlotLabel</name>

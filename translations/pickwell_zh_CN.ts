@@ -226,6 +226,16 @@
         <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
         <translation>Pickwell 还在把上一张作业单发送到打印机。请稍等一下，然后再打印一次。</translation>
     </message>
+    <message>
+        <source>A new worksheet. Choose a picture for row 1.</source>
+        <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
+        <translation>新的作业单。请为第 1 行选一张图片。</translation>
+    </message>
+    <message>
+        <source>The worksheet is done. Print it, or choose a picture to start again at row 1.</source>
+        <extracomment>Said by a screen reader once the last empty slot of the sheet is filled. A picture chosen then goes into row 1 again.</extracomment>
+        <translation>作业单完成了。可以打印，或者选一张图片从第 1 行重新开始。</translation>
+    </message>
 </context>
 <context>
     <name>SlotLabel</name>

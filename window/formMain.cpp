@@ -105,6 +105,8 @@ void FormMain::WireEvents()
         NewSheet(m_sheet);
         if (focused && !focused->isEnabled())
             FocusFollowsTheStep(m_sheet.ui, *focused);
+        //: Said by a screen reader once New has cleared the sheet.
+        m_notices->Confirm(tr("A new worksheet. Choose a picture for row 1."));
     });
     connect(ui.menuPrint, &QAction::triggered, this,
             [this] { PrintFromMenu(m_sheet.ui, *m_printJob, *m_notices); });
@@ -126,9 +128,18 @@ void FormMain::WireEvents()
         for (WordButton *word : parts.words)
             connect(word, &WordButton::chosen, this,
                     [this, column, word](std::int16_t i, bool withTheMouse) {
+                        const bool wasDone = SheetIsDone(m_sheet.ui);
                         CheckWord(m_sheet, column, i);
                         if (!withTheMouse)
                             FocusFollowsTheStep(m_sheet.ui, *word);
+                        // A pupil who cannot see the sheet hears that it is full, and what a
+                        // further picture does.
+                        if (!wasDone && SheetIsDone(m_sheet.ui))
+                            m_notices->Confirm(
+                                //: Said by a screen reader once the last empty slot of the sheet
+                                //: is filled. A picture chosen then goes into row 1 again.
+                                tr("The worksheet is done. Print it, or choose a picture to start "
+                                   "again at row 1."));
                     });
         for (std::int16_t row = 0; row < RowCount; ++row) {
             auto select = [this, row, column] { SelectSlot(m_sheet, row, column); };

@@ -62,6 +62,16 @@ void WordsAgreeWith(const FormElements &ui, int shape)
         ui.lblSize[i]->setText(AgreeingWord(SlotColumn::Size, i, shape));
 }
 
+bool SheetIsDone(const FormElements &ui)
+{
+    for (std::int16_t r = 0; r < RowCount; ++r)
+        for (const SlotLabel *slot :
+             {ui.lblRandomShape[r], ui.lblRandomColour[r], ui.lblRandomSize[r]})
+            if (slot->text() == EmptySlotText)
+                return false;
+    return true;
+}
+
 void StartSheet(Worksheet &sheet, RandomSource &random)
 {
     random.SeedRandom();

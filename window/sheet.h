@@ -18,6 +18,9 @@ void SelectSlot(Worksheet &sheet, std::int16_t row, SlotColumn column);
 // shape yet, the plain words).
 void WordsAgreeWith(const FormElements &ui, int shape);
 
+// Whether every word slot of the sheet holds a word.
+bool SheetIsDone(const FormElements &ui);
+
 void StartSheet(Worksheet &sheet, RandomSource &random);
 void NewSheet(Worksheet &sheet);
 void EndProgram(QWidget &formMain);

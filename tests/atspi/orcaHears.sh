@@ -163,7 +163,8 @@ also "Pictures panel" "the Pictures group open again"
 key alt+p
 hears "went to the printer" "Print: the page sent"
 key alt+n
-hears "New" "New"
+hears "Choose a picture for row 1" "New: where to begin"
+also "A new worksheet" "New: the sheet told new"
 
 if kill -0 "$standInPid" 2>/dev/null; then
     echo "ok   another Orca of this user is left running"
