@@ -36,7 +36,10 @@ QPalette LightPalette()
                      Qt::white, Qt::white, window);
     palette.setColor(QPalette::Midlight, window.darker(130).lighter(110));
     palette.setColor(QPalette::Shadow, dark.darker(135));
-    palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    // The keyboard focus is shown in the highlight: a blue dark enough to stand at 3 : 1 and more
+    // against the window, the white boxes, every shade of a box's sunken border and a focused
+    // word's tint.
+    palette.setColor(QPalette::Highlight, QColor(0, 40, 90));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
     palette.setColor(QPalette::ToolTipText, Qt::black);
