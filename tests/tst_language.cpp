@@ -180,8 +180,9 @@ void WorkEveryWord(TestSheet &sheet)
         clickWord(ui.lblColour, state.ColourAnswer[row]);
         clickWord(ui.lblSize, state.SizeAnswer[row]);
     }
-    // Colours 0 to 3 and both sizes have been drawn, and every picture chosen once.
-    QCOMPARE(ui.lblRandomSize[RowCount - 1]->text(), ui.lblSize[1]->text());
+    // Colours 0 to 3 and both sizes have been drawn, and every picture chosen once: the last
+    // row's sphere is small, in the form that goes with it.
+    QCOMPARE(ui.lblRandomSize[RowCount - 1]->text(), Shown("Words", "small", "sphere"));
 }
 
 } // namespace
@@ -193,6 +194,7 @@ class TstLanguage : public QObject
 private slots:
     void theDesktopsLanguageIsChosen();
     void everyCaptionIsTheCatalogues();
+    void theGroupsFollowTheRowSelected();
     void aRowIsWorkedAndPrintedInIt_data();
     void aRowIsWorkedAndPrintedInIt();
     void everyCaptionFitsItsElement();
@@ -250,6 +252,46 @@ void TstLanguage::everyCaptionIsTheCatalogues()
 
 // A row as a pupil works it, whatever the words are: the picture, then the right shape, colour
 // and size words in the language shown; a wrong word changes nothing. Then the page.
+// The colour and size words on offer always go with the shape of the row that waits: a pupil who
+// goes back to a row by its slot finds that row's forms, and a row without a picture the plain
+// words.
+void TstLanguage::theGroupsFollowTheRowSelected()
+{
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    const FormElements &ui = Ui(form);
+    auto offered = [&ui] {
+        QStringList words;
+        for (const WordButton *word : ui.lblColour)
+            words << word->text();
+        for (const WordButton *word : ui.lblSize)
+            words << word->text();
+        return words;
+    };
+    auto forms = [](const char *shape) {
+        QStringList words;
+        for (const char *word : {"red", "green", "yellow", "blue", "big", "small"})
+            words << Shown("Words", word, shape);
+        return words;
+    };
+    QStringList plain;
+    for (const char *word : {"red", "green", "yellow", "blue", "big", "small"})
+        plain << Shown("Words", word);
+
+    sheet.random->ScriptChoice(true, 3);
+    Click(ui.picImage[4]); // row 1: the cube
+    QCOMPARE(offered(), forms("cube"));
+    SelectByMouse(form, 1, SlotColumn::Picture);
+    Click(ui.picImage[5]); // row 2: the sphere
+    QCOMPARE(offered(), forms("sphere"));
+    SelectByMouse(form, 0, SlotColumn::Colour);
+    QCOMPARE(offered(), forms("cube"));
+    SelectByMouse(form, 3, SlotColumn::Size);
+    QCOMPARE(offered(), plain);
+    SelectByMouse(form, 1, SlotColumn::Size);
+    QCOMPARE(offered(), forms("sphere"));
+}
+
 void TstLanguage::aRowIsWorkedAndPrintedInIt_data()
 {
     QTest::addColumn<int>("picture");

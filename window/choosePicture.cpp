@@ -4,6 +4,7 @@
 #include "window/choosePicture.h"
 
 #include "colour/modColour.h"
+#include "window/formLayout.h"
 #include "window/randomSource.h"
 #include "window/sheet.h"
 
@@ -79,13 +80,14 @@ void ChoosePicture(Worksheet &sheet, RandomSource &random, std::int16_t i)
     Q_ASSERT(sizeStep == 1 || sizeStep == 2);
     Q_ASSERT(colourIndex >= 0 && colourIndex <= 3);
 
-    // The right words are the captions themselves, copied now, the colour and size words in the
-    // forms that go with the shape.
+    // The right words are the captions themselves: the shape word's, and the colour and size
+    // words in the forms that go with it, which their groups show once the row waits for them.
     const int shape = source.Tag().toInt();
-    WordsAgreeWith(ui, shape);
     state.ShapeAnswer[state.CurrentRow] = ui.lblShape[shape]->text();
-    state.ColourAnswer[state.CurrentRow] = ui.lblColour[int(colourIndex)]->text();
-    state.SizeAnswer[state.CurrentRow] = ui.lblSize[sizeStep - 1]->text();
+    state.ColourAnswer[state.CurrentRow] =
+        AgreeingWord(SlotColumn::Colour, std::size_t(colourIndex), shape);
+    state.SizeAnswer[state.CurrentRow] =
+        AgreeingWord(SlotColumn::Size, std::size_t(sizeStep - 1), shape);
 
     HueColours colours(HueOf(colourIndex));
 

@@ -14,7 +14,6 @@
 #include <QTranslator>
 
 #include <cstdio>
-
 #include <memory>
 
 namespace {

@@ -20,6 +20,16 @@ struct Slot
     SlotColumn column = SlotColumn::Picture;
 };
 
+// Shows the colour and size words in the forms that go with the shape word of this index (-1: no
+// shape yet, the plain words).
+void WordsAgreeWith(const FormElements &ui, int shape)
+{
+    for (std::size_t i = 0; i < ui.lblColour.size(); ++i)
+        ui.lblColour[i]->setText(AgreeingWord(SlotColumn::Colour, i, shape));
+    for (std::size_t i = 0; i < ui.lblSize.size(); ++i)
+        ui.lblSize[i]->setText(AgreeingWord(SlotColumn::Size, i, shape));
+}
+
 } // namespace
 
 void SelectSlot(Worksheet &sheet, std::int16_t row, SlotColumn column)
@@ -42,6 +52,12 @@ void SelectSlot(Worksheet &sheet, std::int16_t row, SlotColumn column)
     pointing.SetVisible(true);
 
     sheet.state.CurrentRow = row;
+    // The row's shape is the one whose word is its right shape word.
+    int shape = -1;
+    for (std::size_t i = 0; i < sheet.ui.lblShape.size(); ++i)
+        if (sheet.ui.lblShape[i]->text() == sheet.state.ShapeAnswer[row])
+            shape = int(i);
+    WordsAgreeWith(sheet.ui, shape);
 
     for (SlotColumn each : AllColumns)
         sheet.ui.ColumnOf(each).group->setEnabled(each == column);
@@ -52,14 +68,6 @@ void SelectSlot(Worksheet &sheet, std::int16_t row, SlotColumn column)
         sheet.ui.MarkWaiting(leaving[i].row, leaving[i].column, false);
     sheet.ui.MarkWaiting(row, column, true);
     DescribeWaitingGroup(sheet.ui, row, column);
-}
-
-void WordsAgreeWith(const FormElements &ui, int shape)
-{
-    for (std::size_t i = 0; i < ui.lblColour.size(); ++i)
-        ui.lblColour[i]->setText(AgreeingWord(SlotColumn::Colour, i, shape));
-    for (std::size_t i = 0; i < ui.lblSize.size(); ++i)
-        ui.lblSize[i]->setText(AgreeingWord(SlotColumn::Size, i, shape));
 }
 
 bool SheetIsDone(const FormElements &ui)

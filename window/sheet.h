@@ -14,9 +14,6 @@ class RandomSource;
 // and size words take the forms that go with the row's shape.
 void SelectSlot(Worksheet &sheet, std::int16_t row, SlotColumn column);
 
-// Shows the colour and size words in the forms that go with the shape word of this index (-1: no
-// shape yet, the plain words).
-void WordsAgreeWith(const FormElements &ui, int shape);
 
 // Whether every word slot of the sheet holds a word.
 bool SheetIsDone(const FormElements &ui);
