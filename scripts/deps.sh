@@ -22,7 +22,7 @@ test) packages=("${build[@]}" python3 reuse cups-daemon cups-client cups cups-fi
 # The window managers and compositors that classrooms run, and the tools that drive them as a
 # person would.
 desktops) packages=("${build[@]}" openbox xfwm4 metacity mutter kwin-x11 kwin-style-breeze weston xwayland
-    qt6-wayland wmctrl xdotool xterm xvfb xauth x11-utils imagemagick dbus-x11 python3-xlib) ;;
+    qt6-wayland wmctrl xdotool xterm xvfb xauth x11-utils imagemagick dbus-x11 python3-xlib x11-xserver-utils) ;;
 # dpkg-shlibdeps (dpkg-dev) and file fill in the package's dependencies; Xvfb and xdotool try
 # the installed program; ImageMagick takes the README's screenshots.
 package) packages=("${build[@]}" dpkg-dev file xvfb xauth xdotool lintian) ;;

@@ -4,6 +4,7 @@
 #include "tests/support/sheetProbe.h"
 #include "tests/support/testMain.h"
 #include "window/language.h"
+#include "window/windowPlace.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -86,6 +87,8 @@ private slots:
     void picturesStayCrisp();
     void captionsShowWhole_data();
     void captionsShowWhole();
+    void theScaleThatFits_data();
+    void theScaleThatFits();
 };
 
 void TstScale::theWindowDoubles()
@@ -269,6 +272,32 @@ int main(int argc, char *argv[])
     TstScale test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
+}
+
+void TstScale::theScaleThatFits_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<qreal>("fits");
+    // The window with its menu, in its own pixels, as every desktop shows it.
+    QTest::newRow("a full HD screen at twice the size") << QSize(1920, 1080) << 2.0 << 2.0;
+    QTest::newRow("a laptop at twice the size") << QSize(1366, 768) << 2.0 << 1.5;
+    QTest::newRow("the laptop with a 40-pixel panel") << QSize(1366, 728) << 2.0 << 1.5;
+    QTest::newRow("a 16:10 laptop at twice the size") << QSize(1280, 800) << 2.0 << 1.75;
+    QTest::newRow("a laptop at one and a half") << QSize(1366, 768) << 1.5 << 1.5;
+    QTest::newRow("a laptop at one and a quarter") << QSize(1366, 768) << 1.25 << 1.25;
+    QTest::newRow("a step between quarters") << QSize(1366, 768) << 1.8 << 1.5;
+    QTest::newRow("a small screen at its own scale") << QSize(1280, 720) << 1.0 << 1.0;
+    QTest::newRow("never below the unscaled size") << QSize(800, 480) << 2.0 << 1.0;
+    QTest::newRow("a screen that shrinks") << QSize(800, 480) << 0.75 << 0.75;
+}
+
+void TstScale::theScaleThatFits()
+{
+    QFETCH(QSize, screen);
+    QFETCH(qreal, scale);
+    QFETCH(qreal, fits);
+    QCOMPARE(FittingScale(QSize(549, 414), screen, scale), fits);
 }
 
 #include "tst_scale.moc"

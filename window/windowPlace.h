@@ -3,11 +3,23 @@
 
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPoint>
 #include <QTimer>
 
+class QScreen;
 class QWidget;
+
+// The scale at which a window of this size in its own pixels, with a window manager's frame
+// round it, fits into a screen's available area of this many device pixels: the screen's own
+// scale where that fits, otherwise the largest step of a quarter below it that does, and never
+// less than 1.
+qreal FittingScale(const QSize &window, const QSize &availableDevicePixels, qreal scale);
+
+// The factor by which the whole program's scale must change for the window to fit its screen
+// (FittingScale over Qt's scale of the screen it shows on), or 1 where it fits as it is.
+qreal ScaleChangeToFit(const QWidget &window);
 
 // Keeps a window of one size at its place: at the given place where its frame fits the screen,
 // otherwise moved just enough to fit; put back when it is maximised or made full-screen anyway;
@@ -33,6 +45,8 @@ private:
     QWidget &m_window;
     QPoint m_given;
     QTimer m_keepSize;
+    QTimer m_settle;
+    QElapsedTimer m_shownFor;
     int m_sizeCorrections = 0;
     int m_placeCorrections = 0;
 };

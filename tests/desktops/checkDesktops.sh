@@ -75,10 +75,21 @@ frame_edges() {
     read -r left right top bottom <<<"${extents:-0 0 0 0}"
     echo "$((x - left)) $((y - top)) $((x + w + right - 1)) $((y + h + bottom - 1))"
 }
+# inside_screen WINDOW [WIDTH HEIGHT]: whether the whole frame is on a screen of that size.
 inside_screen() {
     local edges
     read -r -a edges <<<"$(frame_edges "$1")"
-    ((edges[0] >= 0 && edges[1] >= 0 && edges[2] < 1920 && edges[3] < 1080))
+    ((edges[0] >= 0 && edges[1] >= 0 && edges[2] < ${2:-1920} && edges[3] < ${3:-1080}))
+}
+# stays_inside_screen WINDOW WIDTH HEIGHT: whether it is so 0.2 s, 1 s and 4 s after showing,
+# whenever the window manager's events come.
+stays_inside_screen() {
+    local at edges
+    for at in 0.2 1 4; do
+        case $at in 0.2) sleep 0.2 ;; 1) sleep 0.8 ;; 4) sleep 3 ;; esac
+        edges=$(frame_edges "$1")
+        inside_screen "$@" || { echo "  at $at s the frame is at $edges" >&2; return 1; }
+    done
 }
 
 frame_place() {
@@ -124,12 +135,16 @@ alt_tab() {
     xdotool keyup alt
 }
 
+# start_x [WIDTHxHEIGHT [DPI]]: a virtual X server with that screen, its desktop scaled to the
+# dpi as a desktop's settings scale it (Xft.dpi, which Qt and the window managers read).
 start_x() {
     rm -f "$tmp/display"
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1920x1080}x24" -nolisten tcp -noreset 3>"$tmp/display" \
+        >"$tmp/xvfb.log" 2>&1 &
     pids+=($!)
     within 10 test -s "$tmp/display" || return 1
     export DISPLAY=:$(cat "$tmp/display")
+    [ -z "${2:-}" ] || echo "Xft.dpi: $2" | xrdb -nocpp -merge
 }
 
 start_session_bus() {
@@ -252,6 +267,8 @@ check_x11() {
     fi
 
     check_scaled_placement
+    check_small_screen 1366x768
+    check_small_screen 1280x800
 }
 
 # At twice the size the window is 1098 pixels wide and over 860 high with its frame: at 46,143 its
@@ -263,12 +280,34 @@ check_scaled_placement() {
         return
     fi
     pw=$(client Pickwell)
-    sleep 1.5
-    check "at twice the size the whole frame is on the screen ($(frame_edges "$pw"))" \
-        inside_screen "$pw"
+    check "at twice the size the whole frame is on the screen" stays_inside_screen "$pw" 1920 1080
     import -window root "$out/$desktop-scaled.png"
     wmctrl -i -c "$pw"
     within 10 exited && wait "$pid"
+}
+
+# A school laptop's screen with its desktop at twice the size: the window at that size would run
+# off the bottom, so it is drawn at the largest scale whose whole frame fits.
+check_small_screen() {
+    local screen=$1 width=${1%x*} height=${1#*x}
+    local -a kept=("${pids[@]}")
+    pids=()
+    start_x "$screen" 192 || { fail "no X server of $screen"; return; }
+    start_window_manager || { fail "the window manager did not start on $screen"; return; }
+    start_pickwell
+    if within 20 client Pickwell >/dev/null; then
+        pw=$(client Pickwell)
+        check "on $screen at the desktop's twice the size the whole frame is on the screen" \
+            stays_inside_screen "$pw" "$width" "$height"
+        check "on $screen it is drawn larger than at scale 1 ($(size_of "$pw"))" \
+            bash -c '(( ${1%x*} > 549 ))' _ "$(size_of "$pw")"
+        import -window root "$out/$desktop-$screen.png"
+    else
+        fail "on $screen no window appeared"
+    fi
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+    wait "${pids[@]}" 2>/dev/null
+    pids=("${kept[@]}")
 }
 
 # --- Weston ----------------------------------------------------------------------------------
