@@ -49,7 +49,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     auto source = std::make_unique<ScriptedRandom>();
     ScriptedRandom &random = *source;
-    FormMain form(std::move(source));
+    FormMain form(std::move(source), nullptr, nullptr, std::make_unique<SilentVoice>());
     if (!WorkWholeSheet(form, random)) {
         std::fprintf(stderr, "the sheet could not be worked\n");
         return 1;

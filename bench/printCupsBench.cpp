@@ -297,7 +297,8 @@ int main(int argc, char *argv[])
     WatchedPrintJob &printing = *job;
     auto told = std::make_unique<RecordingNotices>();
     QStringList &messages = told->messages;
-    FormMain form(std::move(source), std::move(job), std::move(told));
+    FormMain form(std::move(source), std::move(job), std::move(told),
+                  std::make_unique<SilentVoice>());
     if (!bench::WorkSheet(form, random)) {
         std::fprintf(stderr, "the sheet could not be worked\n");
         return 1;

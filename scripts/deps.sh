@@ -5,17 +5,21 @@
 # Usage: scripts/deps.sh build|run|test|desktops|bench|valgrind|package|screenshots|fresh
 set -euo pipefail
 
-build=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libcups2-dev fonts-liberation
-    fonts-dejavu-core)
+# Debian 12's CMake files of Qt's speech library look for QML's, which qt6-speech-dev does not
+# bring: qt6-declarative-dev.
+build=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-speech-dev qt6-declarative-dev
+    libgl-dev libcups2-dev fonts-liberation fonts-dejavu-core)
 case "${1:-}" in
 # What building the program takes, and nothing more: a packager's machine.
 build) packages=("${build[@]}") ;;
 # Qt's own texts in the pupil's language come from qt6-translations-l10n.
-run) packages=("${build[@]}" xvfb xauth qt6-wayland qt6-translations-l10n) ;;
+# Words are spoken through speech-dispatcher, with Qt's engine for it and espeak-ng's voices.
+run) packages=("${build[@]}" xvfb xauth qt6-wayland qt6-translations-l10n qt6-speech-speechd-plugin
+    speech-dispatcher speech-dispatcher-espeak-ng) ;;
 test) packages=("${build[@]}" python3 reuse cups-daemon cups-client cups cups-filters ghostscript poppler-utils
     desktop-file-utils appstream xvfb xauth qt6-gtk-platformtheme dbus dbus-x11 at-spi2-core
     python3-pyatspi valgrind xdotool python3-xlib orca speech-dispatcher openbox iproute2
-    qt6-translations-l10n
+    qt6-translations-l10n qt6-speech-speechd-plugin speech-dispatcher-espeak-ng
     # The faces of Chinese and Japanese, whose words the language tests look for on the window
     # and on the page.
     fonts-noto-cjk) ;;

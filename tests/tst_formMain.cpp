@@ -362,8 +362,12 @@ void TstFormMain::keepsItsSize()
 void TstFormMain::menuBar()
 {
     TestSheet sheet;
-    const QList<QAction *> actions = sheet.form->menuBar()->actions();
-    QCOMPARE(actions.size(), 3);
+    QList<QAction *> actions = sheet.form->menuBar()->actions();
+    // Then the voice's menu, hidden while no voice can speak, as in every test.
+    QCOMPARE(actions.size(), 4);
+    QCOMPARE(actions[3]->menu()->objectName(), QStringLiteral("menuVoice"));
+    QVERIFY(!actions[3]->isVisible());
+    actions.removeLast();
     QCOMPARE(actions[0], Ui(*sheet.form).menuNew);
     QCOMPARE(actions[1], Ui(*sheet.form).menuPrint);
     QCOMPARE(actions[2], Ui(*sheet.form).menuEnd);

@@ -546,7 +546,8 @@ void TstPrintServer::theWindowGoesWhileTheServerHangs()
 // left open, gives way to the verdict, and once that is answered no box is left.
 void TstPrintServer::oneBoxAtATime()
 {
-    FormMain form(std::make_unique<ScriptedRandom>(), BuiltPrintJob({}, Deadline));
+    FormMain form(std::make_unique<ScriptedRandom>(), BuiltPrintJob({}, Deadline), nullptr,
+                  std::make_unique<SilentVoice>());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(SignalServer(SIGSTOP));

@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <extracomment>What a screen reader says the sheet&apos;s picture slot shows: %1 the colour word, %2 the size word, %3 the shape word, as the pupil would say it (&quot;red small cube&quot;). Put them in your language&apos;s order; the words stay as they are.</extracomment>
+        <extracomment>What a screen reader says the sheet&apos;s picture slot shows, and the voice says of a row once it is done: %1 the colour word, %2 the size word, %3 the shape word, as the pupil would say it (&quot;red small cube&quot;). Put them in your language&apos;s order; the words stay as they are.</extracomment>
         <translation>%3, %1, %2</translation>
     </message>
     <message>
@@ -235,6 +235,16 @@
         <source>The worksheet is done. Print it, or choose a picture to start again at row 1.</source>
         <extracomment>Said by a screen reader once the last empty slot of the sheet is filled. A picture chosen then goes into row 1 again.</extracomment>
         <translation>Das Arbeitsblatt ist fertig. Drucke es aus, oder wähle ein Bild, um wieder bei Zeile 1 anzufangen.</translation>
+    </message>
+    <message>
+        <source>&amp;Voice</source>
+        <extracomment>The menu of the voice that speaks the sheet&apos;s words; &amp; marks its access key, which the menu commands New, Print and End must not use.</extracomment>
+        <translation>&amp;Stimme</translation>
+    </message>
+    <message>
+        <source>&amp;Speak the words</source>
+        <extracomment>In the Voice menu, checked while the words are spoken aloud as the pupil presses them, moves to them or rests the pointer on them. Not kept: the next start speaks again.</extracomment>
+        <translation>Die Wörter &amp;vorlesen</translation>
     </message>
 </context>
 <context>

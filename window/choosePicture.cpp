@@ -65,6 +65,15 @@ private:
 
 } // namespace
 
+QString RowSentence(const QString &colour, const QString &size, const QString &shape)
+{
+    //: What a screen reader says the sheet's picture slot shows, and the voice says of a row
+    //: once it is done: %1 the colour word, %2 the size word, %3 the shape word, as the pupil
+    //: would say it ("red small cube"). Put them in your language's order; the words stay as
+    //: they are.
+    return QCoreApplication::translate("FormMain", "%1 %2 %3").arg(colour, size, shape);
+}
+
 void ChoosePicture(Worksheet &sheet, RandomSource &random, std::int16_t i)
 {
     FormElements &ui = sheet.ui;
@@ -123,13 +132,9 @@ void ChoosePicture(Worksheet &sheet, RandomSource &random, std::int16_t i)
     }
 
     // Told as the pupil would say it, for a screen reader that reads the slot.
-    target.setAccessibleDescription(
-        //: What a screen reader says the sheet's picture slot shows: %1 the colour word, %2 the
-        //: size word, %3 the shape word, as the pupil would say it ("red small cube"). Put them
-        //: in your language's order; the words stay as they are.
-        QCoreApplication::translate("FormMain", "%1 %2 %3")
-            .arg(state.ColourAnswer[state.CurrentRow], state.SizeAnswer[state.CurrentRow],
-                 state.ShapeAnswer[state.CurrentRow]));
+    target.setAccessibleDescription(RowSentence(state.ColourAnswer[state.CurrentRow],
+                                                state.SizeAnswer[state.CurrentRow],
+                                                state.ShapeAnswer[state.CurrentRow]));
 
     SelectSlot(sheet, state.CurrentRow, SlotColumn::Shape);
 }

@@ -10,8 +10,10 @@
 #include "window/print/cupsPrintJob.h"
 #include "window/print/printSheet.h"
 #include "window/sheet.h"
+#include "window/speech/workerVoice.h"
 #include "window/twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,6 +22,8 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 
@@ -56,14 +60,16 @@ QPalette LightPalette()
 } // namespace
 
 FormMain::FormMain(std::unique_ptr<RandomSource> random, std::unique_ptr<PrintJob> printJob,
-                   std::unique_ptr<Notices> notices, QWidget *parent)
+                   std::unique_ptr<Notices> notices, std::unique_ptr<Voice> voice, QWidget *parent)
     : QMainWindow(parent), m_place(*this),
       m_random(random ? std::move(random) : std::make_unique<ClockRandom>()),
       m_printJob(printJob ? std::move(printJob) : std::make_unique<CupsPrintJob>()),
-      m_notices(notices ? std::move(notices) : std::make_unique<MessageBoxNotices>(*this))
+      m_notices(notices ? std::move(notices) : std::make_unique<MessageBoxNotices>(*this)),
+      m_voice(voice ? std::move(voice) : std::make_unique<WorkerVoice>(QLocale().name()))
 {
     BuildLayout();
     WireEvents();
+    WireVoice();
     StartSheet(m_sheet, *m_random);
 }
 
@@ -132,7 +138,10 @@ void FormMain::WireEvents()
             connect(word, &WordButton::chosen, this,
                     [this, column, word](std::int16_t i, bool withTheMouse) {
                         const bool wasDone = SheetIsDone(m_sheet.ui);
+                        const std::int16_t row = m_sheet.state.CurrentRow;
                         CheckWord(m_sheet, column, i);
+                        if (Speaks())
+                            SayWritten(row, column, word->text());
                         if (!withTheMouse)
                             FocusFollowsTheStep(m_sheet.ui, *word);
                         // A pupil who cannot see the sheet hears that it is full, and what a
@@ -152,6 +161,54 @@ void FormMain::WireEvents()
                 connect(ui.picRandom[row], &PictureBox::mouseDown, this, select);
         }
     }
+}
+
+void FormMain::WireVoice()
+{
+    //: The menu of the voice that speaks the sheet's words; & marks its access key, which the
+    //: menu commands New, Print and End must not use.
+    m_voiceMenu = menuBar()->addMenu(tr("&Voice"));
+    m_voiceMenu->setObjectName(QStringLiteral("menuVoice"));
+    m_voiceMenu->setAccessibleName(m_voiceMenu->menuAction()->iconText());
+    //: In the Voice menu, checked while the words are spoken aloud as the pupil presses them,
+    //: moves to them or rests the pointer on them. Not kept: the next start speaks again.
+    m_speakWords = m_voiceMenu->addAction(tr("&Speak the words"));
+    m_speakWords->setObjectName(QStringLiteral("menuSpeakWords"));
+    m_speakWords->setCheckable(true);
+    m_speakWords->setChecked(true);
+    // Where no voice of the language can speak, the window is as it would be without one.
+    m_voiceMenu->menuAction()->setVisible(false);
+    connect(m_voice.get(), &Voice::ready, this,
+            [this] { m_voiceMenu->menuAction()->setVisible(true); });
+
+    const FormElements &ui = m_sheet.ui;
+    for (SlotColumn column : AllColumns)
+        for (WordButton *word : ui.ColumnOf(column).words)
+            connect(word, &WordButton::attended, this, [this, word] {
+                if (Speaks())
+                    m_voice->SayInPassing(word->text());
+            });
+}
+
+void FormMain::SayWritten(std::int16_t row, SlotColumn column, const QString &word)
+{
+    // Only a word written into its slot is heard as it is pressed: a wrong word changes nothing
+    // and makes no sound, so the pupil simply tries again. The row done is heard whole, as the
+    // pupil would say it.
+    const SlotLabel *slot = (*m_sheet.ui.ColumnOf(column).wordSlots)[row];
+    if (slot->text() != word || slot->Waiting())
+        return;
+    m_voice->Say(word);
+    const FormElements &ui = m_sheet.ui;
+    if (column == SlotColumn::Size)
+        m_voice->SayAfter(RowSentence(ui.lblRandomColour[row]->text(),
+                                      ui.lblRandomSize[row]->text(),
+                                      ui.lblRandomShape[row]->text()));
+}
+
+bool FormMain::Speaks() const
+{
+    return m_speakWords->isChecked() && !QAccessible::isActive();
 }
 
 void FormMain::closeEvent(QCloseEvent *event)

@@ -6,6 +6,7 @@
 #include "window/notices.h"
 #include "window/print/printJob.h"
 #include "window/randomSource.h"
+#include "window/speech/voice.h"
 #include "window/windowPlace.h"
 #include "window/worksheet.h"
 
@@ -15,8 +16,8 @@
 
 // The program's one window. It owns its elements (through Qt's parent ownership), the sheet's
 // state and the side effects the sheet has: where its random draws come from, where Print sends
-// the sheet and how the user is told of a failure. Each is the program's own unless a test
-// gives its own at construction.
+// the sheet, how the user is told of a failure and the voice that speaks its words. Each is the
+// program's own unless a test gives its own at construction.
 class FormMain : public QMainWindow
 {
     Q_OBJECT
@@ -24,7 +25,8 @@ class FormMain : public QMainWindow
 public:
     explicit FormMain(std::unique_ptr<RandomSource> random = nullptr,
                       std::unique_ptr<PrintJob> printJob = nullptr,
-                      std::unique_ptr<Notices> notices = nullptr, QWidget *parent = nullptr);
+                      std::unique_ptr<Notices> notices = nullptr,
+                      std::unique_ptr<Voice> voice = nullptr, QWidget *parent = nullptr);
     ~FormMain() override;
 
     // What the sheet knows beyond what it shows (the focus row and the right words), to be read:
@@ -38,10 +40,21 @@ protected:
 private:
     void BuildLayout();
     void WireEvents();
+    void WireVoice();
+    // Whether the words are spoken: the pupil has not turned the voice off, and no screen
+    // reader speaks them already.
+    bool Speaks() const;
+    // Says a word pressed for the waiting slot of this row and column, if it was written there.
+    void SayWritten(std::int16_t row, SlotColumn column, const QString &word);
+
+    // The voice's menu, shown once the voice can speak.
+    QMenu *m_voiceMenu = nullptr;
+    QAction *m_speakWords = nullptr;
 
     Worksheet m_sheet;
     WindowPlace m_place;
     std::unique_ptr<RandomSource> m_random;
     std::unique_ptr<PrintJob> m_printJob;
     std::unique_ptr<Notices> m_notices;
+    std::unique_ptr<Voice> m_voice;
 };

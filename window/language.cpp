@@ -90,6 +90,9 @@ QString SheetWords(const QTranslator &catalogue)
 
 QString LoadLanguage(QGuiApplication &application)
 {
+    // The program's own locale is the language it shows, English where it shows no other: what
+    // speaks its words speaks that language.
+    QLocale::setDefault(QLocale(QLocale::English));
     const QString chosen = ChooseCatalogue(QLocale::system().uiLanguages(), Catalogues());
     if (chosen.isEmpty())
         return {};
@@ -112,6 +115,7 @@ QString LoadLanguage(QGuiApplication &application)
     }
     catalogue->setParent(&application);
     QCoreApplication::installTranslator(catalogue.release());
+    QLocale::setDefault(QLocale(chosen));
     // Qt's own texts (a message's button, the name box's menu) in the same language, from Qt's
     // catalogue where it has one for it.
     auto qtCatalogue = std::make_unique<QTranslator>();

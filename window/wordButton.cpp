@@ -18,6 +18,10 @@ WordButton::WordButton(std::int16_t index, const QString &caption, const QRect &
     setForegroundRole(QPalette::WindowText);
     connect(this, &QAbstractButton::clicked, this,
             [this] { emit chosen(m_index, m_withTheMouse); });
+    constexpr int RestMs = 500;
+    m_rest.setSingleShot(true);
+    m_rest.setInterval(RestMs);
+    connect(&m_rest, &QTimer::timeout, this, &WordButton::attended);
 }
 
 void WordButton::paintEvent(QPaintEvent *)
@@ -91,6 +95,27 @@ void WordButton::focusInEvent(QFocusEvent *event)
         for (WordButton *word : group->findChildren<WordButton *>(Qt::FindDirectChildrenOnly))
             word->setFocusPolicy(word == this ? Qt::TabFocus : Qt::NoFocus);
     QAbstractButton::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason)
+        emit attended();
+}
+
+void WordButton::enterEvent(QEnterEvent *event)
+{
+    m_rest.start();
+    QAbstractButton::enterEvent(event);
+}
+
+void WordButton::leaveEvent(QEvent *event)
+{
+    m_rest.stop();
+    QAbstractButton::leaveEvent(event);
+}
+
+void WordButton::mousePressEvent(QMouseEvent *event)
+{
+    // A word clicked is heard as it is chosen.
+    m_rest.stop();
+    QAbstractButton::mousePressEvent(event);
 }
 
 void WordButton::mouseReleaseEvent(QMouseEvent *event)

@@ -6,6 +6,7 @@
 #include "window/captionLooks.h"
 
 #include <QAbstractButton>
+#include <QTimer>
 
 #include <cstdint>
 
@@ -26,12 +27,18 @@ public:
 signals:
     // The word was clicked, or pressed from the keys or by assistive technology.
     void chosen(std::int16_t index, bool withTheMouse);
+    // The pupil's attention is on the word, as when they would like to hear it: it took the
+    // keyboard focus, or the pointer has rested on it for half a second.
+    void attended();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     // The keyboard focus shown, beneath the caption.
@@ -45,4 +52,5 @@ private:
     // the button.
     bool m_withTheMouse = false;
     FittedCaption m_caption;
+    QTimer m_rest;
 };

@@ -249,6 +249,11 @@ def start_new_sheet(elements, sheet):
     expect_sheet(sheet, "after New: every slot empty, row 1 picture selected", empty_sheet())
 
 
+def popup_of_its_item(node, parent):
+    """A menu bar's item and the popup menu it opens carry the same title, as in every toolkit."""
+    return node.getRole() == pyatspi.ROLE_POPUP_MENU and parent.getRole() == pyatspi.ROLE_MENU_ITEM
+
+
 def expect_every_node_named(app):
     """Every node has a name of its own. Qt calls a widget that has none by the caption of the
     group that holds it, so such a node repeats its parent's name: that is how a red marker would
@@ -259,7 +264,7 @@ def expect_every_node_named(app):
         if not node.name:
             unnamed.append(f"{path_of(node) or node.getRoleName()} (no name)")
         elif parent is not None and parent.getRole() != pyatspi.ROLE_DESKTOP_FRAME \
-                and node.name == parent.name:
+                and node.name == parent.name and not popup_of_its_item(node, parent):
             unnamed.append(f"{path_of(node)} (named only after its parent)")
     if unnamed:
         raise Failure(f"expected every object under the application to have a name of its own; "

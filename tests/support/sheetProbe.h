@@ -9,6 +9,7 @@
 #include "window/print/cupsPrintJob.h"
 #include "window/sansFont.h"
 #include "window/sheet.h"
+#include "window/speech/workerVoice.h"
 
 #include <QApplication>
 #include <QTest>
@@ -29,6 +30,12 @@ BuiltPrintJob(CupsPrintJob::Hooks hooks = {},
 {
     return std::make_unique<CupsPrintJob>(std::move(hooks), deadline,
                                           QStringLiteral(PICKWELL_PRINT_WORKER));
+}
+
+// The program's own voice, with the speech worker as built.
+inline std::unique_ptr<WorkerVoice> BuiltVoice()
+{
+    return std::make_unique<WorkerVoice>(QLocale().name(), QStringLiteral(PICKWELL_SPEAK_WORKER));
 }
 
 // A window with a scripted random source, as the tests use it.
@@ -52,8 +59,10 @@ public:
 
 struct TestSheet
 {
-    // Without a print job of the test's own, the program's own prints.
-    explicit TestSheet(std::unique_ptr<PrintJob> job = nullptr)
+    // Without a print job of the test's own, the program's own prints. The words are not
+    // spoken unless the test gives a voice.
+    explicit TestSheet(std::unique_ptr<PrintJob> job = nullptr,
+                       std::unique_ptr<Voice> voice = std::make_unique<SilentVoice>())
     {
         auto source = std::make_unique<ScriptedRandom>();
         random = source.get();
@@ -62,7 +71,8 @@ struct TestSheet
         printJob = job.get();
         auto told = std::make_unique<RecordingNotices>();
         notices = told.get();
-        form = std::make_unique<FormMain>(std::move(source), std::move(job), std::move(told));
+        form = std::make_unique<FormMain>(std::move(source), std::move(job), std::move(told),
+                                          std::move(voice));
     }
 
     ScriptedRandom *random = nullptr;

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pickwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a command with a speech service of its own, apart from the user's.
+#   record: speech-dispatcher as the desktop starts it, whose
+#           voices write what they are asked to say to $PICKWELL_SPEECH_RECORD (language, voice
+#           and text, a line each) and make no sound. English and German voices.
+#   missing: no speech service at all.
+#   hung: a speech service that takes the connection and never answers.
+# Usage: withRecordedSpeech.sh record|missing|hung COMMAND...
+set -uo pipefail
+mode=$1
+shift
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    # The speech server started for the command, by the pid it wrote into the run's own folder.
+    local speech=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
+    [ -s "$speech" ] && kill "$(cat "$speech")" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset SPEECHD_ADDRESS
+
+case $mode in
+record)
+    export PICKWELL_SPEECH_RECORD=$work/heard.txt
+    : >"$PICKWELL_SPEECH_RECORD"
+    cat >"$work/record.sh" <<SCRIPT
+#!/bin/sh
+printf '%s\t%s\t%s\n' "\$1" "\$2" "\$3" >>"$PICKWELL_SPEECH_RECORD"
+SCRIPT
+    chmod +x "$work/record.sh"
+    cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+AddModule "record" "sd_generic" "record.conf"
+DefaultModule record
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+CONF
+    cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/record.conf" <<CONF
+GenericExecuteSynth "$work/record.sh \'\$LANGUAGE\' \'\$VOICE\' \'\$DATA\'"
+GenericLanguage "en" "en" "utf-8"
+GenericLanguage "de" "de" "utf-8"
+AddVoice "en" "MALE1" "english"
+AddVoice "de" "MALE1" "german"
+DefaultVoice "english"
+CONF
+    # Started as the desktop's client library would start it on the first request, but in a
+    # locale that every machine has: it ends at once in one that is not generated.
+    env LANG=C.UTF-8 LC_ALL=C.UTF-8 speech-dispatcher --spawn --timeout 0 \
+        --communication-method unix_socket \
+        --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
+        { echo "speech-dispatcher did not start" >&2; exit 1; }
+    ;;
+missing)
+    export PICKWELL_NO_SPEECH=1 SPEECHD_ADDRESS=unix_socket:$work/nothing-here.sock
+    ;;
+hung)
+    export PICKWELL_NO_SPEECH=1 SPEECHD_ADDRESS=unix_socket:$work/hung.sock
+    python3 - "$work/hung.sock" <<'PY' &
+import socket, sys, time
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1])
+server.listen(16)
+taken = []
+while True:
+    connection, _ = server.accept()
+    taken.append(connection)
+PY
+    pids+=($!)
+    for _ in $(seq 50); do [ -S "$work/hung.sock" ] && break; sleep 0.1; done
+    ;;
+*)
+    echo "usage: $0 record|missing|hung COMMAND..." >&2
+    exit 2
+    ;;
+esac
+"$@"

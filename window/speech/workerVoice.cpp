@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/speech/workerVoice.h"
+
+#include "window/speech/speechProtocol.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace {
+
+// Long enough for the window to show first.
+constexpr int StartAfterMs = 250;
+// A pupil's spoken word, with room to spare; longer texts are not what it is for.
+constexpr qsizetype LongestText = 500;
+
+} // namespace
+
+WorkerVoice::WorkerVoice(QString language, QString worker)
+    : m_language(std::move(language)), m_program(std::move(worker))
+{
+    m_start.setSingleShot(true);
+    connect(&m_start, &QTimer::timeout, this, &WorkerVoice::Start);
+    m_start.start(StartAfterMs);
+    connect(&m_worker, &QProcess::readyReadStandardOutput, this, &WorkerVoice::Heard);
+    connect(&m_worker, &QProcess::finished, this, [this] { m_ready = false; });
+    // Its libraries' complaints go where the program's own would; it reads nothing but the
+    // window's lines, and has no terminal to ask anyone anything on.
+    m_worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // It ends with the program however the program ends, even while it still waits for the
+    // speech service and reads nothing.
+    m_worker.setChildProcessModifier([] {
+        ::setsid();
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+}
+
+WorkerVoice::~WorkerVoice()
+{
+    // A worker still waiting for the speech service is not waited for.
+    disconnect(&m_worker, nullptr, this, nullptr);
+    if (m_worker.state() != QProcess::NotRunning) {
+        m_worker.kill();
+        m_worker.waitForFinished(200);
+    }
+}
+
+QString WorkerVoice::InstalledWorker()
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString beside = program.filePath(QStringLiteral("pickwell-speak"));
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    return QDir::cleanPath(program.filePath(QStringLiteral(PICKWELL_SPEAKER_FROM_PROGRAM)));
+}
+
+void WorkerVoice::Start()
+{
+    if (m_program.isEmpty())
+        m_program = InstalledWorker();
+    m_worker.start(m_program, {m_language}, QIODevice::ReadWrite);
+}
+
+void WorkerVoice::Heard()
+{
+    m_heard += m_worker.readAllStandardOutput();
+    for (qsizetype end; (end = m_heard.indexOf('\n')) >= 0;) {
+        const QByteArray line = m_heard.left(end);
+        m_heard.remove(0, end + 1);
+        if (line == sp::Ready && !m_ready) {
+            m_ready = true;
+            emit ready();
+        }
+    }
+}
+
+void WorkerVoice::Send(const char *request, const QString &text)
+{
+    if (!m_ready || m_worker.state() != QProcess::Running)
+        return;
+    // One line each: a line break in the text would make a request of its own.
+    QString line = text.left(LongestText);
+    line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    m_worker.write(QByteArray(request) + '\t' + line.toUtf8() + '\n');
+}
+
+void WorkerVoice::Say(const QString &text)
+{
+    Send(sp::Say, text);
+}
+
+void WorkerVoice::SayAfter(const QString &text)
+{
+    Send(sp::Then, text);
+}
+
+void WorkerVoice::SayInPassing(const QString &text)
+{
+    Send(sp::InPassing, text);
+}

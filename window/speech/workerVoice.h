@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "window/speech/voice.h"
+
+#include <QProcess>
+#include <QTimer>
+
+// The desktop's speech service, reached through the program's speech worker (pickwell-speak),
+// which is started a moment after the window is made, so that it costs the start nothing. The
+// worker may take seconds to be ready, or never be: until it is, nothing is said.
+class WorkerVoice final : public Voice
+{
+public:
+    // language: the catalogue the window shows ("de"), or "en". worker: the program to run, or
+    // empty for the one installed beside Pickwell.
+    explicit WorkerVoice(QString language, QString worker = {});
+    ~WorkerVoice() override;
+
+    void Say(const QString &text) override;
+    void SayAfter(const QString &text) override;
+    void SayInPassing(const QString &text) override;
+
+    // Where the worker is: beside the program as built, or where the package installs it.
+    static QString InstalledWorker();
+
+private:
+    void Start();
+    void Heard();
+    void Send(const char *request, const QString &text);
+
+    QString m_language;
+    QString m_program;
+    QProcess m_worker;
+    QTimer m_start;
+    QByteArray m_heard;
+    bool m_ready = false;
+};
