@@ -154,9 +154,27 @@ void TstAccessibility::everyNodeHasANameAndNoMarkerIsReached()
     }
     for (QObject *element : Elements(form))
         QVERIFY2(objects.contains(element), qPrintable(element->objectName()));
-    // The sheet's members are its headings and its slots; a marker is only paint.
-    QAccessibleInterface *sentences = QAccessible::queryAccessibleInterface(Ui(form).frmSentences);
-    QCOMPARE(sentences->childCount(), 3 + 4 * RowCount);
+    // The sheet's members are its headings and its rows, each of which holds the row's four
+    // slots; a marker is only paint.
+    const FormElements &ui = Ui(form);
+    QAccessibleInterface *sentences = QAccessible::queryAccessibleInterface(ui.frmSentences);
+    QCOMPARE(sentences->childCount(), 3 + RowCount);
+    for (std::int16_t row = 0; row < RowCount; ++row) {
+        QAccessibleInterface *heard = sentences->child(3 + row);
+        QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("row %1").arg(row + 1));
+        QCOMPARE(heard->role(), QAccessible::Grouping);
+        QCOMPARE(sentences->indexOfChild(heard), 3 + row);
+        const std::array<QWidget *, 4> members{ui.picRandom[row], ui.lblRandomShape[row],
+                                               ui.lblRandomColour[row], ui.lblRandomSize[row]};
+        QCOMPARE(heard->childCount(), 4);
+        for (int i = 0; i < 4; ++i) {
+            QAccessibleInterface *slot = QAccessible::queryAccessibleInterface(members[i]);
+            QCOMPARE(heard->child(i), slot);
+            QCOMPARE(slot->parent(), heard);
+            QCOMPARE(heard->indexOfChild(slot), i);
+            QVERIFY(heard->rect().contains(slot->rect()));
+        }
+    }
 }
 
 // Hit-testing, as a screen reader does under the mouse pointer, finds no marker either.
@@ -176,6 +194,9 @@ void TstAccessibility::noMarkerIsFoundWhereItLies()
             const QRect place = Ui(form).frmSentences->MarkerRect(marker.place);
             const QPoint at = Ui(form).frmSentences->mapToGlobal(place.center());
             QAccessibleInterface *hit = sentences->childAt(at.x(), at.y());
+            // A marker lies within its row, and no member of the row stands there.
+            if (hit && !hit->object() && hit->role() == QAccessible::Grouping)
+                hit = hit->childAt(at.x(), at.y());
             QVERIFY2(!hit, qPrintable(hit ? Describe(hit) : QString()));
         }
 }
@@ -205,11 +226,11 @@ void TstAccessibility::whatEachElementIsCalled_data()
         const QString row = QString::number(r + 1);
         add(Indexed("picRandom", r), QAccessible::Graphic, "row " + row + " picture",
             QStringLiteral("empty"));
-        add(Indexed("lblRandomShape", r), QAccessible::StaticText, "row " + row + " shape",
+        add(Indexed("lblRandomShape", r), QAccessible::Cell, "row " + row + " shape",
             QStringLiteral("empty"));
-        add(Indexed("lblRandomColour", r), QAccessible::StaticText, "row " + row + " colour",
+        add(Indexed("lblRandomColour", r), QAccessible::Cell, "row " + row + " colour",
             QStringLiteral("empty"));
-        add(Indexed("lblRandomSize", r), QAccessible::StaticText, "row " + row + " size",
+        add(Indexed("lblRandomSize", r), QAccessible::Cell, "row " + row + " size",
             QStringLiteral("empty"));
     }
 

@@ -246,6 +246,21 @@
         <extracomment>In the Voice menu, checked while the words are spoken aloud as the pupil presses them, moves to them or rests the pointer on them. Not kept: the next start speaks again.</extracomment>
         <translation>Die Wörter &amp;vorlesen</translation>
     </message>
+    <message>
+        <source>row %1</source>
+        <extracomment>What a screen reader calls a row of the sheet, which holds the row&apos;s picture slot and its shape, colour and size slots (rows counted from 1).</extracomment>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <extracomment>Said by a screen reader once a slot of the sheet is selected from the keyboard: %1 is the slot&apos;s name (&quot;row 2 picture&quot;).</extracomment>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Pickwell ends.</source>
+        <extracomment>Said by a screen reader as End closes the program.</extracomment>
+        <translation>Pickwell wird beendet.</translation>
+    </message>
 </context>
 <context>
     <name>SlotLabel</name>

@@ -6,11 +6,15 @@
 #include "window/formElements.h"
 #include "window/groupFrame.h"
 #include "window/pictureBox.h"
+#include "window/sentencesFrame.h"
 #include "window/slotLabel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QPointer>
+
+#include <vector>
 
 namespace {
 
@@ -60,11 +64,22 @@ protected:
     Element *Of() const { return static_cast<Element *>(widget()); }
 };
 
+// The row of the sheet that holds a slot, as assistive technology meets it.
+QAccessibleInterface *RowOf(const QWidget *slot, std::int16_t row);
+
 // A picture, to choose or to select: Qt presents a plain widget as neither.
 class PictureAccessible final : public Pressable<PictureBox>
 {
 public:
     explicit PictureAccessible(PictureBox *box) : Pressable(box, QAccessible::Graphic) {}
+
+    QAccessibleInterface *parent() const override
+    {
+        if (Of()->Role() == PictureBox::Kind::Slot)
+            if (QAccessibleInterface *row = RowOf(Of(), Of()->Index()))
+                return row;
+        return Pressable::parent();
+    }
 
     QAccessible::State state() const override
     {
@@ -75,11 +90,20 @@ public:
 };
 
 // Qt's own interface for a label reads the name it has been given in place of its caption, and
-// has nothing to say about the caption then; a slot is heard by its name and holds its word.
+// has nothing to say about the caption then; a slot is heard by its name and holds its word. It
+// is a cell of its row, not a label of the sheet: a screen reader that enters the sheet reads
+// out every label in it, all eighteen slots' names in one run.
 class SlotAccessible final : public Pressable<SlotLabel>
 {
 public:
-    explicit SlotAccessible(SlotLabel *slot) : Pressable(slot, QAccessible::StaticText) {}
+    explicit SlotAccessible(SlotLabel *slot) : Pressable(slot, QAccessible::Cell) {}
+
+    QAccessibleInterface *parent() const override
+    {
+        if (QAccessibleInterface *row = RowOf(Of(), Of()->Row()))
+            return row;
+        return Pressable::parent();
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -96,7 +120,7 @@ public:
 };
 
 // A group is heard by its title, as Qt's own groups are, and walked member by member.
-class GroupAccessible final : public QAccessibleWidget
+class GroupAccessible : public QAccessibleWidget
 {
 public:
     explicit GroupAccessible(GroupFrame *group) : QAccessibleWidget(group, QAccessible::Grouping) {}
@@ -110,12 +134,184 @@ public:
     }
 };
 
+// The slots of a row of the sheet, in their order on the sheet (picture, shape, colour, size).
+QList<QWidget *> SlotsOf(const QWidget *frame, std::int16_t row)
+{
+    QList<QWidget *> members;
+    for (QWidget *member : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const auto *picture = qobject_cast<PictureBox *>(member);
+        const auto *word = qobject_cast<SlotLabel *>(member);
+        if ((picture && picture->Role() == PictureBox::Kind::Slot && picture->Index() == row) ||
+            (word && word->Row() == row))
+            members.append(member);
+    }
+    return members;
+}
+
+bool IsSlot(const QWidget *member)
+{
+    const auto *picture = qobject_cast<const PictureBox *>(member);
+    return qobject_cast<const SlotLabel *>(member) ||
+           (picture && picture->Role() == PictureBox::Kind::Slot);
+}
+
+// A row of the sheet, heard as one: "row 1", holding its picture slot and its three word slots.
+// It is not a widget: the slots stand in the sheet's frame, where the layout places them, and
+// only what assistive technology meets is grouped, as a table's cells are.
+class RowAccessible final : public QAccessibleInterface
+{
+public:
+    RowAccessible(QWidget *frame, std::int16_t row) : m_frame(frame), m_row(row) {}
+
+    bool isValid() const override { return m_frame; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return Frame() ? Frame()->window() : nullptr; }
+    QAccessibleInterface *parent() const override { return Frame(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> members = Members();
+        return index >= 0 && index < members.size()
+                   ? QAccessible::queryAccessibleInterface(members[index])
+                   : nullptr;
+    }
+    int childCount() const override { return int(Members().size()); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(Members().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (QWidget *member : Members())
+            if (QAccessibleInterface *slot = QAccessible::queryAccessibleInterface(member);
+                slot && slot->rect().contains(x, y))
+                return slot;
+        return nullptr;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        for (QWidget *member : Members())
+            if (member->hasFocus())
+                return QAccessible::queryAccessibleInterface(member);
+        return nullptr;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return {};
+        // People count the rows from 1.
+        //: What a screen reader calls a row of the sheet, which holds the row's picture slot and
+        //: its shape, colour and size slots (rows counted from 1).
+        return QCoreApplication::translate("FormMain", "row %1").arg(m_row + 1);
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        QRect round;
+        for (QWidget *member : Members())
+            if (QAccessibleInterface *slot = QAccessible::queryAccessibleInterface(member))
+                round |= slot->rect();
+        return round;
+    }
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !m_frame || !m_frame->isVisible();
+        return state;
+    }
+
+private:
+    QAccessibleInterface *Frame() const
+    {
+        return m_frame ? QAccessible::queryAccessibleInterface(m_frame.data()) : nullptr;
+    }
+    QList<QWidget *> Members() const
+    {
+        return m_frame ? SlotsOf(m_frame, m_row) : QList<QWidget *>();
+    }
+
+    QPointer<QWidget> m_frame;
+    std::int16_t m_row;
+};
+
+// The sheet's group: its headings, then its rows, each of which holds that row's slots.
+class SentencesAccessible final : public GroupAccessible
+{
+public:
+    explicit SentencesAccessible(SentencesFrame *frame) : GroupAccessible(frame)
+    {
+        for (std::int16_t row = 0; row < RowCount; ++row) {
+            auto *interface = new RowAccessible(frame, row);
+            QAccessible::registerAccessibleInterface(interface);
+            m_rows.push_back(interface);
+        }
+    }
+    ~SentencesAccessible() override
+    {
+        for (RowAccessible *row : m_rows)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(row));
+    }
+
+    QAccessibleInterface *Row(std::int16_t row) const
+    {
+        return row >= 0 && std::size_t(row) < m_rows.size() ? m_rows[std::size_t(row)] : nullptr;
+    }
+
+    int childCount() const override { return int(Others().size() + m_rows.size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> others = Others();
+        if (index >= 0 && index < others.size())
+            return QAccessible::queryAccessibleInterface(others[index]);
+        return Row(std::int16_t(index - others.size()));
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const QList<QWidget *> others = Others();
+        for (std::size_t row = 0; row < m_rows.size(); ++row)
+            if (m_rows[row] == child)
+                return int(others.size() + qsizetype(row));
+        return child ? int(others.indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface *each = child(i); each && each->rect().contains(x, y))
+                return each;
+        return nullptr;
+    }
+
+private:
+    // Its members that are not slots: the headings.
+    QList<QWidget *> Others() const
+    {
+        QList<QWidget *> others;
+        for (QWidget *member : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!IsSlot(member) && !member->isWindow())
+                others.append(member);
+        return others;
+    }
+
+    std::vector<RowAccessible *> m_rows;
+};
+
+QAccessibleInterface *RowOf(const QWidget *slot, std::int16_t row)
+{
+    QWidget *frame = slot->parentWidget();
+    if (!qobject_cast<SentencesFrame *>(frame))
+        return nullptr;
+    auto *sheet = dynamic_cast<SentencesAccessible *>(QAccessible::queryAccessibleInterface(frame));
+    return sheet ? sheet->Row(row) : nullptr;
+}
+
 QAccessibleInterface *ElementInterface(const QString &className, QObject *object)
 {
     // Asked once for each class an object derives from, most derived first. A word is a button,
     // which Qt presents as one.
     if (className == QLatin1String(SlotLabel::staticMetaObject.className()))
         return new SlotAccessible(static_cast<SlotLabel *>(object));
+    if (className == QLatin1String(SentencesFrame::staticMetaObject.className()))
+        return new SentencesAccessible(static_cast<SentencesFrame *>(object));
     if (className == QLatin1String(GroupFrame::staticMetaObject.className()))
         return new GroupAccessible(static_cast<GroupFrame *>(object));
     if (className == QLatin1String(PictureBox::staticMetaObject.className()))

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -119,7 +120,18 @@ void FormMain::WireEvents()
     });
     connect(ui.menuPrint, &QAction::triggered, this,
             [this] { PrintFromMenu(m_sheet.ui, *m_printJob, *m_notices); });
-    connect(ui.menuEnd, &QAction::triggered, this, [this] { EndProgram(*this); });
+    connect(ui.menuEnd, &QAction::triggered, this, [this] {
+        if (!QAccessible::isActive()) {
+            EndProgram(*this);
+            return;
+        }
+        // A screen reader reads what it is told from the window: the window stays a moment,
+        // long enough for that, and no longer than an end ever takes.
+        //: Said by a screen reader as End closes the program.
+        m_notices->Confirm(tr("Pickwell ends."));
+        constexpr int HeardMs = 300;
+        QTimer::singleShot(HeardMs, this, [this] { EndProgram(*this); });
+    });
 
     // A menu's access key held down acts once: key repeats would print a page each.
     // Key events not taken by the focus widget come on up to the window.
@@ -155,10 +167,23 @@ void FormMain::WireEvents()
                     });
         for (std::int16_t row = 0; row < RowCount; ++row) {
             auto select = [this, row, column] { SelectSlot(m_sheet, row, column); };
-            if (parts.wordSlots)
+            if (parts.wordSlots) {
                 connect((*parts.wordSlots)[row], &SlotLabel::mouseDown, this, select);
-            else
-                connect(ui.picRandom[row], &PictureBox::mouseDown, this, select);
+                continue;
+            }
+            PictureBox *slot = ui.picRandom[row];
+            connect(slot, &PictureBox::mouseDown, this,
+                    [this, select, slot](std::int16_t, bool withTheMouse) {
+                        select();
+                        // A screen reader tells a selection made with Space, and only with Space:
+                        // one made with Return, or by the screen reader's own press, is told
+                        // here, as every selection from the keys is.
+                        if (!withTheMouse)
+                            m_notices->Confirm(
+                                //: Said by a screen reader once a slot of the sheet is selected
+                                //: from the keyboard: %1 is the slot's name ("row 2 picture").
+                                tr("%1 selected").arg(slot->accessibleName()));
+                    });
         }
     }
 }

@@ -39,6 +39,8 @@ public:
     PictureBox(std::int16_t index, Kind kind, const QRect &outer, QWidget *parent);
 
     Kind Role() const { return m_kind; }
+    // Which of the six it is: the source picture, or the row of the slot.
+    std::int16_t Index() const { return m_index; }
     bool Waiting() const { return m_waiting; }
     // Marks a slot as the one that waits (selected) or not, and tells assistive technology when
     // that changes.

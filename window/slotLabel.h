@@ -29,6 +29,7 @@ public:
     // What a press of any mouse button does, from assistive technology too.
     void Press() { emit mouseDown(m_row); }
 
+    std::int16_t Row() const { return m_row; }
     bool Waiting() const { return m_waiting; }
     // Marks the slot as the one that waits (selected) or not, and tells assistive technology
     // when that changes.

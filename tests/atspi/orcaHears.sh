@@ -78,7 +78,8 @@ if ! grep -q "Screen reader on" "$said"; then
     exit 1
 fi
 env -u QT_QPA_PLATFORM "$program" >"$work/pickwell.log" 2>&1 &
-pids+=($!)
+pickwell=$!
+pids+=($pickwell)
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pickwell$' | head -n 1)
 xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
 
@@ -160,11 +161,42 @@ key space
 hears "for row 2\." "the row done: the next row's picture waits"
 also "Pictures panel" "the Pictures group open again"
 
+# A slot of the sheet selected from the keys, with Return as with Space.
+for _ in $(seq 12); do
+    key Tab
+    sleep 0.4
+    grep -q "row 1 picture" "$said" && break
+done
+hears "row 1 picture" "Tab: on to the picture slot of row 1"
+also "Sentences panel" "the sheet entered"
+also "row 1 panel" "the slot's row"
+if grep -q "row 6 size" <<<"$heard"; then
+    echo "FAIL entering the sheet reads out every slot's name"
+    failures=$((failures + 1))
+fi
+key Return
+hears "row 1 picture selected" "Return on the slot: it is selected"
+key Tab
+hears "row 2 picture" "Tab: the picture slot of row 2"
+also "row 2 panel" "the next row"
+key space
+hears "row 2 picture selected" "Space on the slot: it is selected, told as with Return"
+
 key alt+p
 hears "went to the printer" "Print: the page sent"
 key alt+n
 hears "Choose a picture for row 1" "New: where to begin"
 also "A new worksheet" "New: the sheet told new"
+
+key alt+e
+hears "Pickwell ends" "End: the program told ending"
+for _ in $(seq 20); do kill -0 "$pickwell" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pickwell" 2>/dev/null; then
+    echo "FAIL End: the program did not end within 2 s"
+    failures=$((failures + 1))
+else
+    echo "ok   End: the program ended"
+fi
 
 if kill -0 "$standInPid" 2>/dev/null; then
     echo "ok   another Orca of this user is left running"

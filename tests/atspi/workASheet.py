@@ -110,7 +110,7 @@ class Elements:
         return self.get(pyatspi.ROLE_MENU_ITEM, name)
 
     def slot(self, row, column):
-        role = pyatspi.ROLE_IMAGE if column == "picture" else pyatspi.ROLE_LABEL
+        role = pyatspi.ROLE_IMAGE if column == "picture" else pyatspi.ROLE_TABLE_CELL
         return self.get(role, f"row {row} {column}")
 
 
