@@ -32,7 +32,8 @@ desktops) packages=("${build[@]}" openbox xfwm4 metacity mutter kwin-x11 kwin-st
 package) packages=("${build[@]}" dpkg-dev file xvfb xauth xdotool lintian) ;;
 screenshots) packages=("${build[@]}" cups-daemon cups-client poppler-utils xvfb xauth xdotool imagemagick
     python3-xlib fonts-noto-cjk) ;;
-bench) packages=("${build[@]}" libbenchmark-dev xvfb xauth time cups-daemon cups-client libx11-dev libxtst-dev libxdamage-dev libxfixes-dev) ;;
+bench) packages=("${build[@]}" libbenchmark-dev xvfb xauth time cups-daemon cups-client libx11-dev libxtst-dev libxdamage-dev libxfixes-dev
+    speech-dispatcher qt6-speech-speechd-plugin) ;;
 valgrind) packages=(valgrind) ;;
 # What makes the pristine Debian root of scripts/freshSystem.sh.
 fresh) packages=(mmdebstrap) ;;

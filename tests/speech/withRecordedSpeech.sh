@@ -54,8 +54,8 @@ CONF
     # locale that every machine has: it ends at once in one that is not generated.
     env LANG=C.UTF-8 LC_ALL=C.UTF-8 speech-dispatcher --spawn --timeout 0 \
         --communication-method unix_socket \
-        --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
-        { echo "speech-dispatcher did not start" >&2; exit 1; }
+        --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" >"$work/speechd.log" 2>&1 ||
+        { cat "$work/speechd.log" >&2; echo "speech-dispatcher did not start" >&2; exit 1; }
     ;;
 missing)
     export PICKWELL_NO_SPEECH=1 SPEECHD_ADDRESS=unix_socket:$work/nothing-here.sock
