@@ -5,11 +5,9 @@
 
 #include "window/print/printer.h"
 #include "window/print/workerProtocol.h"
+#include "window/workerProcess.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -119,20 +117,13 @@ CupsPrintJob::CupsPrintJob(Hooks hooks, std::chrono::milliseconds deadline, QStr
 CupsPrintJob::~CupsPrintJob()
 {
     m_expiry.stop();
-    QObject::disconnect(&m_worker, nullptr, nullptr, nullptr);
-    if (m_worker.state() != QProcess::NotRunning) {
-        m_worker.kill();
-        m_worker.waitForFinished(200);
-    }
+    EndWorker(m_worker);
 }
 
 QString CupsPrintJob::InstalledWorker()
 {
-    const QDir program(QCoreApplication::applicationDirPath());
-    const QString beside = program.filePath(QStringLiteral("pickwell-print"));
-    if (QFileInfo(beside).isExecutable())
-        return beside;
-    return QDir::cleanPath(program.filePath(QStringLiteral(PICKWELL_WORKER_FROM_PROGRAM)));
+    return ::InstalledWorker(QStringLiteral("pickwell-print"),
+                             QStringLiteral(PICKWELL_WORKER_FROM_PROGRAM));
 }
 
 bool CupsPrintJob::Start(PageScript page, Done done)

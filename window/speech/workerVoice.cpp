@@ -4,10 +4,7 @@
 #include "window/speech/workerVoice.h"
 
 #include "window/speech/speechProtocol.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include "window/workerProcess.h"
 
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -45,20 +42,13 @@ WorkerVoice::WorkerVoice(QString language, QString worker)
 WorkerVoice::~WorkerVoice()
 {
     // A worker still waiting for the speech service is not waited for.
-    disconnect(&m_worker, nullptr, this, nullptr);
-    if (m_worker.state() != QProcess::NotRunning) {
-        m_worker.kill();
-        m_worker.waitForFinished(200);
-    }
+    EndWorker(m_worker);
 }
 
 QString WorkerVoice::InstalledWorker()
 {
-    const QDir program(QCoreApplication::applicationDirPath());
-    const QString beside = program.filePath(QStringLiteral("pickwell-speak"));
-    if (QFileInfo(beside).isExecutable())
-        return beside;
-    return QDir::cleanPath(program.filePath(QStringLiteral(PICKWELL_SPEAKER_FROM_PROGRAM)));
+    return ::InstalledWorker(QStringLiteral("pickwell-speak"),
+                             QStringLiteral(PICKWELL_SPEAKER_FROM_PROGRAM));
 }
 
 void WorkerVoice::Start()

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/workerProcess.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+QString InstalledWorker(const QString &name, const QString &fromProgram)
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString beside = program.filePath(name);
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    return QDir::cleanPath(program.filePath(fromProgram));
+}
+
+void EndWorker(QProcess &worker)
+{
+    QObject::disconnect(&worker, nullptr, nullptr, nullptr);
+    if (worker.state() != QProcess::NotRunning) {
+        worker.kill();
+        worker.waitForFinished(200);
+    }
+}
