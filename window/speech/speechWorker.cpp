@@ -18,14 +18,13 @@
 #include "window/speech/speechProtocol.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 #include <QSocketNotifier>
 #include <QStringList>
 #include <QTextToSpeech>
 #include <QTimer>
 #include <QVoice>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -140,10 +139,12 @@ int main(int argc, char *argv[])
     };
 
     QByteArray heard;
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QFile requests;
+    requests.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered);
+    QSocketNotifier input(requests.handle(), QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
         char chunk[4096];
-        const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        const qint64 got = requests.read(chunk, sizeof chunk);
         // The window is gone, or no longer wants speech.
         if (got <= 0) {
             QCoreApplication::quit();
