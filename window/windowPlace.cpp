@@ -128,8 +128,11 @@ void WindowPlace::KeepOnScreen()
 {
     // A window manager that placed the window elsewhere inside the screen is let be, and one that
     // insists on a place the frame does not fit in, after a few tries.
+    // A window maximised or full-screen all the same is first put back (WindowStateChange): moved
+    // meanwhile, a Wayland compositor's full screen would stay.
     const QScreen *shown = m_window.screen();
     if (!m_window.isVisible() || !shown || m_placeCorrections >= MostCorrections ||
+        (m_window.windowState() & Enlarged) ||
         shown->availableGeometry().contains(m_window.frameGeometry()))
         return;
     const QPoint fitted = FittedPlace(m_window.frameGeometry().size());
