@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the README's pictures from the real program: docs/worksheet.png, the window with a
 # worksheet half done, and docs/printout.png, the page that Print sends to the default printer;
-# and the same in German, Greek, Russian and Japanese (docs/worksheet-de.png, docs/printout-de.png
-# and so on).
+# and the same in German, Greek, Russian, Japanese, Arabic and Hebrew (docs/worksheet-de.png,
+# docs/printout-de.png and so on).
 # Pickwell runs on a virtual X server and is worked with xdotool as a pupil works it with the
 # mouse, its colours and sizes drawn from a fixed seed (tools/fixedSeedPickwell.cpp) so that the
 # pictures change only when the window or the page does; it prints to a private CUPS server (tests/cups/cupsFixture.sh) whose queue keeps each
@@ -32,9 +32,10 @@ mkdir -p "$work/home" docs
 export HOME=$work/home XDG_RUNTIME_DIR=$work/home WORK=$work
 chmod 700 "$work/home"
 
-# One language: its LANG, and what its pictures' names end in.
+# One language: its LANG, what its pictures' names end in, and "mirrored" for a language read
+# from the right, whose window is the left-to-right one mirrored.
 shoot() {
-LANG=$1 SUFFIX=$2 xvfb-run -a -s '-screen 0 800x600x24' bash -c '
+LANG=$1 SUFFIX=$2 MIRRORED=${3:-} xvfb-run -a -s '-screen 0 800x600x24' bash -c '
 set -euo pipefail
 build/fixedSeedPickwell &
 pid=$!
@@ -46,7 +47,9 @@ top=$((HEIGHT - 396))
 
 # A point of the inner area given in twips, 15 to the pixel, as the window is laid out.
 click() {
-    xdotool mousemove --window "$wid" $(($1 / 15)) $((top + $2 / 15)) click 1
+    local x=$(($1 / 15))
+    [ -z "$MIRRORED" ] || x=$((WIDTH - 1 - x))
+    xdotool mousemove --window "$wid" "$x" $((top + $2 / 15)) click 1
     sleep 0.05
 }
 picture() { # the source picture of row $1
@@ -77,10 +80,11 @@ sleep 0.5
 import -window "$wid" "docs/worksheet$SUFFIX.png"
 
 # Print from the menu by the keyboard, whatever its access key is in the language: a lone Alt
-# takes the menu bar to its first command, the arrow to the second.
+# takes the menu bar to its first command, the arrow to the second (to the left, where the menu
+# reads from the right).
 xdotool key --clearmodifiers alt
 sleep 0.2
-xdotool key Right Return
+if [ -z "$MIRRORED" ]; then xdotool key Right Return; else xdotool key Left Return; fi
 for ((i = 0; i < 300; ++i)); do
     job=$(ls "$WORK"/cups/out/job-*.pdf 2>/dev/null | head -n 1) && [ -n "$job" ] && break
     sleep 0.1
@@ -96,5 +100,8 @@ wait "$pid"
 shoot C.UTF-8 ""
 for language in de_DE el_GR ru_RU ja_JP; do
     shoot "$language.UTF-8" "-${language%_*}"
+done
+for language in ar_EG he_IL; do
+    shoot "$language.UTF-8" "-${language%_*}" mirrored
 done
 echo "wrote docs/worksheet*.png and docs/printout*.png"

@@ -26,6 +26,7 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QRawFont>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
@@ -107,6 +108,85 @@ QString AsRead(const QString &text)
     QString read = text.normalized(QString::NormalizationForm_KC);
     read.replace(QChar(0x2ED3), QChar(0x957F)); // long, as in the long box
     read.replace(QChar(0x2EE9), QChar(0x9EC4)); // yellow
+    return read;
+}
+
+// The width of the page, in the points pdftotext measures the words in.
+double PdfPageWidth(const QString &pdf)
+{
+    for (const QByteArray &row :
+         Run(QStringLiteral("pdftotext"), {QStringLiteral("-tsv"), pdf, QStringLiteral("-")})
+             .split('\n')) {
+        const QList<QByteArray> f = row.split('\t');
+        if (f.size() >= 12 && f[0] == "1")
+            return f[8].toDouble();
+    }
+    return 0;
+}
+
+// The page's words as a reader reads them. pdftotext gives the words of a language read from
+// the right glyph by glyph, from the left, each glyph (a ligature of two letters too) in its
+// presentation form: on each line, glyphs no further apart than a space are taken together as
+// one of the sheet's words (a word of two, such as a cuboid's name, too, without its space), and
+// put back in reading order, each made the letters it stands for. Words read from the left come
+// as they are.
+std::vector<PdfWord> ReadWords(const QString &pdf, bool fromTheRight)
+{
+    if (!fromTheRight)
+        return PdfWords(pdf);
+    std::vector<PdfWord> read;
+    for (const std::vector<PdfWord> &line : PdfLines(pdf)) {
+        std::vector<PdfWord> joined;
+        for (const PdfWord &glyph : line) {
+            if (!joined.empty() &&
+                glyph.left - (joined.back().left + joined.back().width) < glyph.height * 0.5) {
+                PdfWord &word = joined.back();
+                const double right = glyph.left + glyph.width;
+                word.top = std::min(word.top, glyph.top);
+                word.height = std::max(word.height, glyph.height);
+                word.width = right - word.left;
+                word.text += glyph.text;
+            } else {
+                joined.push_back(glyph);
+            }
+        }
+        for (PdfWord &word : joined) {
+            bool rightToLeft = false;
+            for (const QChar c : word.text)
+                rightToLeft |= c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+            if (rightToLeft) {
+                // Read from the right, except for the runs of a script read from the left (a
+                // Latin name), which read from their left.
+                QStringList glyphs;
+                for (qsizetype i = word.text.size() - 1; i >= 0; --i)
+                    glyphs << QString(word.text[i]).normalized(QString::NormalizationForm_KC);
+                auto fromTheLeft = [](const QString &glyph) {
+                    return glyph.front().direction() == QChar::DirL ||
+                           glyph.front().direction() == QChar::DirEN;
+                };
+                auto readFromTheRight = [](const QString &glyph) {
+                    return glyph.front().direction() == QChar::DirR ||
+                           glyph.front().direction() == QChar::DirAL;
+                };
+                // A run read from the left holds the spaces between its words, up to its last
+                // letter or digit before the next letter read from the right.
+                for (qsizetype i = 0; i < glyphs.size();) {
+                    if (!fromTheLeft(glyphs[i])) {
+                        ++i;
+                        continue;
+                    }
+                    qsizetype end = i + 1;
+                    for (qsizetype j = end; j < glyphs.size() && !readFromTheRight(glyphs[j]); ++j)
+                        if (fromTheLeft(glyphs[j]))
+                            end = j + 1;
+                    std::reverse(glyphs.begin() + i, glyphs.begin() + end);
+                    i = end;
+                }
+                word.text = glyphs.join(QString());
+            }
+            read.push_back(word);
+        }
+    }
     return read;
 }
 
@@ -202,6 +282,8 @@ private slots:
     void noCharacterIsMissing();
     void everyWordIsDrawnWhereItStands();
     void qtsOwnTextsAreInIt();
+    void readFromTheRightTheWindowIsMirrored();
+    void readFromTheRightThePageIsMirrored();
 };
 
 void TstLanguage::theDesktopsLanguageIsChosen()
@@ -366,17 +448,28 @@ void TstLanguage::aRowIsWorkedAndPrintedInIt()
     ui.txtName->setText(QStringLiteral("Ann"));
     ui.menuPrint->trigger();
     QVERIFY(QFile::exists(pdf));
+    const bool fromTheRight = form.layoutDirection() == Qt::RightToLeft;
     QString page;
-    for (const PdfWord &word : PdfWords(pdf))
+    for (const PdfWord &word : ReadWords(pdf, fromTheRight))
         page += word.text;
     page = AsRead(page);
     // The title in the same face in every language.
     const QString fonts = QString::fromUtf8(Run(QStringLiteral("pdffonts"), {pdf}));
     QVERIFY2(fonts.contains(QLatin1String("LiberationSans-Bold")), qPrintable(fonts));
     // The page reads as the window does: its headings, the row's words, the name's label.
-    for (const QString &expected : {Shown("FormMain", "Shape"), Shown("FormMain", "Colour"),
-                                    Shown("FormMain", "Size"), Shown("Words", shapeName), blue,
-                                    small, Shown("FormMain", "Name:") + QStringLiteral("Ann")}) {
+    // A name line read from the right mixes both directions, so its label and the name are
+    // looked for apart.
+    QStringList expectedTexts{Shown("FormMain", "Shape"),
+                              Shown("FormMain", "Colour"),
+                              Shown("FormMain", "Size"),
+                              Shown("Words", shapeName),
+                              blue,
+                              small};
+    if (fromTheRight)
+        expectedTexts << Shown("FormMain", "Name:") << QStringLiteral("Ann");
+    else
+        expectedTexts << Shown("FormMain", "Name:") + QStringLiteral("Ann");
+    for (const QString &expected : expectedTexts) {
         QString compact = AsRead(expected);
         compact.remove(QLatin1Char(' '));
         QVERIFY2(page.contains(compact), qPrintable(compact + QStringLiteral(" in ") + page));
@@ -567,7 +660,7 @@ void TstLanguage::everyWordIsDrawnWhereItStands()
     QFont face;
     face.setFamilies(ui.lblRandomShape[0]->font().families());
     face.setPointSizeF(PointSize(ui.lblRandomShape[0]->font()));
-    std::vector<PdfWord> onPage = PdfWords(pdf);
+    std::vector<PdfWord> onPage = ReadWords(pdf, form.layoutDirection() == Qt::RightToLeft);
     // Every word that the rows hold, in the forms they hold it.
     QStringList held;
     for (int row = 0; row < RowCount; ++row)
@@ -577,9 +670,10 @@ void TstLanguage::everyWordIsDrawnWhereItStands()
                 held << slot->text();
     for (const QString &word : held) {
         // The first row that holds the word, by its text as the page gives it back.
-        const QString text = AsRead(word);
-        const auto found = std::find_if(onPage.begin(), onPage.end(),
-                                        [&](const PdfWord &w) { return AsRead(w.text) == text; });
+        const QString text = AsRead(word).remove(QLatin1Char(' '));
+        const auto found = std::find_if(onPage.begin(), onPage.end(), [&](const PdfWord &w) {
+            return AsRead(w.text).remove(QLatin1Char(' ')) == text;
+        });
         QVERIFY2(found != onPage.end(), qPrintable(text));
         const double scale = Dpi / 72.0;
         const QRect where = QRectF(found->left * scale - 4, found->top * scale - 4,
@@ -624,6 +718,123 @@ void TstLanguage::qtsOwnTextsAreInIt()
     QCOMPARE(button != QLatin1String("Cancel"), qtHasIt);
     if (Expected() == QLatin1String("de"))
         QCOMPARE(button, QStringLiteral("Abbrechen"));
+}
+
+// The window of a language read from the right: every element stands where its left-to-right
+// place stands mirrored within its parent, each marker too, and the arrows go as the eye reads.
+// A language read from the left is laid out as ever (the other tests of this file).
+void TstLanguage::readFromTheRightTheWindowIsMirrored()
+{
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft)
+        QSKIP("this language is read from the left");
+    TestSheet mirrored;
+    QCOMPARE(mirrored.form->layoutDirection(), Qt::RightToLeft);
+    // The same window made left to right, as the language would have it were it read from the
+    // left; the application's direction goes back once the places are compared.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    TestSheet ltr;
+    QCOMPARE(ltr.form->layoutDirection(), Qt::LeftToRight);
+
+    int compared = 0;
+    for (const QWidget *element : ltr.form->centralWidget()->findChildren<QWidget *>()) {
+        if (element->objectName().isEmpty())
+            continue;
+        const auto *counterpart = mirrored.form->findChild<QWidget *>(element->objectName());
+        QVERIFY2(counterpart, qPrintable(element->objectName()));
+        const QRect expected = QStyle::visualRect(Qt::RightToLeft, element->parentWidget()->rect(),
+                                                  element->geometry());
+        QVERIFY2(counterpart->geometry() == expected,
+                 qPrintable(QStringLiteral("%1: at %2,%3, not %4,%5")
+                                .arg(element->objectName())
+                                .arg(counterpart->x())
+                                .arg(counterpart->y())
+                                .arg(expected.x())
+                                .arg(expected.y())));
+        ++compared;
+    }
+    // The groups, the words, the pictures, the slots, the headings, the name's label and box.
+    QVERIFY2(compared == 5 + 12 + 12 + 18 + 3 + 2, qPrintable(QString::number(compared)));
+
+    const FormElements &left = Ui(*ltr.form);
+    const FormElements &right = Ui(*mirrored.form);
+    for (SlotColumn column : AllColumns)
+        for (std::int16_t row = 0; row < RowCount; ++row)
+            QCOMPARE(right.frmSentences->MarkerRect(Markers(*mirrored.form, column)[row].place),
+                     QStyle::visualRect(
+                         Qt::RightToLeft, left.frmSentences->rect(),
+                         left.frmSentences->MarkerRect(Markers(*ltr.form, column)[row].place)));
+
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+
+    // The arrows as the eye reads: Left on to the next word, Right back.
+    mirrored.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(mirrored.form.get()));
+    Click(right.picImage[0]);
+    right.lblShape[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(right.lblShape[1], Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), right.lblShape[2]);
+    QTest::keyClick(right.lblShape[2], Qt::Key_Right);
+    QTest::keyClick(right.lblShape[1], Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), right.lblShape[0]);
+}
+
+// The page of a language read from the right is the left-to-right page mirrored: each word
+// where the same word of the left-to-right page stands, measured from the other edge; and a name
+// mixing scripts printed in its reading order.
+void TstLanguage::readFromTheRightThePageIsMirrored()
+{
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft)
+        QSKIP("this language is read from the left");
+    QTemporaryDir folder;
+    const QString rtlPdf = folder.filePath(QStringLiteral("rtl.pdf"));
+    const QString ltrPdf = folder.filePath(QStringLiteral("ltr.pdf"));
+    const QString name = Shown("Words", "red") + QStringLiteral(" Ann 2");
+    auto print = [&](const QString &pdf, Qt::LayoutDirection direction) {
+        QGuiApplication::setLayoutDirection(direction);
+        TestSheet sheet(std::make_unique<FilePrintJob>(pdf));
+        const FormElements &ui = Ui(*sheet.form);
+        Click(ui.picImage[2]);
+        ui.txtName->setText(name);
+        ui.menuPrint->trigger();
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        return QFile::exists(pdf);
+    };
+    QVERIFY(print(rtlPdf, Qt::RightToLeft));
+    QVERIFY(print(ltrPdf, Qt::LeftToRight));
+
+    const double pageWidth = PdfPageWidth(rtlPdf);
+    QVERIFY(pageWidth > 0);
+    const std::vector<PdfWord> rtl = ReadWords(rtlPdf, true);
+    const std::vector<PdfWord> ltr = ReadWords(ltrPdf, true);
+    for (const QString &word : {Shown("FormMain", "Shape"), Shown("FormMain", "Colour"),
+                                Shown("FormMain", "Size"), QStringLiteral("Pickwell")}) {
+        auto find = [&](const std::vector<PdfWord> &words) {
+            return std::find_if(words.begin(), words.end(),
+                                [&](const PdfWord &w) { return AsRead(w.text) == AsRead(word); });
+        };
+        const auto right = find(rtl);
+        const auto left = find(ltr);
+        QVERIFY2(right != rtl.end() && left != ltr.end(), qPrintable(word));
+        // Within a point: the same glyphs, placed from the other edge.
+        QVERIFY2(std::abs(right->left - (pageWidth - left->left - left->width)) < 1.0,
+                 qPrintable(QStringLiteral("%1 at %2 (%3 wide), mirrored %4; left to right at %5 "
+                                           "(%6 wide), on a page %7 wide")
+                                .arg(word)
+                                .arg(right->left)
+                                .arg(right->width)
+                                .arg(pageWidth - left->left - left->width)
+                                .arg(left->left)
+                                .arg(left->width)
+                                .arg(pageWidth)));
+        QVERIFY(std::abs(right->top - left->top) < 1.0);
+    }
+    // The name line reads as it is typed: its label, then the name's words in their order.
+    QString nameLine;
+    for (const PdfWord &word : rtl)
+        if (word.text.contains(QLatin1String("Ann")))
+            nameLine += AsRead(word.text);
+    QVERIFY2(nameLine.remove(QLatin1Char(' ')).contains(AsRead(name).remove(QLatin1Char(' '))),
+             qPrintable(nameLine));
 }
 
 int main(int argc, char *argv[])

@@ -27,12 +27,13 @@ bool IsInk(QRgb pixel, const QColor &background)
     return std::abs(qGray(pixel) - qGray(background.rgb())) > 8;
 }
 
-// The box that holds every pixel of ink in the first rows of the image, in its own pixels.
-QRect Ink(const QImage &image, const QColor &background, int rows)
+// The box that holds every pixel of ink within a place of the image, in its own pixels.
+QRect Ink(const QImage &image, const QColor &background, const QRect &within)
 {
     QRect ink;
-    for (int y = 0; y < std::min(rows, image.height()); ++y)
-        for (int x = 0; x < image.width(); ++x)
+    const QRect area = within & image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
             if (IsInk(image.pixel(x, y), background))
                 ink |= QRect(x, y, 1, 1);
     return ink;
@@ -45,17 +46,6 @@ QImage Unscaled(QWidget *widget)
     image.fill(widget->palette().color(QPalette::Window));
     widget->render(&image);
     return image;
-}
-
-// The first row that is ink nearly all across: a group's frame line.
-int FrameRow(const QImage &image, const QColor &background)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const QRect ink = Ink(image.copy(0, y, image.width(), 1), background, 1);
-        if (ink.width() > image.width() * 9 / 10)
-            return y;
-    }
-    return image.height();
 }
 
 // Separate marks across the row that has most of them, as dots count.
@@ -223,11 +213,13 @@ void TstScale::captionsShowWhole()
     const QImage scaled = widget->grab().toImage();
     QCOMPARE(scaled.size(), widget->size() * Scale);
 
-    // In a group only the caption is checked: what lies above its frame line.
-    const bool group = qobject_cast<GroupFrame *>(widget);
-    const int rows = group ? FrameRow(unscaled, background) : unscaled.height();
-    const QRect ink1 = Ink(unscaled, background, rows);
-    const QRect ink2 = Ink(scaled, background, rows * Scale);
+    // In a group only the caption is checked: its title, on the background that breaks the
+    // frame line.
+    auto *group = qobject_cast<GroupFrame *>(widget);
+    const QRect within = group ? group->TitleRect() : widget->rect();
+    const QRect ink1 = Ink(unscaled, background, within);
+    const QRect ink2 =
+        Ink(scaled, background, QRect(within.topLeft() * Scale, within.size() * Scale));
     QVERIFY(!ink1.isEmpty());
 
     const QRect doubled(ink1.topLeft() * Scale, ink1.size() * Scale);

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 
 CaptionLabel::CaptionLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
@@ -21,7 +22,11 @@ void CaptionLabel::paintEvent(QPaintEvent *)
     const QFontMetricsF metrics(font());
     const QRectF area = contentsRect();
     const qreal width = metrics.horizontalAdvance(text());
-    const qreal left =
-        (alignment() & Qt::AlignHCenter) ? area.left() + (area.width() - width) / 2 : area.left();
+    const Qt::Alignment alignment = QStyle::visualAlignment(layoutDirection(), this->alignment());
+    const qreal left = (alignment & Qt::AlignHCenter) ? area.left() + (area.width() - width) / 2
+                       : (alignment & Qt::AlignRight) ? area.right() + 1 - width
+                                                      : area.left();
+    if (layoutDirection() == Qt::RightToLeft)
+        painter.setLayoutDirection(Qt::RightToLeft);
     painter.drawText(QPointF(left, area.top() + metrics.ascent()), text());
 }

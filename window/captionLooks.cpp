@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -54,7 +55,9 @@ void Draw(QPainter &painter, const QRectF &area, QFont face, const QString &capt
         face.setLetterSpacing(QFont::AbsoluteSpacing, (area.width() - advance) / caption.size());
     const QFontMetricsF metrics(face);
     const qreal width = std::min(metrics.horizontalAdvance(caption), area.width());
-    const qreal left = (alignment & Qt::AlignHCenter) ? (area.width() - width) / 2 : 0;
+    const qreal left = (alignment & Qt::AlignHCenter) ? (area.width() - width) / 2
+                       : (alignment & Qt::AlignRight) ? area.width() - width
+                                                      : 0;
     painter.setFont(face);
     // On the baseline of the widget's own face: a word in Chinese or Japanese, drawn from the
     // system's face for that script, would otherwise be laid out by that face's taller line, and
@@ -74,9 +77,15 @@ void FittedCaption::Paint(QPainter &painter, const QWidget &widget, const QStrin
         m_looks.Forget();
     }
     const QRectF area = widget.contentsRect();
-    painter.drawImage(QPoint(0, 0),
-                      m_looks.Look(widget.palette().color(widget.foregroundRole()), Qt::transparent,
-                                   widget.size(), widget.devicePixelRatioF(), [&](QPainter &on) {
-                                       Draw(on, area, m_font, caption, alignment);
-                                   }));
+    painter.drawImage(
+        QPoint(0, 0),
+        m_looks.Look(widget.palette().color(widget.foregroundRole()), Qt::transparent,
+                     widget.size(), widget.devicePixelRatioF(), [&](QPainter &on) {
+                         // Read from the right, a caption starts at the right, and is laid
+                         // out from there.
+                         if (widget.layoutDirection() == Qt::RightToLeft)
+                             on.setLayoutDirection(Qt::RightToLeft);
+                         Draw(on, area, m_font, caption,
+                              QStyle::visualAlignment(widget.layoutDirection(), alignment));
+                     }));
 }

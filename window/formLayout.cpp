@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QStyle>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -439,6 +440,19 @@ SlotLabel *MakeSlot(QWidget *parent, const char *name, std::int16_t row, int lef
     return slot;
 }
 
+void MirrorForRightToLeft(QWidget &area)
+{
+    // The layout in twips is the left-to-right one, and stays the one truth: a language read
+    // from the right reads the sheet from the right, so every element stands mirrored within its
+    // parent. A picture inside its box is not mirrored: a solid's shading is no text.
+    if (area.layoutDirection() != Qt::RightToLeft)
+        return;
+    for (QWidget *element : area.findChildren<QWidget *>())
+        if (const QWidget *parent = element->parentWidget(); parent && !element->isWindow())
+            element->setGeometry(
+                QStyle::visualRect(Qt::RightToLeft, parent->rect(), element->geometry()));
+}
+
 } // namespace
 
 QString AgreeingWord(SlotColumn column, std::size_t word, int shape)
@@ -636,4 +650,6 @@ void MakeElements(QMainWindow &window, FormElements &ui)
         previous = box;
     }
     ui.txtName->setFocus();
+
+    MirrorForRightToLeft(*area);
 }

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 #include <qdrawutil.h>
 
 GroupFrame::GroupFrame(const QString &title, const QRect &place, QWidget *parent)
@@ -30,7 +31,10 @@ QRect GroupFrame::TitleRect()
         m_laidOutTitle = m_title;
         m_laidOutFont = font();
         const QFontMetrics metrics(m_laidOutFont);
-        m_titleRect = {6, 0, metrics.horizontalAdvance(m_laidOutTitle) + 4, metrics.height()};
+        // Where the language reads from: at the left, or at the right.
+        m_titleRect = QStyle::visualRect(
+            layoutDirection(), rect(),
+            {6, 0, metrics.horizontalAdvance(m_laidOutTitle) + 4, metrics.height()});
         m_frameTop = metrics.height() / 2;
         m_laidOut.setTextFormat(Qt::PlainText);
         m_laidOut.setText(m_laidOutTitle);

@@ -24,6 +24,10 @@ public:
 
     QString title() const { return m_title; }
     void setTitle(const QString &title);
+    // The title's place, on its background that breaks the frame line: at the left, or at the
+    // right for a language read from the right. Laid out again only when the title or the font
+    // changes.
+    QRect TitleRect();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -33,8 +37,6 @@ protected:
     void PaintGroup(QPainter &painter, const QPaintEvent &event);
 
 private:
-    // The title's place, laid out again only when the title or the font changes.
-    QRect TitleRect();
     // Draws the title in the painter's pen, with the title's top left corner at offset.
     void DrawTitle(QPainter &painter, const QPoint &offset) const;
 

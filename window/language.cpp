@@ -116,6 +116,9 @@ QString LoadLanguage(QGuiApplication &application)
     catalogue->setParent(&application);
     QCoreApplication::installTranslator(catalogue.release());
     QLocale::setDefault(QLocale(chosen));
+    // A language read from the right lays the window out from the right; every widget made from
+    // now on takes the direction.
+    QGuiApplication::setLayoutDirection(QLocale(chosen).textDirection());
     // Qt's own texts (a message's button, the name box's menu) in the same language, from Qt's
     // catalogue where it has one for it.
     auto qtCatalogue = std::make_unique<QTranslator>();

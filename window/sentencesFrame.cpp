@@ -7,6 +7,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -32,9 +33,11 @@ SentencesFrame::SentencesFrame(const QString &title, const QRect &place, QWidget
 Marker SentencesFrame::AddMarker(const QString &name, const QLine &twips)
 {
     // Both ends are pixels of the line.
-    const QRect rect(
-        QPoint(Px(std::min(twips.x1(), twips.x2())), Px(std::min(twips.y1(), twips.y2()))),
-        QPoint(Px(std::max(twips.x1(), twips.x2())), Px(std::max(twips.y1(), twips.y2()))));
+    // Mirrored, as the slots are, for a language read from the right.
+    const QRect rect = QStyle::visualRect(
+        layoutDirection(), this->rect(),
+        QRect(QPoint(Px(std::min(twips.x1(), twips.x2())), Px(std::min(twips.y1(), twips.y2()))),
+              QPoint(Px(std::max(twips.x1(), twips.x2())), Px(std::max(twips.y1(), twips.y2())))));
     m_markers.push_back({name, rect, true});
     update(rect);
     return {this, int(m_markers.size()) - 1};

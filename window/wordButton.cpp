@@ -82,7 +82,10 @@ void WordButton::keyPressEvent(QKeyEvent *event)
     // on along the Tab order as a plain button's arrows do.
     if (plain &&
         (key == Qt::Key_Up || key == Qt::Key_Left || key == Qt::Key_Down || key == Qt::Key_Right)) {
-        FocusNeighbour(key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1);
+        // Left goes back where the language reads from the left, on where it reads from the
+        // right, as the eye reads.
+        const Qt::Key back = layoutDirection() == Qt::RightToLeft ? Qt::Key_Right : Qt::Key_Left;
+        FocusNeighbour(key == Qt::Key_Up || key == back ? -1 : 1);
         return;
     }
     QAbstractButton::keyPressEvent(event);

@@ -7,15 +7,16 @@
 # Wayland alone. Every check prints one line, "ok" or "FAIL"; any failure fails the run.
 #
 # Usage: checkDesktops.sh BUILD_DIR OUT_DIR [DESKTOP...]
-#   DESKTOP: openbox xfwm4 metacity mutter kwin weston-xwayland weston-wayland, and openbox-de,
-#   openbox with Pickwell in German (default: all)
+#   DESKTOP: openbox xfwm4 metacity mutter kwin weston-xwayland weston-wayland, and openbox-de and
+#   openbox-ar, openbox with Pickwell in German and in Arabic, read from the right (default: all)
 #   OUT_DIR receives a screenshot of each desktop and the logs.
 set -uo pipefail
 build=$(realpath "$1")
 out=$(realpath -m "$2")
 shift 2
 desktops=("$@")
-((${#desktops[@]})) || desktops=(openbox xfwm4 metacity mutter kwin weston-xwayland weston-wayland openbox-de)
+((${#desktops[@]})) || desktops=(openbox xfwm4 metacity mutter kwin weston-xwayland weston-wayland openbox-de
+    openbox-ar)
 here=$(dirname "$(realpath "$0")")
 program=$build/pickwell
 entry=$here/../../packaging/org.pickwell.pickwell.desktop
@@ -155,7 +156,7 @@ start_session_bus() {
 start_window_manager() {
     local log=$out/$desktop-wm.log
     case $desktop in
-    openbox | openbox-de) openbox >"$log" 2>&1 & ;;
+    openbox | openbox-de | openbox-ar) openbox >"$log" 2>&1 & ;;
     xfwm4) xfwm4 --compositor=off >"$log" 2>&1 & ;;
     metacity) metacity --no-composite >"$log" 2>&1 & ;;
     mutter) mutter --x11 --replace >"$log" 2>&1 & ;;
@@ -389,6 +390,7 @@ for desktop in "${desktops[@]}"; do
         # Pickwell in another language, the same checks (the desktop's own tools stay in theirs).
         language=()
         [ "$desktop" = openbox-de ] && language=(LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=)
+        [ "$desktop" = openbox-ar ] && language=(LANG=ar_EG.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=)
         case $desktop in
         weston-xwayland) check_weston_xwayland ;;
         weston-wayland) check_weston_wayland ;;

@@ -27,6 +27,10 @@ public:
         QImage picture;
     };
 
+    void Direction(Qt::LayoutDirection direction) override
+    {
+        Record("Direction", {direction == Qt::RightToLeft ? "right to left" : "left to right"});
+    }
     void FontBold(bool on) override
     {
         m_bold = on;

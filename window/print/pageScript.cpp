@@ -3,6 +3,11 @@
 
 #include "window/print/pageScript.h"
 
+void PageScript::Direction(Qt::LayoutDirection direction)
+{
+    m_steps.emplace_back(Reading{direction});
+}
+
 void PageScript::FontBold(bool on)
 {
     m_steps.emplace_back(Bold{on});
@@ -44,6 +49,7 @@ void PageScript::Replay(PrinterService &printer) const
     struct Take
     {
         PrinterService &printer;
+        void operator()(const Reading &step) const { printer.Direction(step.direction); }
         void operator()(const Bold &step) const { printer.FontBold(step.on); }
         void operator()(const Underline &step) const { printer.FontUnderline(step.on); }
         void operator()(const Size &step) const { printer.FontSize(step.points); }

@@ -14,6 +14,7 @@
 class PageScript final : public PrinterService
 {
 public:
+    void Direction(Qt::LayoutDirection direction) override;
     void FontBold(bool on) override;
     void FontUnderline(bool on) override;
     void FontSize(float points) override;
@@ -26,6 +27,10 @@ public:
     void Replay(PrinterService &printer) const;
 
 private:
+    struct Reading
+    {
+        Qt::LayoutDirection direction;
+    };
     struct Bold
     {
         bool on;
@@ -55,7 +60,7 @@ private:
     struct End
     {
     };
-    using Step = std::variant<Bold, Underline, Size, Face, Line, Picture, End>;
+    using Step = std::variant<Reading, Bold, Underline, Size, Face, Line, Picture, End>;
 
     std::vector<Step> m_steps;
 };

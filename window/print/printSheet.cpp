@@ -22,6 +22,9 @@ void PrintSheet(const FormElements &form, PrinterService &printer)
     // The title in one face whatever the language; the rest as the sheet's slots show it, in the
     // narrow cut or smaller where the language's words need it.
     const QFont &font = form.lblRandomShape[0]->font();
+    // A sheet read from the right is printed from the right.
+    if (form.formMain->layoutDirection() == Qt::RightToLeft)
+        printer.Direction(Qt::RightToLeft);
     printer.FontBold(true);
     printer.FontUnderline(true);
     printer.FontSize(TitlePoints);

@@ -24,6 +24,11 @@ PagePrinter::~PagePrinter()
         m_painter.end();
 }
 
+void PagePrinter::Direction(Qt::LayoutDirection direction)
+{
+    m_direction = direction;
+}
+
 void PagePrinter::FontBold(bool on)
 {
     m_font.setBold(on);
@@ -66,8 +71,13 @@ void PagePrinter::PrintLine(const QStringList &items)
             PrintWrapped(item, x);
             return;
         }
-        m_painter.drawText(QPointF(ToDevice(x), ToDevice(m_textTop) + metrics.ascent()), item);
-        x += ToTwips(metrics.horizontalAdvance(item));
+        const double width = ToTwips(metrics.horizontalAdvance(item));
+        if (m_direction == Qt::RightToLeft)
+            m_painter.setLayoutDirection(Qt::RightToLeft);
+        m_painter.drawText(QPointF(ToDevice(FromTheStart(x, width, pageWidth)),
+                                   ToDevice(m_textTop) + metrics.ascent()),
+                           item);
+        x += width;
     }
     m_textTop += ToTwips(metrics.lineSpacing());
 }
@@ -83,6 +93,13 @@ void PagePrinter::PrintWrapped(const QString &item, double x)
         QTextLayout layout(item, font, &m_page);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // Read from the right, every line ends at the right of its room, which the first line
+        // ends at the mirrored place of its zone.
+        const bool rightToLeft = m_direction == Qt::RightToLeft;
+        if (rightToLeft) {
+            option.setTextDirection(Qt::RightToLeft);
+            option.setAlignment(Qt::AlignRight);
+        }
         layout.setTextOption(option);
         layout.beginLayout();
         double top = 0;
@@ -96,9 +113,12 @@ void PagePrinter::PrintWrapped(const QString &item, double x)
             // name's own script runs.
             const bool fromTheRight =
                 !first && item.mid(line.textStart(), line.textLength()).isRightToLeft();
-            line.setPosition(QPointF(fromTheRight ? ToDevice(pageWidth) - line.naturalTextWidth()
-                                                  : ToDevice(left),
-                                     ToDevice(top)));
+            if (rightToLeft)
+                line.setPosition(QPointF(0, ToDevice(top)));
+            else
+                line.setPosition(QPointF(
+                    fromTheRight ? ToDevice(pageWidth) - line.naturalTextWidth() : ToDevice(left),
+                    ToDevice(top)));
             top += ToTwips(line.height());
         }
         layout.endLayout();
@@ -115,8 +135,9 @@ void PagePrinter::PaintPicture(const QImage &picture, float x, double y)
 {
     if (!Started())
         return;
-    const QRectF place(ToDevice(x), ToDevice(y), ToDevice(picture.width() * TwipsPerPixel),
-                       ToDevice(picture.height() * TwipsPerPixel));
+    const double width = picture.width() * TwipsPerPixel;
+    const QRectF place(ToDevice(FromTheStart(x, width, ToTwips(m_page.width()))), ToDevice(y),
+                       ToDevice(width), ToDevice(picture.height() * TwipsPerPixel));
     // Each pixel stays a crisp square of its own colour on paper, as it is on the screen: no
     // smoothing, and no lossy compression, which would fringe the black outlines.
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -139,6 +160,11 @@ bool PagePrinter::Started()
     if (!m_painter.isActive() && !m_painter.begin(&m_page))
         m_failed = true;
     return !m_failed;
+}
+
+double PagePrinter::FromTheStart(double x, double width, double pageWidth) const
+{
+    return m_direction == Qt::RightToLeft ? pageWidth - x - width : x;
 }
 
 double PagePrinter::ToDevice(double twips) const

@@ -17,15 +17,20 @@ class PrinterService
 public:
     virtual ~PrinterService() = default;
 
+    // Which edge the page reads from: lines, zones and pictures start at the right edge for a
+    // language read from the right, and its text is laid out from there. Left to begin with.
+    virtual void Direction(Qt::LayoutDirection direction) = 0;
     virtual void FontBold(bool on) = 0;
     virtual void FontUnderline(bool on) = 0;
     virtual void FontSize(float points) = 0;
     // Takes the typeface of the font; bold, underline and size stay as they were set.
     virtual void Font(const QFont &face) = 0;
     // The first item at the left edge, each further one at the next print zone right of where
-    // the one before ended; then down one line. No items prints an empty line.
+    // the one before ended (mirrored, from the right edge, right to left); then down one line.
+    // No items prints an empty line.
     virtual void PrintLine(const QStringList &items) = 0;
-    // At the picture's own size, its top left at (x, y); the text position stays.
+    // At the picture's own size, its top left at (x, y) (its top right, x from the right edge,
+    // right to left; the picture itself is not mirrored); the text position stays.
     virtual void PaintPicture(const QImage &picture, float x, double y) = 0;
     // Finishes the page and hands the job to the printer.
     virtual void EndDoc() = 0;
@@ -44,6 +49,7 @@ public:
     explicit PagePrinter(QPagedPaintDevice &page);
     ~PagePrinter() override;
 
+    void Direction(Qt::LayoutDirection direction) override;
     void FontBold(bool on) override;
     void FontUnderline(bool on) override;
     void FontSize(float points) override;
@@ -62,9 +68,14 @@ private:
     double ToDevice(double twips) const;
     double ToTwips(double device) const;
 
+    // The left edge of something this wide whose start is x twips from the edge the page
+    // reads from.
+    double FromTheStart(double x, double width, double pageWidth) const;
+
     QPagedPaintDevice &m_page;
     QPainter m_painter;
     QFont m_font;
     double m_textTop = 0; // twips
+    Qt::LayoutDirection m_direction = Qt::LeftToRight;
     bool m_failed = false;
 };

@@ -1,0 +1,552 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="en">
+<context>
+    <name>CupsPrintJob</name>
+    <message>
+        <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
+        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
+        <translation>لم تُطبع ورقة العمل: تعذّر تجهيز صفحتها للطابعة. اطبع مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
+        <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
+        <translation>لم تُطبع ورقة العمل: لا توجد طابعة مثبّتة. أضف طابعة، ثم اطبع مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
+        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
+        <translation>لم تُطبع ورقة العمل: لم تُختر أي طابعة طابعةً افتراضية. اختر واحدة، ثم اطبع مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name, as the print system calls it.</extracomment>
+        <translation>لم تُطبع ورقة العمل: الطابعة «%1» لا تقبل مهام الطباعة. اجعلها تقبل المهام من جديد، ثم اطبع مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; is stopped. Start it again, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name.</extracomment>
+        <translation>لم تُطبع ورقة العمل: الطابعة «%1» متوقفة. شغّلها من جديد، ثم اطبع مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
+        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
+        <translation>ورقة العمل تنتظر عند الطابعة «%1» المتوقفة: ستُطبع حين تُشغَّل الطابعة من جديد.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
+        <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
+        <translation>لم تُطبع ورقة العمل: رفضتها الطابعة «%1».</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
+        <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
+        <translation>لم تُطبع ورقة العمل: رفضتها الطابعة «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
+        <translation>لم تُطبع ورقة العمل: لا يستطيع Pickwell الوصول إلى نظام الطباعة في هذا الحاسوب. تحقّق من أن خدمة الطباعة (CUPS) تعمل، ثم اطبع مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
+        <translation>لم تُطبع ورقة العمل: لا يستطيع Pickwell الوصول إلى خادم الطباعة «%1». تحقّق من أن الخادم يعمل وأن الشبكة تصل إليه، ثم اطبع مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
+        <translation>لم تُطبع ورقة العمل: نظام الطباعة في هذا الحاسوب لا يستجيب. تحقّق من أن خدمة الطباعة (CUPS) تعمل، ثم اطبع مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
+        <translation>لم تُطبع ورقة العمل: خادم الطباعة «%1» لا يستجيب. تحقّق من أن الخادم يعمل وأن الشبكة تصل إليه، ثم اطبع مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
+        <translation>لم تُطبع ورقة العمل: توقّف نظام الطباعة في هذا الحاسوب عن الاستجابة أثناء إرسال الصفحة. تحقّق من أن خدمة الطباعة (CUPS) تعمل، ثم اطبع مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server; the connection broke while the page was sent.</extracomment>
+        <translation>لم تُطبع ورقة العمل: انقطع الاتصال بخادم الطباعة «%1» أثناء إرسال الصفحة. اطبع مرة أخرى بعد لحظة.</translation>
+    </message>
+    <message>
+        <source>The worksheet may not have printed: the print system on this computer stopped answering just as the page had been sent. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: the page went out whole, but no one can tell whether it arrived; %1 is the printer&apos;s name.</extracomment>
+        <translation>ربما لم تُطبع ورقة العمل: توقّف نظام الطباعة في هذا الحاسوب عن الاستجابة بعد إرسال الصفحة مباشرة. انظر في قائمة انتظار الطابعة «%1» قبل أن تطبع مرة أخرى، حتى لا تُطبع مرتين.</translation>
+    </message>
+    <message>
+        <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
+        <translation>ربما لم تُطبع ورقة العمل: توقّف خادم الطباعة «%1» عن الاستجابة بعد إرسال الصفحة مباشرة. انظر في قائمة انتظار الطابعة «%2» قبل أن تطبع مرة أخرى، حتى لا تُطبع مرتين.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>لم تُطبع ورقة العمل: يطلب نظام الطباعة في هذا الحاسوب اسم مستخدم وكلمة مرور. اطلب من المسؤول عن الطابعات أن يسمح لـ Pickwell بالطباعة دونهما، ثم اطبع مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>لم تُطبع ورقة العمل: يطلب خادم الطباعة «%1» اسم مستخدم وكلمة مرور. اطلب من المسؤول عن الطابعات أن يسمح لهذا الحاسوب بالطباعة دونهما، ثم اطبع مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
+        <translation>لم تُطبع ورقة العمل: هذا الحاسوب لا يطبع إلا عبر اتصال مشفّر، وخادم الطباعة «%1» لا يدعم التشفير. اطلب من المسؤول عن الطابعات إعداد التشفير، ثم اطبع مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
+        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
+        <translation>لم تُطبع ورقة العمل: لم يعمل برنامج الطباعة المساعد في Pickwell. ثبّت Pickwell من جديد، ثم اطبع مرة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>FormMain</name>
+    <message>
+        <source>Name:</source>
+        <extracomment>The label before the box where the pupil types their name, in large type (24 points, about 100 pixels wide); the printed page puts it before the name too. Keep it short.</extracomment>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>The menu command that clears the sheet to start again. The &amp; marks its access key (Alt and that letter): choose one the other two commands do not use.</extracomment>
+        <translation>&amp;جديد</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <extracomment>The menu command that prints the sheet; &amp; marks its access key.</extracomment>
+        <translation>&amp;طباعة</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <extracomment>The menu command that ends the program; &amp; marks its access key.</extracomment>
+        <translation>&amp;إنهاء</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>What a screen reader calls the menu bar.</extracomment>
+        <translation>القائمة</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <extracomment>What a screen reader calls the window&apos;s inside, which holds the whole worksheet.</extracomment>
+        <translation>ورقة العمل</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <extracomment>The small title over the group of shape words.</extracomment>
+        <translation>الأشكال</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <extracomment>The small title over the group of colour words.</extracomment>
+        <translation>الألوان</translation>
+    </message>
+    <message>
+        <source>Sizes</source>
+        <extracomment>The small title over the group of size words (big, small).</extracomment>
+        <translation>الأحجام</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <extracomment>The small title over the six grey pictures of solids to choose from.</extracomment>
+        <translation>الصور</translation>
+    </message>
+    <message>
+        <source>Sentences</source>
+        <extracomment>The small title over the worksheet: six rows, each a picture and its three words, read as a sentence.</extracomment>
+        <translation>الجمل</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <extracomment>The heading over the sheet&apos;s column of shape words (small bold type, also printed).</extracomment>
+        <translation>الشكل</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <extracomment>The heading over the sheet&apos;s column of colour words.</extracomment>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <extracomment>The heading over the sheet&apos;s column of size words.</extracomment>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>row %1 picture</source>
+        <extracomment>What a screen reader calls the sheet&apos;s picture slot of row %1 (counted from 1).</extracomment>
+        <translation>صورة السطر %1</translation>
+    </message>
+    <message>
+        <source>row %1 shape</source>
+        <extracomment>What a screen reader calls the sheet&apos;s slot for the shape word of row %1.</extracomment>
+        <translation>شكل السطر %1</translation>
+    </message>
+    <message>
+        <source>row %1 colour</source>
+        <extracomment>What a screen reader calls the sheet&apos;s slot for the colour word of row %1.</extracomment>
+        <translation>لون السطر %1</translation>
+    </message>
+    <message>
+        <source>row %1 size</source>
+        <extracomment>What a screen reader calls the sheet&apos;s slot for the size word of row %1.</extracomment>
+        <translation>حجم السطر %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>What a screen reader calls the box where the pupil types their name.</extracomment>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>for row %1</source>
+        <extracomment>What a screen reader says of a source picture while the picture slot of row %1 waits for one (rows counted from 1).</extracomment>
+        <translation>للسطر %1</translation>
+    </message>
+    <message>
+        <source>for row %1: %2</source>
+        <extracomment>What a screen reader says of each word of the group that waits: for the slot of row %1, whose picture %2 shows (&quot;red small cube&quot;).</extracomment>
+        <translation>للسطر %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>What a screen reader says the sheet&apos;s picture slot shows, and the voice says of a row once it is done: %1 the colour word, %2 the size word, %3 the shape word, as the pupil would say it (&quot;red small cube&quot;). Put them in your language&apos;s order; the words stay as they are.</extracomment>
+        <translation>%3 %1 %2</translation>
+    </message>
+    <message>
+        <source>The worksheet went to the printer.</source>
+        <extracomment>Said by a screen reader once Print has handed the page to the print system.</extracomment>
+        <translation>أُرسلت ورقة العمل إلى الطابعة.</translation>
+    </message>
+    <message>
+        <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>
+        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
+        <translation>ما زال Pickwell يرسل ورقة العمل السابقة إلى الطابعة. انتظر لحظة، ثم اطبع مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>A new worksheet. Choose a picture for row 1.</source>
+        <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
+        <translation>ورقة عمل جديدة. اختر صورة للسطر 1.</translation>
+    </message>
+    <message>
+        <source>The worksheet is done. Print it, or choose a picture to start again at row 1.</source>
+        <extracomment>Said by a screen reader once the last empty slot of the sheet is filled. A picture chosen then goes into row 1 again.</extracomment>
+        <translation>اكتملت ورقة العمل. اطبعها، أو اختر صورة لتبدأ من جديد في السطر 1.</translation>
+    </message>
+    <message>
+        <source>&amp;Voice</source>
+        <extracomment>The menu of the voice that speaks the sheet&apos;s words; &amp; marks its access key, which the menu commands New, Print and End must not use.</extracomment>
+        <translation>ال&amp;صوت</translation>
+    </message>
+    <message>
+        <source>&amp;Speak the words</source>
+        <extracomment>In the Voice menu, checked while the words are spoken aloud as the pupil presses them, moves to them or rests the pointer on them. Not kept: the next start speaks again.</extracomment>
+        <translation>ا&amp;قرأ الكلمات بصوت عالٍ</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <extracomment>What a screen reader calls a row of the sheet, which holds the row&apos;s picture slot and its shape, colour and size slots (rows counted from 1).</extracomment>
+        <translation>السطر %1</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <extracomment>Said by a screen reader once a slot of the sheet is selected from the keyboard: %1 is the slot&apos;s name (&quot;row 2 picture&quot;).</extracomment>
+        <translation>تم تحديد %1</translation>
+    </message>
+    <message>
+        <source>Pickwell ends.</source>
+        <extracomment>Said by a screen reader as End closes the program.</extracomment>
+        <translation>يُغلَق Pickwell.</translation>
+    </message>
+</context>
+<context>
+    <name>SlotLabel</name>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says a slot of the sheet holds before anything is put there.</extracomment>
+        <translation>فارغ</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>pyramid</source>
+        <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a square pyramid. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
+        <translation>هرم</translation>
+    </message>
+    <message>
+        <source>sphere</source>
+        <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a ball. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
+        <translation>كرة</translation>
+    </message>
+    <message>
+        <source>cube</source>
+        <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cube. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
+        <translation>مكعب</translation>
+    </message>
+    <message>
+        <source>cuboid</source>
+        <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a box shape, a rectangular block (a cuboid). The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
+        <translation>متوازي مستطيلات</translation>
+    </message>
+    <message>
+        <source>cone</source>
+        <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cone standing on its base. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
+        <translation>مخروط</translation>
+    </message>
+    <message>
+        <source>cylinder</source>
+        <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cylinder. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
+        <translation>أسطوانة</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <extracomment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</extracomment>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <extracomment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</extracomment>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <extracomment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</extracomment>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <extracomment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</extracomment>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <extracomment>A word that a young pupil reads and clicks: the picture drawn at full size. The plain word, as it stands alone; keep it short.</extracomment>
+        <translation>كبير</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <extracomment>A word that a young pupil reads and clicks: the picture drawn at half size. The plain word, as it stands alone; keep it short.</extracomment>
+        <translation>صغير</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>حمراء</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>cube</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>cone</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>حمراء</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>خضراء</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>cube</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>cone</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>خضراء</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>صفراء</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>cube</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>cone</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>صفراء</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>زرقاء</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>cube</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>cone</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>زرقاء</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>كبير</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>كبيرة</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>cube</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>كبير</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>كبير</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>cone</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>كبير</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>كبيرة</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>صغير</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>صغيرة</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>cube</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>صغير</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>صغير</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>cone</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>صغير</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>صغيرة</translation>
+    </message>
+</context>
+</TS>

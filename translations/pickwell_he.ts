@@ -1,0 +1,552 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he" sourcelanguage="en">
+<context>
+    <name>CupsPrintJob</name>
+    <message>
+        <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
+        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
+        <translation>דף העבודה לא הודפס: לא ניתן היה להכין את הדף למדפסת. יש להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
+        <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
+        <translation>דף העבודה לא הודפס: לא מותקנת מדפסת. יש להוסיף מדפסת ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
+        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
+        <translation>דף העבודה לא הודפס: לא נבחרה מדפסת ברירת מחדל. יש לבחור מדפסת ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name, as the print system calls it.</extracomment>
+        <translation>דף העבודה לא הודפס: המדפסת „%1” אינה מקבלת עבודות. יש לאפשר לה לקבל עבודות שוב ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; is stopped. Start it again, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name.</extracomment>
+        <translation>דף העבודה לא הודפס: המדפסת „%1” עצורה. יש להפעיל אותה שוב ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
+        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
+        <translation>דף העבודה ממתין במדפסת „%1”, שעצורה: הוא יודפס כשהמדפסת תופעל שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
+        <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
+        <translation>דף העבודה לא הודפס: המדפסת „%1” דחתה אותו.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
+        <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
+        <translation>דף העבודה לא הודפס: המדפסת „%1” דחתה אותו: %2</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
+        <translation>דף העבודה לא הודפס: ‏Pickwell אינו מגיע למערכת ההדפסה של המחשב הזה. יש לבדוק ששירות ההדפסה (CUPS) פועל ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
+        <translation>דף העבודה לא הודפס: ‏Pickwell אינו מגיע לשרת ההדפסה „%1”. יש לבדוק שהשרת פועל ושהרשת מגיעה אליו ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
+        <translation>דף העבודה לא הודפס: מערכת ההדפסה של המחשב הזה אינה עונה. יש לבדוק ששירות ההדפסה (CUPS) פועל ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
+        <translation>דף העבודה לא הודפס: שרת ההדפסה „%1” אינו עונה. יש לבדוק שהשרת פועל ושהרשת מגיעה אליו ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
+        <translation>דף העבודה לא הודפס: מערכת ההדפסה של המחשב הזה הפסיקה לענות בזמן שליחת הדף. יש לבדוק ששירות ההדפסה (CUPS) פועל ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server; the connection broke while the page was sent.</extracomment>
+        <translation>דף העבודה לא הודפס: החיבור לשרת ההדפסה „%1” נותק בזמן שליחת הדף. יש להדפיס שוב בעוד רגע.</translation>
+    </message>
+    <message>
+        <source>The worksheet may not have printed: the print system on this computer stopped answering just as the page had been sent. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: the page went out whole, but no one can tell whether it arrived; %1 is the printer&apos;s name.</extracomment>
+        <translation>ייתכן שדף העבודה לא הודפס: מערכת ההדפסה של המחשב הזה הפסיקה לענות מיד לאחר שליחת הדף. יש לבדוק בתור של המדפסת „%1” לפני שמדפיסים שוב, כדי שלא יודפס פעמיים.</translation>
+    </message>
+    <message>
+        <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
+        <translation>ייתכן שדף העבודה לא הודפס: שרת ההדפסה „%1” הפסיק לענות מיד לאחר שליחת הדף. יש לבדוק בתור של המדפסת „%2” לפני שמדפיסים שוב, כדי שלא יודפס פעמיים.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>דף העבודה לא הודפס: מערכת ההדפסה של המחשב הזה דורשת שם משתמש וסיסמה. יש לבקש מהאחראי על המדפסות לאפשר ל‑Pickwell להדפיס בלעדיהם ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>דף העבודה לא הודפס: שרת ההדפסה „%1” דורש שם משתמש וסיסמה. יש לבקש מהאחראי על המדפסות לאפשר למחשב הזה להדפיס בלעדיהם ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
+        <translation>דף העבודה לא הודפס: המחשב הזה מדפיס רק בחיבור מוצפן, ושרת ההדפסה „%1” אינו יכול להצפין. יש לבקש מהאחראי על המדפסות להגדיר הצפנה ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
+        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
+        <translation>דף העבודה לא הודפס: תוכנית העזר להדפסה של Pickwell לא פעלה. יש להתקין את Pickwell מחדש ואז להדפיס שוב.</translation>
+    </message>
+</context>
+<context>
+    <name>FormMain</name>
+    <message>
+        <source>Name:</source>
+        <extracomment>The label before the box where the pupil types their name, in large type (24 points, about 100 pixels wide); the printed page puts it before the name too. Keep it short.</extracomment>
+        <translation>שם:</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>The menu command that clears the sheet to start again. The &amp; marks its access key (Alt and that letter): choose one the other two commands do not use.</extracomment>
+        <translation>&amp;חדש</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <extracomment>The menu command that prints the sheet; &amp; marks its access key.</extracomment>
+        <translation>&amp;הדפסה</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <extracomment>The menu command that ends the program; &amp; marks its access key.</extracomment>
+        <translation>&amp;סיום</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>What a screen reader calls the menu bar.</extracomment>
+        <translation>תפריט</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <extracomment>What a screen reader calls the window&apos;s inside, which holds the whole worksheet.</extracomment>
+        <translation>דף עבודה</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <extracomment>The small title over the group of shape words.</extracomment>
+        <translation>צורות</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <extracomment>The small title over the group of colour words.</extracomment>
+        <translation>צבעים</translation>
+    </message>
+    <message>
+        <source>Sizes</source>
+        <extracomment>The small title over the group of size words (big, small).</extracomment>
+        <translation>גדלים</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <extracomment>The small title over the six grey pictures of solids to choose from.</extracomment>
+        <translation>תמונות</translation>
+    </message>
+    <message>
+        <source>Sentences</source>
+        <extracomment>The small title over the worksheet: six rows, each a picture and its three words, read as a sentence.</extracomment>
+        <translation>משפטים</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <extracomment>The heading over the sheet&apos;s column of shape words (small bold type, also printed).</extracomment>
+        <translation>צורה</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <extracomment>The heading over the sheet&apos;s column of colour words.</extracomment>
+        <translation>צבע</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <extracomment>The heading over the sheet&apos;s column of size words.</extracomment>
+        <translation>גודל</translation>
+    </message>
+    <message>
+        <source>row %1 picture</source>
+        <extracomment>What a screen reader calls the sheet&apos;s picture slot of row %1 (counted from 1).</extracomment>
+        <translation>תמונת שורה %1</translation>
+    </message>
+    <message>
+        <source>row %1 shape</source>
+        <extracomment>What a screen reader calls the sheet&apos;s slot for the shape word of row %1.</extracomment>
+        <translation>צורת שורה %1</translation>
+    </message>
+    <message>
+        <source>row %1 colour</source>
+        <extracomment>What a screen reader calls the sheet&apos;s slot for the colour word of row %1.</extracomment>
+        <translation>צבע שורה %1</translation>
+    </message>
+    <message>
+        <source>row %1 size</source>
+        <extracomment>What a screen reader calls the sheet&apos;s slot for the size word of row %1.</extracomment>
+        <translation>גודל שורה %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>What a screen reader calls the box where the pupil types their name.</extracomment>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>for row %1</source>
+        <extracomment>What a screen reader says of a source picture while the picture slot of row %1 waits for one (rows counted from 1).</extracomment>
+        <translation>לשורה %1</translation>
+    </message>
+    <message>
+        <source>for row %1: %2</source>
+        <extracomment>What a screen reader says of each word of the group that waits: for the slot of row %1, whose picture %2 shows (&quot;red small cube&quot;).</extracomment>
+        <translation>לשורה %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>What a screen reader says the sheet&apos;s picture slot shows, and the voice says of a row once it is done: %1 the colour word, %2 the size word, %3 the shape word, as the pupil would say it (&quot;red small cube&quot;). Put them in your language&apos;s order; the words stay as they are.</extracomment>
+        <translation>%3 %1 %2</translation>
+    </message>
+    <message>
+        <source>The worksheet went to the printer.</source>
+        <extracomment>Said by a screen reader once Print has handed the page to the print system.</extracomment>
+        <translation>דף העבודה נשלח למדפסת.</translation>
+    </message>
+    <message>
+        <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>
+        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
+        <translation>‏Pickwell עדיין שולח את דף העבודה הקודם למדפסת. יש להמתין רגע ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>A new worksheet. Choose a picture for row 1.</source>
+        <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
+        <translation>דף עבודה חדש. בחרו תמונה לשורה 1.</translation>
+    </message>
+    <message>
+        <source>The worksheet is done. Print it, or choose a picture to start again at row 1.</source>
+        <extracomment>Said by a screen reader once the last empty slot of the sheet is filled. A picture chosen then goes into row 1 again.</extracomment>
+        <translation>דף העבודה גמור. הדפיסו אותו, או בחרו תמונה כדי להתחיל שוב בשורה 1.</translation>
+    </message>
+    <message>
+        <source>&amp;Voice</source>
+        <extracomment>The menu of the voice that speaks the sheet&apos;s words; &amp; marks its access key, which the menu commands New, Print and End must not use.</extracomment>
+        <translation>&amp;קול</translation>
+    </message>
+    <message>
+        <source>&amp;Speak the words</source>
+        <extracomment>In the Voice menu, checked while the words are spoken aloud as the pupil presses them, moves to them or rests the pointer on them. Not kept: the next start speaks again.</extracomment>
+        <translation>&amp;הקראת המילים</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <extracomment>What a screen reader calls a row of the sheet, which holds the row&apos;s picture slot and its shape, colour and size slots (rows counted from 1).</extracomment>
+        <translation>שורה %1</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <extracomment>Said by a screen reader once a slot of the sheet is selected from the keyboard: %1 is the slot&apos;s name (&quot;row 2 picture&quot;).</extracomment>
+        <translation>%1 נבחרה</translation>
+    </message>
+    <message>
+        <source>Pickwell ends.</source>
+        <extracomment>Said by a screen reader as End closes the program.</extracomment>
+        <translation>‏Pickwell נסגר.</translation>
+    </message>
+</context>
+<context>
+    <name>SlotLabel</name>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says a slot of the sheet holds before anything is put there.</extracomment>
+        <translation>ריק</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>pyramid</source>
+        <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a square pyramid. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
+        <translation>פירמידה</translation>
+    </message>
+    <message>
+        <source>sphere</source>
+        <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a ball. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
+        <translation>כדור</translation>
+    </message>
+    <message>
+        <source>cube</source>
+        <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cube. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
+        <translation>קובייה</translation>
+    </message>
+    <message>
+        <source>cuboid</source>
+        <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a box shape, a rectangular block (a cuboid). The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
+        <translation>תיבה</translation>
+    </message>
+    <message>
+        <source>cone</source>
+        <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cone standing on its base. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
+        <translation>חרוט</translation>
+    </message>
+    <message>
+        <source>cylinder</source>
+        <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cylinder. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
+        <translation>גליל</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <extracomment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</extracomment>
+        <translation>אדום</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <extracomment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</extracomment>
+        <translation>ירוק</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <extracomment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</extracomment>
+        <translation>צהוב</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <extracomment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</extracomment>
+        <translation>כחול</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <extracomment>A word that a young pupil reads and clicks: the picture drawn at full size. The plain word, as it stands alone; keep it short.</extracomment>
+        <translation>גדול</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <extracomment>A word that a young pupil reads and clicks: the picture drawn at half size. The plain word, as it stands alone; keep it short.</extracomment>
+        <translation>קטן</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>אדומה</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>אדום</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>cube</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>אדומה</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>אדומה</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>cone</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>אדום</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;red&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>אדום</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>ירוקה</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>ירוק</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>cube</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>ירוקה</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>ירוקה</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>cone</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>ירוק</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;green&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>ירוק</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>צהובה</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>צהוב</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>cube</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>צהובה</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>צהובה</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>cone</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>צהוב</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>צהוב</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>כחולה</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>כחול</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>cube</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>כחולה</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>כחולה</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>cone</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>כחול</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>כחול</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>גדולה</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>גדול</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>cube</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>גדולה</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>גדולה</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>cone</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>גדול</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;big&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>גדול</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>pyramid</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>קטנה</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>sphere</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>קטן</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>cube</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>קטנה</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>cuboid</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>קטנה</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>cone</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>קטן</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>cylinder</comment>
+        <extracomment>&quot;small&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
+        <translation>קטן</translation>
+    </message>
+</context>
+</TS>
