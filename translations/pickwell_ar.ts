@@ -290,7 +290,7 @@
     <message>
         <source>cuboid</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a box shape, a rectangular block (a cuboid). The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>متوازي مستطيلات</translation>
+        <translation>صندوق</translation>
     </message>
     <message>
         <source>cone</source>
