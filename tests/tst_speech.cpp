@@ -209,10 +209,9 @@ void TstSpeech::withoutASpeechServiceTheWindowWorks()
     // Past the moment the worker is started.
     QTest::qWait(1000);
     QTest::mouseClick(ui.picImage[0], Qt::LeftButton);
-    for (auto [words, right] : {std::pair(&ui.lblShape, form.State().ShapeAnswer[0])})
-        for (WordButton *word : *words)
-            if (word->text() == right)
-                Press(word);
+    for (WordButton *word : ui.lblShape)
+        if (word->text() == form.State().ShapeAnswer[0])
+            Press(word);
     QCOMPARE(ui.lblRandomShape[0]->text(), form.State().ShapeAnswer[0]);
     QVERIFY(!VoiceMenu(form)->isVisible());
     QElapsedTimer ending;

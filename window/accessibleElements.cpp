@@ -65,7 +65,7 @@ protected:
 };
 
 // The row of the sheet that holds a slot, as assistive technology meets it.
-QAccessibleInterface *RowOf(const QWidget *slot, std::int16_t row);
+QAccessibleInterface *RowOf(const QWidget *slot);
 
 // A picture, to choose or to select: Qt presents a plain widget as neither.
 class PictureAccessible final : public Pressable<PictureBox>
@@ -75,9 +75,8 @@ public:
 
     QAccessibleInterface *parent() const override
     {
-        if (Of()->Role() == PictureBox::Kind::Slot)
-            if (QAccessibleInterface *row = RowOf(Of(), Of()->Index()))
-                return row;
+        if (QAccessibleInterface *row = RowOf(Of()))
+            return row;
         return Pressable::parent();
     }
 
@@ -100,7 +99,7 @@ public:
 
     QAccessibleInterface *parent() const override
     {
-        if (QAccessibleInterface *row = RowOf(Of(), Of()->Row()))
+        if (QAccessibleInterface *row = RowOf(Of()))
             return row;
         return Pressable::parent();
     }
@@ -134,25 +133,25 @@ public:
     }
 };
 
+// The row of the sheet that a member of the sheet's frame is a slot of, or -1 where it is none.
+std::int16_t SlotRow(const QWidget *member)
+{
+    if (const auto *word = qobject_cast<const SlotLabel *>(member))
+        return word->Row();
+    if (const auto *picture = qobject_cast<const PictureBox *>(member);
+        picture && picture->Role() == PictureBox::Kind::Slot)
+        return picture->Index();
+    return -1;
+}
+
 // The slots of a row of the sheet, in their order on the sheet (picture, shape, colour, size).
 QList<QWidget *> SlotsOf(const QWidget *frame, std::int16_t row)
 {
     QList<QWidget *> members;
-    for (QWidget *member : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        const auto *picture = qobject_cast<PictureBox *>(member);
-        const auto *word = qobject_cast<SlotLabel *>(member);
-        if ((picture && picture->Role() == PictureBox::Kind::Slot && picture->Index() == row) ||
-            (word && word->Row() == row))
+    for (QWidget *member : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (SlotRow(member) == row)
             members.append(member);
-    }
     return members;
-}
-
-bool IsSlot(const QWidget *member)
-{
-    const auto *picture = qobject_cast<const PictureBox *>(member);
-    return qobject_cast<const SlotLabel *>(member) ||
-           (picture && picture->Role() == PictureBox::Kind::Slot);
 }
 
 // A row of the sheet, heard as one: "row 1", holding its picture slot and its three word slots.
@@ -287,7 +286,7 @@ private:
     {
         QList<QWidget *> others;
         for (QWidget *member : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (!IsSlot(member) && !member->isWindow())
+            if (SlotRow(member) < 0 && !member->isWindow())
                 others.append(member);
         return others;
     }
@@ -295,13 +294,13 @@ private:
     std::vector<RowAccessible *> m_rows;
 };
 
-QAccessibleInterface *RowOf(const QWidget *slot, std::int16_t row)
+QAccessibleInterface *RowOf(const QWidget *slot)
 {
     QWidget *frame = slot->parentWidget();
     if (!qobject_cast<SentencesFrame *>(frame))
         return nullptr;
     auto *sheet = dynamic_cast<SentencesAccessible *>(QAccessible::queryAccessibleInterface(frame));
-    return sheet ? sheet->Row(row) : nullptr;
+    return sheet ? sheet->Row(SlotRow(slot)) : nullptr;
 }
 
 QAccessibleInterface *ElementInterface(const QString &className, QObject *object)

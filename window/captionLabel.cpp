@@ -3,9 +3,10 @@
 
 #include "window/captionLabel.h"
 
+#include "window/captionLooks.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QStyle>
 
 CaptionLabel::CaptionLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
@@ -22,10 +23,7 @@ void CaptionLabel::paintEvent(QPaintEvent *)
     const QFontMetricsF metrics(font());
     const QRectF area = contentsRect();
     const qreal width = metrics.horizontalAdvance(text());
-    const Qt::Alignment alignment = QStyle::visualAlignment(layoutDirection(), this->alignment());
-    const qreal left = (alignment & Qt::AlignHCenter) ? area.left() + (area.width() - width) / 2
-                       : (alignment & Qt::AlignRight) ? area.right() + 1 - width
-                                                      : area.left();
+    const qreal left = area.left() + LineStart(*this, alignment(), area.width(), width);
     if (layoutDirection() == Qt::RightToLeft)
         painter.setLayoutDirection(Qt::RightToLeft);
     painter.drawText(QPointF(left, area.top() + metrics.ascent()), text());

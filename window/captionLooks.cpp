@@ -45,19 +45,25 @@ void CaptionLooks::Forget()
         kept.image = QImage();
 }
 
+qreal LineStart(const QWidget &widget, Qt::Alignment alignment, qreal areaWidth, qreal width)
+{
+    const Qt::Alignment placed = QStyle::visualAlignment(widget.layoutDirection(), alignment);
+    if (placed & Qt::AlignHCenter)
+        return (areaWidth - width) / 2;
+    return (placed & Qt::AlignRight) ? areaWidth - width : 0;
+}
+
 namespace {
 
-void Draw(QPainter &painter, const QRectF &area, QFont face, const QString &caption,
-          Qt::Alignment alignment)
+void Draw(QPainter &painter, const QWidget &widget, const QRectF &area, QFont face,
+          const QString &caption, Qt::Alignment alignment)
 {
     const qreal advance = QFontMetricsF(face).horizontalAdvance(caption);
     if (advance > area.width() && caption.size() > 1)
         face.setLetterSpacing(QFont::AbsoluteSpacing, (area.width() - advance) / caption.size());
     const QFontMetricsF metrics(face);
     const qreal width = std::min(metrics.horizontalAdvance(caption), area.width());
-    const qreal left = (alignment & Qt::AlignHCenter) ? (area.width() - width) / 2
-                       : (alignment & Qt::AlignRight) ? area.width() - width
-                                                      : 0;
+    const qreal left = LineStart(widget, alignment, area.width(), width);
     painter.setFont(face);
     // On the baseline of the widget's own face: a word in Chinese or Japanese, drawn from the
     // system's face for that script, would otherwise be laid out by that face's taller line, and
@@ -77,15 +83,13 @@ void FittedCaption::Paint(QPainter &painter, const QWidget &widget, const QStrin
         m_looks.Forget();
     }
     const QRectF area = widget.contentsRect();
-    painter.drawImage(
-        QPoint(0, 0),
-        m_looks.Look(widget.palette().color(widget.foregroundRole()), Qt::transparent,
-                     widget.size(), widget.devicePixelRatioF(), [&](QPainter &on) {
-                         // Read from the right, a caption starts at the right, and is laid
-                         // out from there.
-                         if (widget.layoutDirection() == Qt::RightToLeft)
-                             on.setLayoutDirection(Qt::RightToLeft);
-                         Draw(on, area, m_font, caption,
-                              QStyle::visualAlignment(widget.layoutDirection(), alignment));
-                     }));
+    painter.drawImage(QPoint(0, 0),
+                      m_looks.Look(widget.palette().color(widget.foregroundRole()), Qt::transparent,
+                                   widget.size(), widget.devicePixelRatioF(), [&](QPainter &on) {
+                                       // Read from the right, a caption starts at the right, and is
+                                       // laid out from there.
+                                       if (widget.layoutDirection() == Qt::RightToLeft)
+                                           on.setLayoutDirection(Qt::RightToLeft);
+                                       Draw(on, widget, area, m_font, caption, alignment);
+                                   }));
 }
