@@ -6,6 +6,8 @@
 #include "window/speech/speechProtocol.h"
 #include "window/workerProcess.h"
 
+#include <QTimer>
+
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -23,9 +25,7 @@ constexpr qsizetype LongestText = 500;
 WorkerVoice::WorkerVoice(QString language, QString worker)
     : m_language(std::move(language)), m_program(std::move(worker))
 {
-    m_start.setSingleShot(true);
-    connect(&m_start, &QTimer::timeout, this, &WorkerVoice::Start);
-    m_start.start(StartAfterMs);
+    QTimer::singleShot(StartAfterMs, this, &WorkerVoice::Start);
     connect(&m_worker, &QProcess::readyReadStandardOutput, this, &WorkerVoice::Heard);
     connect(&m_worker, &QProcess::finished, this, [this] { m_ready = false; });
     // Its libraries' complaints go where the program's own would; it reads nothing but the

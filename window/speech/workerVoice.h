@@ -6,7 +6,6 @@
 #include "window/speech/voice.h"
 
 #include <QProcess>
-#include <QTimer>
 
 // The desktop's speech service, reached through the program's speech worker (pickwell-speak),
 // which is started a moment after the window is made, so that it costs the start nothing. The
@@ -34,7 +33,6 @@ private:
     QString m_language;
     QString m_program;
     QProcess m_worker;
-    QTimer m_start;
     QByteArray m_heard;
     bool m_ready = false;
 };
