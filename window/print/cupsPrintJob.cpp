@@ -4,7 +4,7 @@
 #include "window/print/cupsPrintJob.h"
 
 #include "window/print/printer.h"
-#include "window/print/workerProtocol.h"
+#include "print-worker/workerProtocol.h"
 #include "window/workerProcess.h"
 
 #include <QBuffer>

@@ -3,7 +3,7 @@
 
 #include "window/speech/workerVoice.h"
 
-#include "window/speech/speechProtocol.h"
+#include "speech-worker/speechProtocol.h"
 #include "window/workerProcess.h"
 
 #include <QTimer>

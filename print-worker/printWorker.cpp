@@ -6,7 +6,7 @@
 // server that hangs, a handshake that stalls): the window that started it kills it at its
 // deadline, which ends every wait at once. What it says is in workerProtocol.h.
 
-#include "window/print/workerProtocol.h"
+#include "print-worker/workerProtocol.h"
 
 #include <cups/cups.h>
 

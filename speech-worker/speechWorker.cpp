@@ -15,7 +15,7 @@
 // Standard output: "ready" once a voice of the language can speak, or "none" where the service or
 // such a voice is missing; then nothing more.
 
-#include "window/speech/speechProtocol.h"
+#include "speech-worker/speechProtocol.h"
 
 #include <QCoreApplication>
 #include <QFile>
