@@ -27,6 +27,7 @@
 namespace {
 
 namespace wp = workerProtocol;
+using Kind = wp::Kind;
 using Clock = std::chrono::steady_clock;
 
 // A print server that is restarting refuses connections for a moment: it is tried again for
@@ -64,9 +65,9 @@ void Say(const char *tag, std::initializer_list<std::string> fields = {})
     std::fflush(stdout);
 }
 
-int End(const char *kind, const char *reason = nullptr)
+int End(Kind kind, const char *reason = nullptr)
 {
-    Say(wp::Outcome, {kind, Field(reason)});
+    Say(wp::Outcome, {wp::KindNames[int(kind)], Field(reason)});
     return 0;
 }
 
@@ -229,11 +230,11 @@ bool Stopped(http_t *http, const std::string &uri)
 int Refusal()
 {
     if (NeedsPassword())
-        return End(wp::NeedsPassword, Reason());
+        return End(Kind::NeedsPassword, Reason());
     const ipp_status_t status = cupsLastError();
     if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL)
-        return End(wp::Lost);
-    return End(wp::Refused, Reason());
+        return End(Kind::Lost);
+    return End(Kind::Refused, Reason());
 }
 
 // What this press's job is known by, alone of all the jobs at the server: others may print
@@ -343,17 +344,17 @@ int Send(http_t *http, cups_dest_t *dest, const std::string &uri, const std::vec
             return Refusal();
         switch (Find(uri, identity)) {
         case Found::Whole:
-            return End(wp::Printed);
+            return End(Kind::Printed);
         case Found::None:
-            return End(wp::Lost);
+            return End(Kind::Lost);
         case Found::Unknown:
-            return End(wp::MayNotHavePrinted);
+            return End(Kind::MayNotHavePrinted);
         }
     } else if (!answered) {
-        return Reason() && httpGetStatus(http) != HTTP_STATUS_ERROR ? Refusal() : End(wp::Lost);
+        return Reason() && httpGetStatus(http) != HTTP_STATUS_ERROR ? Refusal() : End(Kind::Lost);
     }
     // A printer stopped since the look-up still queues the job, which then waits.
-    return End(Stopped(http, uri) ? wp::WaitsStopped : wp::Printed);
+    return End(Stopped(http, uri) ? Kind::WaitsStopped : Kind::Printed);
 }
 
 int Print(Clock::time_point deadline)
@@ -364,25 +365,25 @@ int Print(Clock::time_point deadline)
     const Connection connection = Connect();
     http_t *http = connection.get();
     if (!http)
-        return End(wp::Unreachable);
+        return End(Kind::Unreachable);
     if (!Encrypt(http, local))
-        return End(wp::CannotEncrypt, cupsLastErrorString());
+        return End(Kind::CannotEncrypt, cupsLastErrorString());
 
     const std::unique_ptr<cups_dest_t, FreeDest> named(cupsGetNamedDest(http, nullptr, nullptr));
     cups_dest_t *dest = named.get();
     if (!dest) {
         if (NeedsPassword())
-            return End(wp::NeedsPassword, Reason());
+            return End(Kind::NeedsPassword, Reason());
         if (httpGetStatus(http) == HTTP_STATUS_ERROR ||
             cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
-            return End(wp::Unreachable);
+            return End(Kind::Unreachable);
         cups_dest_t *dests = nullptr;
         const int count = cupsGetDests2(http, &dests);
         cupsFreeDests(count, dests);
         if (httpGetStatus(http) == HTTP_STATUS_ERROR ||
             (Failed(cupsLastError()) && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND))
-            return End(wp::Unreachable);
-        return End(count == 0 ? wp::NoPrinter : wp::NoDefault);
+            return End(Kind::Unreachable);
+        return End(count == 0 ? Kind::NoPrinter : Kind::NoDefault);
     }
     std::string name = dest->name;
     if (dest->instance)
@@ -395,14 +396,14 @@ int Print(Clock::time_point deadline)
         cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     const char *state = cupsGetOption("printer-state", dest->num_options, dest->options);
     if (accepting && std::strcmp(accepting, "true") != 0)
-        return End(wp::NotAccepting);
+        return End(Kind::NotAccepting);
     if (state && std::strcmp(state, "5") == 0) // IPP printer-state "stopped"
-        return End(wp::Stopped);
+        return End(Kind::Stopped);
     if (!SayPaper(http, uri))
-        return End(wp::Unreachable);
+        return End(Kind::Unreachable);
     const std::vector<char> page = ReadPage();
     if (page.empty())
-        return End(wp::NoPage);
+        return End(Kind::NotLaidOut);
     return Send(http, dest, uri, page, deadline);
 }
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <iterator>
+
 // What the print worker (pickwell-print) and the window say to each other. The worker writes
 // lines to its standard output, each a tag and its fields, separated by tabs:
 //
@@ -13,7 +15,8 @@
 //                                the printer's default paper and margins, in hundredths of a
 //                                millimetre; or "paper" alone where the printer names none
 //   sent                         the page went out whole: from here it may be at the server
-//   outcome KIND REASON          the last line: how it went, and the server's own words
+//   outcome KIND REASON          the last line: how it went (a Kind, by its name), and the
+//                                server's own words
 //
 // After "paper" it reads the page, as PDF, from its standard input to the end. Its standard
 // input carries nothing else, and it never asks anyone anything.
@@ -25,19 +28,34 @@ inline constexpr char Paper[] = "paper";
 inline constexpr char Sent[] = "sent";
 inline constexpr char Outcome[] = "outcome";
 
-// The kinds of outcome, as written after "outcome".
-inline constexpr char Printed[] = "printed";
-inline constexpr char WaitsStopped[] = "waits-stopped";
-inline constexpr char Unreachable[] = "unreachable";
-inline constexpr char NoPrinter[] = "no-printer";
-inline constexpr char NoDefault[] = "no-default";
-inline constexpr char NotAccepting[] = "not-accepting";
-inline constexpr char Stopped[] = "stopped";
-inline constexpr char Refused[] = "refused";
-inline constexpr char NeedsPassword[] = "needs-password";
-inline constexpr char CannotEncrypt[] = "cannot-encrypt";
-inline constexpr char Lost[] = "lost";
-inline constexpr char MayNotHavePrinted[] = "may-not-have-printed";
-inline constexpr char NoPage[] = "no-page";
+// How a Print went. The worker says each kind up to NotLaidOut; the last two are what the window
+// knows of a worker it had to end, or that never said.
+enum class Kind
+{
+    Printed,
+    WaitsStopped,      // queued at a printer that was stopped meanwhile
+    Unreachable,       // no connection to the print server
+    NoPrinter,         // no printer installed at all
+    NoDefault,         // printers, but none the default
+    NotAccepting,      // the printer refuses jobs
+    Stopped,           // the printer is stopped
+    Refused,           // the server said no, maybe with its reason
+    NeedsPassword,     // the server wants a user name and password
+    CannotEncrypt,     // encryption is required here, and the server cannot give it
+    Lost,              // the connection broke before the page was whole at the server
+    MayNotHavePrinted, // the page went out whole, and no answer came
+    NotLaidOut,        // no page came, or it could not be made on the printer's paper
+    NoAnswer,          // the server did not answer in time
+    NoWorker,          // the print helper could not be started, or ended without a word
+};
+
+// The kinds the worker says, by name, in Kind's order.
+inline constexpr const char *KindNames[] = {
+    "printed",        "waits-stopped",  "unreachable", "no-printer",
+    "no-default",     "not-accepting",  "stopped",     "refused",
+    "needs-password", "cannot-encrypt", "lost",        "may-not-have-printed",
+    "no-page",
+};
+static_assert(std::size(KindNames) == int(Kind::NotLaidOut) + 1);
 
 } // namespace workerProtocol

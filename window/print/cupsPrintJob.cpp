@@ -3,8 +3,8 @@
 
 #include "window/print/cupsPrintJob.h"
 
-#include "window/print/printer.h"
 #include "print-worker/workerProtocol.h"
+#include "window/print/printer.h"
 #include "window/workerProcess.h"
 
 #include <QBuffer>
@@ -68,27 +68,12 @@ QByteArray LayOut(const PageScript &page, const QPageLayout &paper)
     return laidOut ? buffer.data() : QByteArray();
 }
 
-Kind KindOf(const QByteArray &word)
+// What the worker said of how it went; a kind it never says is a worker gone wrong.
+Kind KindOf(const QByteArray &name)
 {
-    static const std::pair<const char *, Kind> kinds[] = {
-        {wp::Printed, Kind::Printed},
-        {wp::WaitsStopped, Kind::WaitsStopped},
-        {wp::Unreachable, Kind::Unreachable},
-        {wp::NoPrinter, Kind::NoPrinter},
-        {wp::NoDefault, Kind::NoDefault},
-        {wp::NotAccepting, Kind::NotAccepting},
-        {wp::Stopped, Kind::Stopped},
-        {wp::Refused, Kind::Refused},
-        {wp::NeedsPassword, Kind::NeedsPassword},
-        {wp::CannotEncrypt, Kind::CannotEncrypt},
-        {wp::Lost, Kind::Lost},
-        {wp::MayNotHavePrinted, Kind::MayNotHavePrinted},
-        {wp::NoPage, Kind::NotLaidOut},
-    };
-    for (const auto &[name, kind] : kinds)
-        if (word == name)
-            return kind;
-    return Kind::NoWorker;
+    const auto *const said = std::find(std::begin(wp::KindNames), std::end(wp::KindNames), name);
+    return said == std::end(wp::KindNames) ? Kind::NoWorker
+                                           : Kind(said - std::begin(wp::KindNames));
 }
 
 } // namespace
