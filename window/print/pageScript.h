@@ -5,7 +5,7 @@
 
 #include "window/print/printer.h"
 
-#include <variant>
+#include <functional>
 #include <vector>
 
 // A page kept as the steps that print it, to be printed later on a page whose paper is not yet
@@ -14,53 +14,34 @@
 class PageScript final : public PrinterService
 {
 public:
-    void Direction(Qt::LayoutDirection direction) override;
-    void FontBold(bool on) override;
-    void FontUnderline(bool on) override;
-    void FontSize(float points) override;
-    void Font(const QFont &face) override;
-    void PrintLine(const QStringList &items) override;
-    void PaintPicture(const QImage &picture, float x, double y) override;
-    void EndDoc() override;
+    void Direction(Qt::LayoutDirection to) override { Keep(&PrinterService::Direction, to); }
+    void FontBold(bool on) override { Keep(&PrinterService::FontBold, on); }
+    void FontUnderline(bool on) override { Keep(&PrinterService::FontUnderline, on); }
+    void FontSize(float points) override { Keep(&PrinterService::FontSize, points); }
+    void Font(const QFont &face) override { Keep(&PrinterService::Font, face); }
+    void PrintLine(const QStringList &items) override { Keep(&PrinterService::PrintLine, items); }
+    // QImage shares its pixels until one side writes, so the picture as it is now is kept.
+    void PaintPicture(const QImage &picture, float x, double y) override
+    {
+        Keep(&PrinterService::PaintPicture, picture, x, y);
+    }
+    void EndDoc() override { Keep(&PrinterService::EndDoc); }
 
     // Takes every step again on the printer, in order.
-    void Replay(PrinterService &printer) const;
+    void Replay(PrinterService &printer) const
+    {
+        for (const auto &step : m_steps)
+            step(printer);
+    }
 
 private:
-    struct Reading
+    // The step with copies of its arguments, as they are now.
+    template <typename... Parameters, typename... Values>
+    void Keep(void (PrinterService::*step)(Parameters...), Values... values)
     {
-        Qt::LayoutDirection direction;
-    };
-    struct Bold
-    {
-        bool on;
-    };
-    struct Underline
-    {
-        bool on;
-    };
-    struct Size
-    {
-        float points;
-    };
-    struct Face
-    {
-        QFont face;
-    };
-    struct Line
-    {
-        QStringList items;
-    };
-    struct Picture
-    {
-        QImage picture;
-        float x;
-        double y;
-    };
-    struct End
-    {
-    };
-    using Step = std::variant<Reading, Bold, Underline, Size, Face, Line, Picture, End>;
+        m_steps.push_back(
+            [step, values...](PrinterService &printer) { (printer.*step)(values...); });
+    }
 
-    std::vector<Step> m_steps;
+    std::vector<std::function<void(PrinterService &)>> m_steps;
 };
