@@ -105,12 +105,6 @@ CupsPrintJob::~CupsPrintJob()
     EndWorker(m_worker);
 }
 
-QString CupsPrintJob::InstalledWorker()
-{
-    return ::InstalledWorker(QStringLiteral("pickwell-print"),
-                             QStringLiteral(PICKWELL_WORKER_FROM_PROGRAM));
-}
-
 bool CupsPrintJob::Start(PageScript page, Done done)
 {
     if (m_done || m_worker.state() != QProcess::NotRunning)
@@ -119,11 +113,10 @@ bool CupsPrintJob::Start(PageScript page, Done done)
     m_done = std::move(done);
     m_outcome = PrintOutcome();
     m_heard.clear();
-    m_told = false;
-    m_sent = false;
-    m_expired = false;
+    m_told = m_sent = m_expired = false;
     if (m_program.isEmpty())
-        m_program = InstalledWorker();
+        m_program = InstalledWorker(QStringLiteral("pickwell-print"),
+                                    QStringLiteral(PICKWELL_WORKER_FROM_PROGRAM));
     m_expiry.start(m_deadline);
     m_worker.start(m_program, {QString::number(m_deadline.count())}, QIODevice::ReadWrite);
     // Most printers take the usual paper: the page is laid out on it while the worker finds the
@@ -136,31 +129,24 @@ void CupsPrintJob::Heard()
 {
     m_heard += m_worker.readAllStandardOutput();
     for (qsizetype end; (end = m_heard.indexOf('\n')) >= 0;) {
-        const QByteArray line = m_heard.left(end);
+        const QList<QByteArray> fields = m_heard.left(end).split('\t');
         m_heard.remove(0, end + 1);
-        Line(line.split('\t'));
-    }
-}
-
-void CupsPrintJob::Line(const QList<QByteArray> &fields)
-{
-    const QByteArray &tag = fields.first();
-    auto field = [&fields](int at) {
-        return at < fields.size() ? QString::fromUtf8(fields[at]).trimmed() : QString();
-    };
-    if (tag == wp::Server) {
-        m_outcome.server = field(1);
-        m_outcome.local = field(2) != QLatin1String("0");
-    } else if (tag == wp::Printer) {
-        m_outcome.printer = field(1);
-    } else if (tag == wp::Paper) {
-        SendPage(fields);
-    } else if (tag == wp::Sent) {
-        m_sent = true;
-    } else if (tag == wp::Outcome) {
-        m_outcome.kind = KindOf(fields.value(1));
-        m_outcome.reason = field(2);
-        m_told = true;
+        auto field = [&fields](int at) { return QString::fromUtf8(fields.value(at)).trimmed(); };
+        const QByteArray &tag = fields.first();
+        if (tag == wp::Server) {
+            m_outcome.server = field(1);
+            m_outcome.local = field(2) != QLatin1String("0");
+        } else if (tag == wp::Printer) {
+            m_outcome.printer = field(1);
+        } else if (tag == wp::Paper) {
+            SendPage(fields);
+        } else if (tag == wp::Sent) {
+            m_sent = true;
+        } else if (tag == wp::Outcome) {
+            m_outcome.kind = KindOf(fields.value(1));
+            m_outcome.reason = field(2);
+            m_told = true;
+        }
     }
 }
 
@@ -200,7 +186,6 @@ void CupsPrintJob::Land(Kind kind)
     if (!m_done)
         return;
     m_outcome.kind = kind;
-    m_landed = m_outcome;
     m_pdf.clear();
     // Told last: the message may wait for the pupil, and a Print meanwhile starts afresh.
     std::exchange(m_done, Done())(Message(m_outcome));

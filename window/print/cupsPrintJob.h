@@ -42,15 +42,11 @@ public:
     bool Start(PageScript page, Done done) override;
     // Whether a page is on its way: its worker runs.
     bool Busy() const { return m_worker.state() != QProcess::NotRunning; }
-    // How the last page that landed went, as the message to the teacher was made from it.
-    const PrintOutcome &LastOutcome() const { return m_landed; }
-
-    // pickwell-print beside the program (as built), else where it is installed.
-    static QString InstalledWorker();
+    // How the last page went, as the message to the teacher was made from it.
+    const PrintOutcome &LastOutcome() const { return m_outcome; }
 
 private:
     void Heard();
-    void Line(const QList<QByteArray> &fields);
     void SendPage(const QList<QByteArray> &paper);
     void Ended();
     void Land(PrintOutcome::Kind kind);
@@ -61,13 +57,13 @@ private:
     PageScript m_page;
     Done m_done;
     PrintOutcome m_outcome;
-    PrintOutcome m_landed;
     // The page laid out on the usual paper, which most printers take, before the printer is
     // known.
     QByteArray m_pdf;
-    // What the worker has said: how far the page went, and whether it said how it went.
-    bool m_sent = false;
+    // What is known of the worker: whether it said how it went, whether the page went out whole,
+    // and whether it was ended at the deadline.
     bool m_told = false;
+    bool m_sent = false;
     bool m_expired = false;
     QByteArray m_heard;
     QProcess m_worker;

@@ -12,98 +12,6 @@ class Words
 
 public:
     static QString Message(const PrintOutcome &outcome);
-
-private:
-    static QString Refused(const PrintOutcome &outcome)
-    {
-        if (outcome.reason.isEmpty())
-            //: A message to the teacher after Print: printer %1 refused the job, giving no reason.
-            return tr("The worksheet was not printed: the printer \"%1\" refused it.")
-                .arg(outcome.printer);
-        //: A message to the teacher after Print: printer %1 refused the job; %2 is the print
-        //: server's own reason, as it gave it (often in English).
-        return tr("The worksheet was not printed: the printer \"%1\" refused it: %2")
-            .arg(outcome.printer, outcome.reason);
-    }
-
-    static QString Unreachable(const PrintOutcome &outcome)
-    {
-        if (outcome.local)
-            //: A message to the teacher after Print: the print system (CUPS) of this computer
-            //: cannot be reached.
-            return tr("The worksheet was not printed: Pickwell cannot reach the print system on "
-                      "this computer. Check that printing (CUPS) is running, then print again.");
-        //: A message to the teacher after Print: %1 is the school's shared print server, as
-        //: host:port.
-        return tr("The worksheet was not printed: Pickwell cannot reach the print server \"%1\". "
-                  "Check that the server is running and that the network reaches it, then print "
-                  "again.")
-            .arg(outcome.server);
-    }
-
-    static QString NoAnswer(const PrintOutcome &outcome)
-    {
-        if (outcome.local)
-            //: A message to the teacher after Print: this computer's print system did not answer in
-            //: time.
-            return tr("The worksheet was not printed: the print system on this computer does not "
-                      "answer. Check that printing (CUPS) is running, then print again.");
-        //: A message to the teacher after Print: %1 is the shared print server, which did not
-        //: answer in time.
-        return tr("The worksheet was not printed: the print server \"%1\" does not answer. Check "
-                  "that the server is running and that the network reaches it, then print "
-                  "again.")
-            .arg(outcome.server);
-    }
-
-    static QString Lost(const PrintOutcome &outcome)
-    {
-        if (outcome.local)
-            //: A message to the teacher after Print: this computer's print system stopped answering
-            //: while the page was sent.
-            return tr("The worksheet was not printed: the print system on this computer stopped "
-                      "answering while the page was sent. Check that printing (CUPS) is "
-                      "running, then print again.");
-        //: A message to the teacher after Print: %1 is the shared print server; the connection
-        //: broke while the page was sent.
-        return tr("The worksheet was not printed: the connection to the print server \"%1\" "
-                  "was lost while the page was sent. Print again in a moment.")
-            .arg(outcome.server);
-    }
-
-    static QString MayNotHavePrinted(const PrintOutcome &outcome)
-    {
-        if (outcome.local)
-            //: A message to the teacher after Print: the page went out whole, but no one can tell
-            //: whether it arrived; %1 is the printer's name.
-            return tr("The worksheet may not have printed: the print system on this computer "
-                      "stopped answering just as the page had been sent. Look in the queue of "
-                      "the printer \"%1\" before printing again, so that it does not print "
-                      "twice.")
-                .arg(outcome.printer);
-        //: A message to the teacher after Print: as before, at the shared print server %1; %2 is
-        //: the printer's name.
-        return tr("The worksheet may not have printed: the print server \"%1\" stopped "
-                  "answering just as the page had been sent. Look in the queue of the printer "
-                  "\"%2\" before printing again, so that it does not print twice.")
-            .arg(outcome.server, outcome.printer);
-    }
-
-    static QString NeedsPassword(const PrintOutcome &outcome)
-    {
-        if (outcome.local)
-            //: A message to the teacher after Print: this computer's print system wants a user name
-            //: and password before it prints, which Pickwell has no way to give.
-            return tr("The worksheet was not printed: the print system on this computer asks for a "
-                      "user name and password. Ask whoever looks after the printers to let "
-                      "Pickwell print without one, then print again.");
-        //: A message to the teacher after Print: %1 is the shared print server, which wants a user
-        //: name and password before it prints.
-        return tr("The worksheet was not printed: the print server \"%1\" asks for a user name and "
-                  "password. Ask whoever looks after the printers to let this computer print "
-                  "without one, then print again.")
-            .arg(outcome.server);
-    }
 };
 
 QString Words::Message(const PrintOutcome &outcome)
@@ -119,9 +27,29 @@ QString Words::Message(const PrintOutcome &outcome)
                   "once the printer is started again.")
             .arg(outcome.printer);
     case Kind::Unreachable:
-        return Unreachable(outcome);
+        if (outcome.local)
+            //: A message to the teacher after Print: the print system (CUPS) of this computer
+            //: cannot be reached.
+            return tr("The worksheet was not printed: Pickwell cannot reach the print system on "
+                      "this computer. Check that printing (CUPS) is running, then print again.");
+        //: A message to the teacher after Print: %1 is the school's shared print server, as
+        //: host:port.
+        return tr("The worksheet was not printed: Pickwell cannot reach the print server \"%1\". "
+                  "Check that the server is running and that the network reaches it, then print "
+                  "again.")
+            .arg(outcome.server);
     case Kind::NoAnswer:
-        return NoAnswer(outcome);
+        if (outcome.local)
+            //: A message to the teacher after Print: this computer's print system did not answer in
+            //: time.
+            return tr("The worksheet was not printed: the print system on this computer does not "
+                      "answer. Check that printing (CUPS) is running, then print again.");
+        //: A message to the teacher after Print: %1 is the shared print server, which did not
+        //: answer in time.
+        return tr("The worksheet was not printed: the print server \"%1\" does not answer. Check "
+                  "that the server is running and that the network reaches it, then print "
+                  "again.")
+            .arg(outcome.server);
     case Kind::NoPrinter:
         //: A message to the teacher after Print: there is no printer at all.
         return tr("The worksheet was not printed: no printer is installed. Add a printer, "
@@ -142,9 +70,27 @@ QString Words::Message(const PrintOutcome &outcome)
                   "again, then print again.")
             .arg(outcome.printer);
     case Kind::Refused:
-        return Refused(outcome);
+        if (outcome.reason.isEmpty())
+            //: A message to the teacher after Print: printer %1 refused the job, giving no reason.
+            return tr("The worksheet was not printed: the printer \"%1\" refused it.")
+                .arg(outcome.printer);
+        //: A message to the teacher after Print: printer %1 refused the job; %2 is the print
+        //: server's own reason, as it gave it (often in English).
+        return tr("The worksheet was not printed: the printer \"%1\" refused it: %2")
+            .arg(outcome.printer, outcome.reason);
     case Kind::NeedsPassword:
-        return NeedsPassword(outcome);
+        if (outcome.local)
+            //: A message to the teacher after Print: this computer's print system wants a user name
+            //: and password before it prints, which Pickwell has no way to give.
+            return tr("The worksheet was not printed: the print system on this computer asks for a "
+                      "user name and password. Ask whoever looks after the printers to let "
+                      "Pickwell print without one, then print again.");
+        //: A message to the teacher after Print: %1 is the shared print server, which wants a user
+        //: name and password before it prints.
+        return tr("The worksheet was not printed: the print server \"%1\" asks for a user name and "
+                  "password. Ask whoever looks after the printers to let this computer print "
+                  "without one, then print again.")
+            .arg(outcome.server);
     case Kind::CannotEncrypt:
         //: A message to the teacher after Print: this computer prints only over an encrypted
         //: connection, and the shared print server %1 cannot encrypt.
@@ -153,9 +99,32 @@ QString Words::Message(const PrintOutcome &outcome)
                   "after the printers to set encryption up, then print again.")
             .arg(outcome.server);
     case Kind::Lost:
-        return Lost(outcome);
+        if (outcome.local)
+            //: A message to the teacher after Print: this computer's print system stopped answering
+            //: while the page was sent.
+            return tr("The worksheet was not printed: the print system on this computer stopped "
+                      "answering while the page was sent. Check that printing (CUPS) is "
+                      "running, then print again.");
+        //: A message to the teacher after Print: %1 is the shared print server; the connection
+        //: broke while the page was sent.
+        return tr("The worksheet was not printed: the connection to the print server \"%1\" "
+                  "was lost while the page was sent. Print again in a moment.")
+            .arg(outcome.server);
     case Kind::MayNotHavePrinted:
-        return MayNotHavePrinted(outcome);
+        if (outcome.local)
+            //: A message to the teacher after Print: the page went out whole, but no one can tell
+            //: whether it arrived; %1 is the printer's name.
+            return tr("The worksheet may not have printed: the print system on this computer "
+                      "stopped answering just as the page had been sent. Look in the queue of "
+                      "the printer \"%1\" before printing again, so that it does not print "
+                      "twice.")
+                .arg(outcome.printer);
+        //: A message to the teacher after Print: as before, at the shared print server %1; %2 is
+        //: the printer's name.
+        return tr("The worksheet may not have printed: the print server \"%1\" stopped "
+                  "answering just as the page had been sent. Look in the queue of the printer "
+                  "\"%2\" before printing again, so that it does not print twice.")
+            .arg(outcome.server, outcome.printer);
     case Kind::NotLaidOut:
         //: A message to the teacher after Print: the page could not be laid out on the
         //: printer's paper.
