@@ -12,6 +12,9 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 
+#include <algorithm>
+#include <iterator>
+
 #include <unistd.h>
 
 namespace {
