@@ -65,15 +65,13 @@ void PagePrinter::PrintLine(const QStringList &items)
         const QString &item = items[i];
         if (item.isEmpty())
             continue;
+        const double width = ToTwips(metrics.horizontalAdvance(item));
         // An item that would run off the paper (a long name) goes on over the lines below, set
         // smaller where even those would not hold it; the last item alone can be such a one.
-        if (x + ToTwips(metrics.horizontalAdvance(item)) > pageWidth && i == items.size() - 1) {
+        if (x + width > pageWidth && i == items.size() - 1) {
             PrintWrapped(item, x);
             return;
         }
-        const double width = ToTwips(metrics.horizontalAdvance(item));
-        if (m_direction == Qt::RightToLeft)
-            m_painter.setLayoutDirection(Qt::RightToLeft);
         m_painter.drawText(QPointF(ToDevice(FromTheStart(x, width, pageWidth)),
                                    ToDevice(m_textTop) + metrics.ascent()),
                            item);
@@ -157,8 +155,12 @@ bool PagePrinter::Started()
 {
     if (m_failed)
         return false;
-    if (!m_painter.isActive() && !m_painter.begin(&m_page))
+    if (m_painter.isActive())
+        return true;
+    if (!m_painter.begin(&m_page))
         m_failed = true;
+    // The text's own order is laid out from the edge the page reads from.
+    m_painter.setLayoutDirection(m_direction);
     return !m_failed;
 }
 
