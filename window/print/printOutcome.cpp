@@ -3,6 +3,8 @@
 
 #include "window/print/printOutcome.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The texts keep the context the catalogues have them under.

@@ -5,7 +5,6 @@
 
 #include "print-worker/workerProtocol.h"
 
-#include <QCoreApplication>
 #include <QString>
 
 // How one Print went, as a value: what the print worker said, or what the window knows of a
