@@ -27,6 +27,9 @@ QAccessible::State WithSelection(QAccessible::State state, bool waiting)
     return state;
 }
 
+// The row of the sheet that holds a slot, as assistive technology meets it.
+QAccessibleInterface *RowOf(const QWidget *slot);
+
 // What a press of the mouse does, offered as the press action, as Qt offers it for a button: only
 // while a press does something. In a group that takes no clicks it is not offered, and asking
 // for it does nothing there.
@@ -60,25 +63,23 @@ public:
         return QAccessibleWidget::keyBindingsForAction(name);
     }
 
+    // A slot of the sheet is a member of its row.
+    QAccessibleInterface *parent() const override
+    {
+        if (QAccessibleInterface *row = RowOf(widget()))
+            return row;
+        return QAccessibleWidget::parent();
+    }
+
 protected:
     Element *Of() const { return static_cast<Element *>(widget()); }
 };
-
-// The row of the sheet that holds a slot, as assistive technology meets it.
-QAccessibleInterface *RowOf(const QWidget *slot);
 
 // A picture, to choose or to select: Qt presents a plain widget as neither.
 class PictureAccessible final : public Pressable<PictureBox>
 {
 public:
     explicit PictureAccessible(PictureBox *box) : Pressable(box, QAccessible::Graphic) {}
-
-    QAccessibleInterface *parent() const override
-    {
-        if (QAccessibleInterface *row = RowOf(Of()))
-            return row;
-        return Pressable::parent();
-    }
 
     QAccessible::State state() const override
     {
@@ -96,13 +97,6 @@ class SlotAccessible final : public Pressable<SlotLabel>
 {
 public:
     explicit SlotAccessible(SlotLabel *slot) : Pressable(slot, QAccessible::Cell) {}
-
-    QAccessibleInterface *parent() const override
-    {
-        if (QAccessibleInterface *row = RowOf(Of()))
-            return row;
-        return Pressable::parent();
-    }
 
     QString text(QAccessible::Text t) const override
     {

@@ -40,14 +40,14 @@ private:
     std::size_t m_last = 0;
 };
 
-// A word's caption as the words and the sheet's slots show it: on the baseline of the widget's
-// own face, whatever face the characters come from, and never clipped: a caption wider than its
-// widget is drawn with its letters pulled closer together. Painted once per look and then copied,
-// so that the repaints after every step of the activity draw no glyphs.
 // Where a line this wide starts within an area that wide, placed as the alignment says, and
 // from the right for a widget of a language read from the right.
 qreal LineStart(const QWidget &widget, Qt::Alignment alignment, qreal areaWidth, qreal width);
 
+// A word's caption as the words and the sheet's slots show it: on the baseline of the widget's
+// own face, whatever face the characters come from, and never clipped: a caption wider than its
+// widget is drawn with its letters pulled closer together. Painted once per look and then copied,
+// so that the repaints after every step of the activity draw no glyphs.
 class FittedCaption
 {
 public:

@@ -6,9 +6,9 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 #include <QTimer>
 
-class QScreen;
 class QWidget;
 
 // The scale at which a window of this size in its own pixels, with a window manager's frame
