@@ -8,6 +8,11 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <csignal>
+
 QString InstalledWorker(const QString &name, const QString &fromProgram)
 {
     const QDir program(QCoreApplication::applicationDirPath());
@@ -15,6 +20,15 @@ QString InstalledWorker(const QString &name, const QString &fromProgram)
     if (QFileInfo(beside).isExecutable())
         return beside;
     return QDir::cleanPath(program.filePath(fromProgram));
+}
+
+void KeepApart(QProcess &worker)
+{
+    worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    worker.setChildProcessModifier([] {
+        ::setsid();
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
 }
 
 void EndWorker(QProcess &worker)

@@ -15,8 +15,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include <unistd.h>
-
 namespace {
 
 namespace wp = workerProtocol;
@@ -96,10 +94,8 @@ CupsPrintJob::CupsPrintJob(Hooks hooks, std::chrono::milliseconds deadline, QStr
                          if (error == QProcess::FailedToStart)
                              Land(Kind::NoWorker);
                      });
-    // What the worker's libraries print goes where the program's own would.
-    m_worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // A session of its own, with no terminal: nothing it runs can ever ask a person anything.
-    m_worker.setChildProcessModifier([] { ::setsid(); });
+    // Never a password prompt on a terminal, and no page sent on for a program gone.
+    KeepApart(m_worker);
 }
 
 CupsPrintJob::~CupsPrintJob()

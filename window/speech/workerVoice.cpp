@@ -8,11 +8,6 @@
 
 #include <QTimer>
 
-#include <sys/prctl.h>
-#include <unistd.h>
-
-#include <csignal>
-
 namespace {
 
 // Long enough for the window to show first.
@@ -28,15 +23,8 @@ WorkerVoice::WorkerVoice(QString language, QString worker)
     QTimer::singleShot(StartAfterMs, this, &WorkerVoice::Start);
     connect(&m_worker, &QProcess::readyReadStandardOutput, this, &WorkerVoice::Heard);
     connect(&m_worker, &QProcess::finished, this, [this] { m_ready = false; });
-    // Its libraries' complaints go where the program's own would; it reads nothing but the
-    // window's lines, and has no terminal to ask anyone anything on.
-    m_worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // It ends with the program however the program ends, even while it still waits for the
-    // speech service and reads nothing.
-    m_worker.setChildProcessModifier([] {
-        ::setsid();
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    });
+    // It reads nothing but the window's lines.
+    KeepApart(m_worker);
 }
 
 WorkerVoice::~WorkerVoice()
@@ -45,16 +33,11 @@ WorkerVoice::~WorkerVoice()
     EndWorker(m_worker);
 }
 
-QString WorkerVoice::InstalledWorker()
-{
-    return ::InstalledWorker(QStringLiteral("pickwell-speak"),
-                             QStringLiteral(PICKWELL_SPEAKER_FROM_PROGRAM));
-}
-
 void WorkerVoice::Start()
 {
     if (m_program.isEmpty())
-        m_program = InstalledWorker();
+        m_program = InstalledWorker(QStringLiteral("pickwell-speak"),
+                                    QStringLiteral(PICKWELL_SPEAKER_FROM_PROGRAM));
     m_worker.start(m_program, {m_language}, QIODevice::ReadWrite);
 }
 

@@ -22,9 +22,6 @@ public:
     void SayAfter(const QString &text) override;
     void SayInPassing(const QString &text) override;
 
-    // Where the worker is: beside the program as built, or where the package installs it.
-    static QString InstalledWorker();
-
 private:
     void Start();
     void Heard();
