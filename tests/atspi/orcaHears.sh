@@ -146,8 +146,9 @@ hears_nothing "a wrong word"
 key Up
 hears "pyramid push button" "Up: back to the first word"
 key space
-hears "Colours panel" "the right shape word: on to the Colours"
-also "red push button" "the first colour word"
+# The group is told before its word: what is waited for is the word, the last of the two.
+hears "red push button" "the right shape word: on to the Colours, at the first colour word"
+also "Colours panel" "the Colours group"
 case $colour in
 green) key Down ;;
 yellow) key Down Down ;;
