@@ -12,8 +12,8 @@
 #include "tests/support/hueTable.h"
 #include "tests/support/ownWorksheet.h"
 #include "tests/support/paintCounter.h"
-#include "window/choosePicture.h"
-#include "window/sheet.h"
+#include "window/activity/choosePicture.h"
+#include "window/activity/sheet.h"
 
 #include <QApplication>
 #include <QColor>

@@ -8,10 +8,10 @@
 //
 // Usage: clickPixels [<x> <y>], the place of the window on the screen.
 #include "bench/clickRounds.h"
-#include "window/choosePicture.h"
+#include "window/activity/choosePicture.h"
+#include "window/activity/sheet.h"
 #include "window/formLayout.h"
 #include "window/formMain.h"
-#include "window/sheet.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,7 +6,7 @@
 // with the catalogue taken away again.
 
 #include "bench/benchSupport.h"
-#include "window/language.h"
+#include "window/start/language.h"
 
 #include <QGuiApplication>
 #include <QTranslator>

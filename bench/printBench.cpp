@@ -10,10 +10,10 @@
 #include "bench/workedSheet.h"
 #include "tests/support/pdfPrinter.h"
 #include "tests/support/scriptedRandom.h"
+#include "window/activity/sheet.h"
 #include "window/formMain.h"
 #include "window/print/printSheet.h"
 #include "window/print/printer.h"
-#include "window/sheet.h"
 
 #include <QApplication>
 #include <QFile>

@@ -12,11 +12,11 @@
 #include "tests/support/privateCups.h"
 #include "tests/support/scriptedRandom.h"
 #include "tests/support/sheetProbe.h"
+#include "window/activity/sheet.h"
 #include "window/formMain.h"
 #include "window/print/cupsPrintJob.h"
 #include "window/print/printSheet.h"
 #include "window/print/printer.h"
-#include "window/sheet.h"
 
 #include <QApplication>
 #include <QBuffer>

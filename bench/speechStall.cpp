@@ -11,10 +11,10 @@
 
 #include "bench/benchSupport.h"
 #include "tests/support/scriptedRandom.h"
+#include "window/elements/wordButton.h"
 #include "window/formMain.h"
-#include "window/language.h"
 #include "window/speech/workerVoice.h"
-#include "window/wordButton.h"
+#include "window/start/language.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -4,7 +4,7 @@
 // Pickwell's start-up as main.cpp does it, ending at the first paint of the window.
 #include "bench/firstPaint.h"
 #include "window/formMain.h"
-#include "window/language.h"
+#include "window/start/language.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -4,7 +4,7 @@
 #include "tests/support/ownWorksheet.h"
 #include "tests/support/sheetProbe.h"
 #include "tests/support/testMain.h"
-#include "window/checkWord.h"
+#include "window/activity/checkWord.h"
 
 #include <QTest>
 

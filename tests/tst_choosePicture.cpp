@@ -7,7 +7,7 @@
 #include "tests/support/paintCounter.h"
 #include "tests/support/sheetProbe.h"
 #include "tests/support/testMain.h"
-#include "window/choosePicture.h"
+#include "window/activity/choosePicture.h"
 
 #include <QTest>
 

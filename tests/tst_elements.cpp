@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Pickwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/groupFrame.h"
-#include "window/pictureBox.h"
-#include "window/sansFont.h"
-#include "window/sentencesFrame.h"
-#include "window/sheet.h"
-#include "window/slotLabel.h"
-#include "window/wordButton.h"
+#include "window/activity/sheet.h"
+#include "window/elements/groupFrame.h"
+#include "window/elements/pictureBox.h"
+#include "window/elements/sentencesFrame.h"
+#include "window/elements/slotLabel.h"
+#include "window/elements/wordButton.h"
+#include "window/layout/sansFont.h"
 
 #include "tests/support/paintCounter.h"
 #include "tests/support/testMain.h"

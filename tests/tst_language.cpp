@@ -10,8 +10,8 @@
 #include "tests/support/pdfPage.h"
 #include "tests/support/sheetProbe.h"
 #include "tests/support/testMain.h"
-#include "window/language.h"
 #include "window/print/printer.h"
+#include "window/start/language.h"
 
 #include <QAccessible>
 #include <QApplication>

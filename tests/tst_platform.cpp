@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pickwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/platform.h"
+#include "window/start/platform.h"
 
 #include <QProcess>
 #include <QTest>

@@ -6,8 +6,8 @@
 #include "tests/support/recordingPrinter.h"
 #include "tests/support/sheetProbe.h"
 #include "tests/support/testMain.h"
-#include "window/checkWord.h"
-#include "window/choosePicture.h"
+#include "window/activity/checkWord.h"
+#include "window/activity/choosePicture.h"
 
 #include <QClipboard>
 #include <QTest>

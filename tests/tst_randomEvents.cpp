@@ -20,7 +20,7 @@
 #include "tests/support/pdfPage.h"
 #include "tests/support/sheetProbe.h"
 #include "tests/support/testMain.h"
-#include "window/language.h"
+#include "window/start/language.h"
 
 #include <QApplication>
 #include <QFile>

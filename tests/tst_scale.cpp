@@ -3,8 +3,8 @@
 
 #include "tests/support/sheetProbe.h"
 #include "tests/support/testMain.h"
-#include "window/language.h"
-#include "window/windowPlace.h"
+#include "window/layout/windowPlace.h"
+#include "window/start/language.h"
 
 #include <QApplication>
 #include <QMenuBar>

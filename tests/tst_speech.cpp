@@ -10,8 +10,8 @@
 #include "tests/support/elementsByName.h"
 #include "tests/support/sheetProbe.h"
 #include "tests/support/testMain.h"
-#include "window/language.h"
 #include "window/speech/workerVoice.h"
+#include "window/start/language.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 // Pickwell as main.cpp starts it, but drawing its colours and sizes from a fixed seed instead of
 // the clock, so that scripts/screenshots.sh makes the README's pictures the same every time.
 
-#include "window/application.h"
-#include "window/randomSource.h"
+#include "window/activity/randomSource.h"
+#include "window/start/application.h"
 
 #include <memory>
 #include <random>

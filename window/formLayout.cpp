@@ -3,12 +3,13 @@
 
 #include "window/formLayout.h"
 
-#include "window/accessibleElements.h"
-#include "window/captionLabel.h"
-#include "window/menuBarStyle.h"
-#include "window/nameValidator.h"
-#include "window/sansFont.h"
-#include "window/twips.h"
+#include "window/access/accessibleElements.h"
+#include "window/activity/sheetState.h"
+#include "window/elements/captionLabel.h"
+#include "window/elements/menuBarStyle.h"
+#include "window/elements/nameValidator.h"
+#include "window/layout/sansFont.h"
+#include "window/layout/twips.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

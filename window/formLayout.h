@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "window/formElements.h"
+#include "window/elements/formElements.h"
 
 // Makes the window's elements in their places, as the layout in twips has them, with their
 // names, captions, faces and colours, the keyboard focus order and the focus in the name box.

@@ -3,15 +3,15 @@
 
 #include "window/formMain.h"
 
-#include "window/checkWord.h"
-#include "window/choosePicture.h"
+#include "window/access/keyboardFocus.h"
+#include "window/activity/checkWord.h"
+#include "window/activity/choosePicture.h"
+#include "window/activity/sheet.h"
 #include "window/formLayout.h"
-#include "window/keyboardFocus.h"
+#include "window/layout/twips.h"
 #include "window/print/cupsPrintJob.h"
 #include "window/print/printSheet.h"
-#include "window/sheet.h"
 #include "window/speech/workerVoice.h"
-#include "window/twips.h"
 
 #include <QAccessible>
 #include <QAction>

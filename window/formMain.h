@@ -3,12 +3,12 @@
 
 #pragma once
 
+#include "window/activity/randomSource.h"
+#include "window/activity/worksheet.h"
+#include "window/layout/windowPlace.h"
 #include "window/notices.h"
 #include "window/print/printJob.h"
-#include "window/randomSource.h"
 #include "window/speech/voice.h"
-#include "window/windowPlace.h"
-#include "window/worksheet.h"
 
 #include <QMainWindow>
 

@@ -3,7 +3,7 @@
 
 #include "window/notices.h"
 
-#include "window/sansFont.h"
+#include "window/layout/sansFont.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "window/formElements.h"
+#include "window/elements/formElements.h"
 
 #include <QAction>
 #include <QTest>

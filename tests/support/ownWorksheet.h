@@ -4,9 +4,9 @@
 #pragma once
 
 #include "tests/support/scriptedRandom.h"
+#include "window/activity/sheet.h"
+#include "window/activity/worksheet.h"
 #include "window/formLayout.h"
-#include "window/sheet.h"
-#include "window/worksheet.h"
 
 #include <QMainWindow>
 

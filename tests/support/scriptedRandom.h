@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "window/randomSource.h"
+#include "window/activity/randomSource.h"
 
 #include <deque>
 

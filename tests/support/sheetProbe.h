@@ -5,10 +5,10 @@
 
 #include "tests/support/elementsByName.h"
 #include "tests/support/scriptedRandom.h"
+#include "window/activity/sheet.h"
 #include "window/formMain.h"
+#include "window/layout/sansFont.h"
 #include "window/print/cupsPrintJob.h"
-#include "window/sansFont.h"
-#include "window/sheet.h"
 #include "window/speech/workerVoice.h"
 
 #include <QApplication>

@@ -3,10 +3,10 @@
 
 #include "window/print/printSheet.h"
 
+#include "window/activity/sheet.h"
+#include "window/layout/sansFont.h"
 #include "window/print/pageScript.h"
 #include "window/print/printer.h"
-#include "window/sansFont.h"
-#include "window/sheet.h"
 
 #include <QCoreApplication>
 

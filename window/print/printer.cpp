@@ -3,7 +3,7 @@
 
 #include "window/print/printer.h"
 
-#include "window/twips.h"
+#include "window/layout/twips.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>

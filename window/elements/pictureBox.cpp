@@ -1,0 +1,209 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/elements/pictureBox.h"
+
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+const QRgb White = qRgb(255, 255, 255);
+}
+
+PictureBox::PictureBox(std::int16_t index, Kind kind, const QRect &outer, QWidget *parent)
+    : QWidget(parent), m_index(index), m_kind(kind),
+      m_width(std::max(outer.width() - 2 * BorderWidth, 0)),
+      m_height(std::max(outer.height() - 2 * BorderWidth, 0)),
+      m_pixels(std::size_t(m_width) * std::size_t(m_height), White)
+{
+    setGeometry(outer);
+    setFixedSize(outer.size());
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage PictureBox::Surface() const
+{
+    return QImage(reinterpret_cast<const uchar *>(m_pixels.data()), m_width, m_height,
+                  qsizetype(m_width) * qsizetype(sizeof(QRgb)), QImage::Format_RGB32);
+}
+
+void PictureBox::SetPicture(const QImage &picture)
+{
+    m_picture = picture.convertToFormat(QImage::Format_RGB32);
+    ClearDrawing();
+}
+
+void PictureBox::ScheduleRepaint()
+{
+    m_repaintPending = true;
+    update(InnerRect());
+}
+
+QRect PictureBox::InnerRect() const
+{
+    return {BorderWidth, BorderWidth, m_width, m_height};
+}
+
+void PictureBox::UpdateBorder()
+{
+    update(QRegion(rect()) - InnerRect());
+}
+
+void PictureBox::SetWaiting(bool waiting)
+{
+    if (waiting == m_waiting)
+        return;
+    m_waiting = waiting;
+    // As a word slot tells it (SlotLabel::SetWaiting).
+    if (QAccessible::isActive()) {
+        QAccessibleEvent change(this,
+                                waiting ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+        QAccessible::updateAccessibility(&change);
+    }
+}
+
+void PictureBox::ClearDrawing()
+{
+    std::fill(m_pixels.begin(), m_pixels.end(), White);
+    if (!m_picture.isNull()) {
+        // Unscaled at the top left; whatever lies beyond the inner area is cut off.
+        const int w = std::min(m_picture.width(), InnerWidth());
+        const int h = std::min(m_picture.height(), InnerHeight());
+        for (int y = 0; y < h; ++y) {
+            const auto *from = reinterpret_cast<const QRgb *>(m_picture.constScanLine(y));
+            std::copy(from, from + w, m_pixels.begin() + std::ptrdiff_t(y) * m_width);
+        }
+    }
+    // A copy clears the drawing and then draws it afresh: one repaint for both.
+    if (!m_repaintPending)
+        ScheduleRepaint();
+}
+
+void PictureBox::ClearPicture()
+{
+    m_picture = QImage();
+    ClearDrawing();
+}
+
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    m_repaintPending = false;
+    QPainter painter(this);
+    // A new drawing repaints only the inner area; the border stays as it was. The focus is
+    // shown on the border alone: the inside is the picture, which the sheet reads.
+    if (!InnerRect().contains(event->rect()))
+        PaintBorder(painter);
+    // Pixels stay crisp when Qt scales the window up on a high-dpi screen.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QPoint(BorderWidth, BorderWidth), Surface());
+}
+
+void PictureBox::PaintBorder(QPainter &painter) const
+{
+    // In bands rather than lines: a band of logical pixels covers whole device pixels at any
+    // scale, and bands side by side meet without a gap, so nothing of an earlier border stays
+    // (the box paints over what lies beneath without clearing it). At a scale of 1 the sunken
+    // border is the classic one, pixel for pixel: dark and shadow above and to the left, light
+    // and midlight below and to the right.
+    const int w = width();
+    const int h = height();
+    auto band = [&painter](int x, int y, int bw, int bh, const QColor &colour) {
+        painter.fillRect(QRect(x, y, bw, bh), colour);
+    };
+    if (FocusShown()) {
+        const QColor ring = palette().color(QPalette::Highlight);
+        band(0, 0, w, BorderWidth, ring);
+        band(0, h - BorderWidth, w, BorderWidth, ring);
+        band(0, BorderWidth, BorderWidth, h - 2 * BorderWidth, ring);
+        band(w - BorderWidth, BorderWidth, BorderWidth, h - 2 * BorderWidth, ring);
+        return;
+    }
+    const QPalette &colours = palette();
+    // Outer: dark along the top and the left, light along the bottom and the right.
+    band(0, 0, 1, h - 1, colours.color(QPalette::Dark));
+    band(0, 0, w - 1, 1, colours.color(QPalette::Dark));
+    band(0, h - 1, w, 1, colours.color(QPalette::Light));
+    band(w - 1, 0, 1, h, colours.color(QPalette::Light));
+    // Inner: shadow, then midlight.
+    band(1, 1, 1, h - 3, colours.color(QPalette::Shadow));
+    band(1, 1, w - 3, 1, colours.color(QPalette::Shadow));
+    band(1, h - 2, w - 2, 1, colours.color(QPalette::Midlight));
+    band(w - 2, 1, 1, h - 2, colours.color(QPalette::Midlight));
+}
+
+void PictureBox::changeEvent(QEvent *event)
+{
+    // QWidget answers a change of the enabled state by repainting the whole box and telling
+    // assistive technology. A picture looks the same whether its group takes clicks or not, and
+    // the groups change after every step of the activity, so only the telling is kept: six
+    // pictures repainted take a click past its time (the benchmark "click to its pixels";
+    // tst_choosePicture counts the repaints).
+    if (event->type() == QEvent::EnabledChange) {
+        if (QAccessible::isActive()) {
+            QAccessible::State changed;
+            changed.disabled = true;
+            QAccessibleStateChangeEvent change(this, changed);
+            QAccessible::updateAccessibility(&change);
+        }
+        return;
+    }
+    QWidget::changeEvent(event);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    Press(true);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                       event->key() == Qt::Key_Enter;
+    if (!press || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A key held down presses once.
+    if (!event->isAutoRepeat())
+        Press(false);
+}
+
+void PictureBox::focusInEvent(QFocusEvent *event)
+{
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        m_focusShown = true;
+    else if (event->reason() == Qt::MouseFocusReason)
+        m_focusShown = false;
+    // The window coming back keeps the focus as it was shown. Only a shown focus repaints, and
+    // only the border: QWidget's own handlers would repaint the whole box as a click on a source
+    // picture gives it the focus and again as its group, stopping to take clicks, takes it away,
+    // which takes a click past its time (the benchmark "click to its pixels"; tst_choosePicture
+    // counts the repaints).
+    if (m_focusShown)
+        UpdateBorder();
+    event->accept();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent *event)
+{
+    if (m_focusShown)
+        UpdateBorder();
+    event->accept();
+}
+
+void PictureBox::TakeKeyboardFocus()
+{
+    m_focusShown = true;
+    setFocus(Qt::OtherFocusReason);
+    UpdateBorder();
+}

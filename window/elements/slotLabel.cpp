@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Pickwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/elements/slotLabel.h"
+
+#include <QAccessible>
+#include <QMouseEvent>
+#include <QPainter>
+
+SlotLabel::SlotLabel(std::int16_t row, const QString &blank, const QRect &place, QWidget *parent)
+    : QLabel(blank, parent), m_row(row), m_blank(blank)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setGeometry(place);
+}
+
+void SlotLabel::setText(const QString &caption)
+{
+    if (caption == text())
+        return;
+    QLabel::setText(caption);
+    // QLabel tells of a new caption only as the name of a label that has none of its own.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent change(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&change);
+    }
+}
+
+QString SlotLabel::HeardCaption() const
+{
+    if (text() == m_blank)
+        //: What a screen reader says a slot of the sheet holds before anything is put there.
+        return tr("empty");
+    return text();
+}
+
+void SlotLabel::SetWaiting(bool waiting)
+{
+    if (waiting == m_waiting)
+        return;
+    m_waiting = waiting;
+    // Qt's bridge to the desktop tells a change of the selected state from these events, not
+    // from a state change.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent change(this,
+                                waiting ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+        QAccessible::updateAccessibility(&change);
+    }
+}
+
+void SlotLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    m_caption.Paint(painter, *this, text(), alignment());
+}
+
+void SlotLabel::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    Press();
+}
