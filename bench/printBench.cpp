@@ -36,10 +36,7 @@ bool WorkWholeSheet(FormMain &form, ScriptedRandom &random)
 {
     if (!bench::WorkSheet(form, random))
         return false;
-    for (std::int16_t row = 0; row < RowCount; ++row)
-        if (Ui(form).lblRandomSize[row]->text() == EmptySlotText)
-            return false;
-    return true;
+    return form.State().Done();
 }
 
 } // namespace
@@ -85,7 +82,7 @@ int main(int argc, char *argv[])
             } else {
                 PagePrinter pagePrinter(*printer);
                 if (page == Sheet) {
-                    PrintSheet(Ui(form), pagePrinter);
+                    PrintSheet(Ui(form), form.State(), pagePrinter);
                 } else {
                     pagePrinter.FontSize(18);
                     pagePrinter.Font(Ui(form).lblRandomShape[0]->font());

@@ -261,7 +261,7 @@ double LayOutMilliseconds(FormMain &form)
                                          QMarginsF(6.35, 6.35, 6.35, 6.35),
                                          QPageLayout::Millimeter));
         PagePrinter printer(writer);
-        PrintSheet(Ui(form), printer);
+        PrintSheet(Ui(form), form.State(), printer);
     }
     return buffer.size() > 0 ? Milliseconds(Clock::now() - start) : -1;
 }

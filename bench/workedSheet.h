@@ -22,13 +22,11 @@ inline void Click(QWidget *element)
                       QPoint(element->width() / 2, element->height() / 2));
 }
 
-// Clicks the word whose caption is the row's right answer.
+// Clicks the row's right word, as the sheet knows it, by its index in its group.
 template <std::size_t N>
-void ClickRightWord(const std::array<WordButton *, N> &words, const QString &answer)
+void ClickRightWord(const std::array<WordButton *, N> &words, std::int16_t answer)
 {
-    for (WordButton *word : words)
-        if (word->text() == answer)
-            Click(word);
+    bench::Click(words[std::size_t(answer)]);
 }
 
 // Every row worked as a pupil works it, so that the page is as big as a sheet gets: a picture

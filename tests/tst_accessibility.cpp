@@ -412,12 +412,12 @@ void TstAccessibility::theWaitingGroupIsHeardForItsSlot()
     const FormElements &ui = Ui(form);
     sheet.random->ScriptChoice(true, 3); // small, blue
     Click(ui.picImage[4]);               // the cube
-    QCOMPARE(Heard(ui.lblShape[0]), QStringLiteral("for row 1: blue small cube"));
-    QCOMPARE(Heard(ui.lblShape[5]), QStringLiteral("for row 1: blue small cube"));
+    QCOMPARE(Heard(ui.lblShape[0]), QStringLiteral("for row 1: small blue cube"));
+    QCOMPARE(Heard(ui.lblShape[5]), QStringLiteral("for row 1: small blue cube"));
     QCOMPARE(Heard(ui.lblColour[0]), QString());
     QCOMPARE(Heard(ui.picImage[0]), QString());
     Click(ui.lblShape[2]);
-    QCOMPARE(Heard(ui.lblColour[3]), QStringLiteral("for row 1: blue small cube"));
+    QCOMPARE(Heard(ui.lblColour[3]), QStringLiteral("for row 1: small blue cube"));
     QCOMPARE(Heard(ui.lblShape[0]), QString());
     Click(ui.lblColour[3]);
     Click(ui.lblSize[1]);
@@ -437,7 +437,7 @@ void TstAccessibility::aWholeRowByPressActions()
     sheet.random->script = {0.9, 0.1}; // small, red
 
     QVERIFY(PressAction(ui.picImage[4])); // the cube
-    QCOMPARE(ui.picRandom[0]->accessibleDescription(), QStringLiteral("red small cube"));
+    QCOMPARE(ui.picRandom[0]->accessibleDescription(), QStringLiteral("small red cube"));
     QCOMPARE(SelectedSlots(form), QStringList{QStringLiteral("row 1 shape")});
 
     // A wrong word through its action changes nothing, as a wrong click does.

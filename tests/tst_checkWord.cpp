@@ -28,14 +28,14 @@ WordButton *Word(const QWidget &form, SlotColumn column, int index)
     return nullptr;
 }
 
-int WordCount(SlotColumn column)
+int WordsOf(SlotColumn column)
 {
     return column == SlotColumn::Shape ? 6 : column == SlotColumn::Colour ? 4 : 2;
 }
 
 WordButton *WordNamed(const QWidget &form, SlotColumn column, const QString &caption)
 {
-    for (int i = 0; i < WordCount(column); ++i)
+    for (int i = 0; i < WordsOf(column); ++i)
         if (Word(form, column, i)->text() == caption)
             return Word(form, column, i);
     return nullptr;
@@ -45,7 +45,7 @@ WordButton *WordNamed(const QWidget &form, SlotColumn column, const QString &cap
 void ClickEveryWrongWord(FormMain &form, SlotColumn column, const QString &right)
 {
     const SheetSnapshot before = Snapshot(form);
-    for (int i = 0; i < WordCount(column); ++i) {
+    for (int i = 0; i < WordsOf(column); ++i) {
         WordButton *word = Word(form, column, i);
         if (word->text() == right)
             continue;
@@ -127,29 +127,29 @@ void TstCheckWord::aWholeSheetRowByRow()
 void TstCheckWord::wrongWords_data()
 {
     QTest::addColumn<SlotColumn>("column");
-    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("answer");
     QTest::addColumn<int>("clicked");
 
-    // Each answer differs from the clicked caption in one way that a looser comparison would miss.
-    QTest::newRow("shape, other case") << SlotColumn::Shape << "Cube" << 2;
-    QTest::newRow("shape, trailing space") << SlotColumn::Shape << "cube " << 2;
-    QTest::newRow("shape, leading space") << SlotColumn::Shape << " cube" << 2;
-    QTest::newRow("shape, a prefix") << SlotColumn::Shape << "cub" << 2;
-    QTest::newRow("shape, longer") << SlotColumn::Shape << "cuboid" << 2;
-    QTest::newRow("colour, upper case") << SlotColumn::Colour << "RED" << 0;
-    QTest::newRow("colour, empty") << SlotColumn::Colour << "" << 0;
-    QTest::newRow("size, other word") << SlotColumn::Size << "small" << 0;
+    // A word of the right group is right only as the row's own word: its neighbours, the last
+    // word of the group and a row that has no picture yet take nothing.
+    QTest::newRow("shape, the next word") << SlotColumn::Shape << 3 << 2;
+    QTest::newRow("shape, the word before") << SlotColumn::Shape << 1 << 2;
+    QTest::newRow("shape, the last word") << SlotColumn::Shape << 0 << 5;
+    QTest::newRow("shape, no picture") << SlotColumn::Shape << int(NoWord) << 0;
+    QTest::newRow("colour, another") << SlotColumn::Colour << 2 << 0;
+    QTest::newRow("colour, no picture") << SlotColumn::Colour << int(NoWord) << 0;
+    QTest::newRow("size, the other word") << SlotColumn::Size << 1 << 0;
 }
 
 void TstCheckWord::wrongWords()
 {
     QFETCH(SlotColumn, column);
-    QFETCH(QString, answer);
+    QFETCH(int, answer);
     QFETCH(int, clicked);
-    // Answers that no picture gives: the operation alone, on elements of the test's own.
+    // Answers made by hand: the operation alone, on elements of the test's own.
     OwnWorksheet own;
     own.sheet.state.ShapeAnswer[2] = own.sheet.state.ColourAnswer[2] =
-        own.sheet.state.SizeAnswer[2] = answer;
+        own.sheet.state.SizeAnswer[2] = std::int16_t(answer);
     SelectSlot(own.sheet, 2, column);
     const SheetSnapshot before = Snapshot(own.window, own.sheet.state);
 
@@ -164,7 +164,7 @@ void TstCheckWord::aRowWithoutAPictureTakesNoWord()
     for (SlotColumn column : {SlotColumn::Shape, SlotColumn::Colour, SlotColumn::Size}) {
         Click(SlotWidget(form, {4, column}));
         const SheetSnapshot before = Snapshot(form);
-        for (int i = 0; i < WordCount(column); ++i)
+        for (int i = 0; i < WordsOf(column); ++i)
             Click(Word(form, column, i));
         QCOMPARE(Snapshot(form), before);
     }

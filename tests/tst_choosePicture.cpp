@@ -138,7 +138,7 @@ void TstChoosePicture::outsideTheSourceIsLightness127()
         QCOMPARE(slot.ReadPixel(float(i), 48), expected);
     }
     QCOMPARE(slot.ReadPixel(47, 47), 0);
-    QCOMPARE(own.sheet.state.ShapeAnswer[0], QStringLiteral("cube"));
+    QCOMPARE(own.sheet.state.ShapeAnswer[0], WordIndex(QStringLiteral("cube")));
 }
 
 void TstChoosePicture::draws_data()
@@ -187,13 +187,13 @@ void TstChoosePicture::draws()
     Click(Ui(form).picImage[5]);
 
     QCOMPARE(sheet.random->draws, 2);
-    QCOMPARE(form.State().SizeAnswer[3], size);
-    QCOMPARE(form.State().ColourAnswer[3], colour);
-    QCOMPARE(form.State().ShapeAnswer[3], QStringLiteral("sphere"));
+    QCOMPARE(form.State().SizeAnswer[3], WordIndex(size));
+    QCOMPARE(form.State().ColourAnswer[3], WordIndex(colour));
+    QCOMPARE(form.State().ShapeAnswer[3], WordIndex(QStringLiteral("sphere")));
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{3, SlotColumn::Shape}));
     for (int r = 0; r < 6; ++r)
         if (r != 3)
-            QVERIFY(form.State().ShapeAnswer[r].isEmpty() && form.State().SizeAnswer[r].isEmpty());
+            QVERIFY(form.State().ShapeAnswer[r] == NoWord && form.State().SizeAnswer[r] == NoWord);
     // The recolouring takes the drawn colour's hue from the tests' own table, which the rows
     // here go through word by word. The centre pixel comes from the source's centre at either
     // size; a big copy is recoloured pixel for pixel.
@@ -227,7 +227,7 @@ void TstChoosePicture::shapeWordFollowsTheTag()
     QFETCH(QString, shape);
     TestSheet sheet;
     Click(Ui(*sheet.form).picImage[picture]);
-    QCOMPARE(sheet.form->State().ShapeAnswer[0], shape);
+    QCOMPARE(sheet.form->State().ShapeAnswer[0], WordIndex(shape));
 }
 
 void TstChoosePicture::bigCopyOfARealPicture()
@@ -268,8 +268,8 @@ void TstChoosePicture::smallCopyOfARealPicture()
                        : White;
             QCOMPARE(slot.ReadPixel(float(x), float(y)), expected);
         }
-    QCOMPARE(form.State().SizeAnswer[0], QStringLiteral("small"));
-    QCOMPARE(form.State().ColourAnswer[0], QStringLiteral("blue"));
+    QCOMPARE(form.State().SizeAnswer[0], WordIndex(QStringLiteral("small")));
+    QCOMPARE(form.State().ColourAnswer[0], WordIndex(QStringLiteral("blue")));
 }
 
 void TstChoosePicture::anyButtonAnywhereChooses_data()
@@ -294,7 +294,7 @@ void TstChoosePicture::anyButtonAnywhereChooses()
     QTest::mousePress(Ui(*sheet.form).picImage[3], button, {}, at);
     QTest::mouseRelease(Ui(*sheet.form).picImage[3], button, {}, at);
     QCOMPARE(Snapshot(*sheet.form), Snapshot(*reference.form));
-    QCOMPARE(sheet.form->State().ShapeAnswer[0], QStringLiteral("cuboid"));
+    QCOMPARE(sheet.form->State().ShapeAnswer[0], WordIndex(QStringLiteral("cuboid")));
 }
 
 void TstChoosePicture::onlyWhileAPictureSlotWaits()
@@ -340,8 +340,8 @@ void TstChoosePicture::aNewPictureReplacesTheOldOne()
     FormMain &form = *sheet.form;
     sheet.random->script = {0.0, 0.0, 0.9, 0.3}; // big red, then small green
     Click(Ui(form).picImage[4]);
-    Ui(form).lblRandomShape[0]->setText(QStringLiteral("cube"));
-    Ui(form).lblRandomColour[0]->setText(QStringLiteral("red"));
+    Click(Ui(form).lblShape[2]);
+    Click(Ui(form).lblColour[0]);
 
     TestSheet fresh; // the same second choice on a fresh sheet
     fresh.random->script = {0.9, 0.3};
@@ -350,9 +350,9 @@ void TstChoosePicture::aNewPictureReplacesTheOldOne()
     SelectByMouse(form, 0, SlotColumn::Picture);
     Click(Ui(form).picImage[2]);
     QCOMPARE(Ui(form).picRandom[0]->SurfaceImage(), Ui(*fresh.form).picRandom[0]->SurfaceImage());
-    QCOMPARE(form.State().ShapeAnswer[0], QStringLiteral("cone"));
-    QCOMPARE(form.State().ColourAnswer[0], QStringLiteral("green"));
-    QCOMPARE(form.State().SizeAnswer[0], QStringLiteral("small"));
+    QCOMPARE(form.State().ShapeAnswer[0], WordIndex(QStringLiteral("cone")));
+    QCOMPARE(form.State().ColourAnswer[0], WordIndex(QStringLiteral("green")));
+    QCOMPARE(form.State().SizeAnswer[0], WordIndex(QStringLiteral("small")));
     // The words already written stay until right words replace them.
     QCOMPARE(Ui(form).lblRandomShape[0]->text(), QStringLiteral("cube"));
     QCOMPARE(Ui(form).lblRandomColour[0]->text(), QStringLiteral("red"));

@@ -8,6 +8,7 @@
 #include "window/elements/slotLabel.h"
 #include "window/elements/wordButton.h"
 #include "window/layout/sansFont.h"
+#include "window/layout/words.h"
 
 #include "tests/support/paintCounter.h"
 #include "tests/support/testMain.h"

@@ -687,9 +687,9 @@ void TstFormMain::startState()
         QCOMPARE(Ui(form).lblRandomColour[r]->text(), EmptySlotText);
         QCOMPARE(Ui(form).lblRandomSize[r]->text(), EmptySlotText);
         QCOMPARE(Ui(form).picRandom[r]->SurfaceImage(), white);
-        QVERIFY(form.State().ShapeAnswer[r].isEmpty());
-        QVERIFY(form.State().ColourAnswer[r].isEmpty());
-        QVERIFY(form.State().SizeAnswer[r].isEmpty());
+        QCOMPARE(form.State().ShapeAnswer[r], NoWord);
+        QCOMPARE(form.State().ColourAnswer[r], NoWord);
+        QCOMPARE(form.State().SizeAnswer[r], NoWord);
     }
     QVERIFY(Ui(form).txtName->text().isEmpty());
     QCOMPARE(EmptySlotText, QStringLiteral("..............."));

@@ -247,11 +247,7 @@ void WorkEveryWord(TestSheet &sheet)
 {
     FormMain &form = *sheet.form;
     const FormElements &ui = Ui(form);
-    auto clickWord = [](const auto &labels, const QString &word) {
-        for (WordButton *label : labels)
-            if (label->text() == word)
-                Click(label);
-    };
+    auto clickWord = [](const auto &labels, std::int16_t word) { Click(labels[word]); };
     for (int row = 0; row < RowCount; ++row) {
         sheet.random->ScriptChoice(row % 2 == 1, row % 4);
         Click(ui.picImage[row]);
@@ -424,9 +420,9 @@ void TstLanguage::aRowIsWorkedAndPrintedInIt()
     const FormElements &ui = Ui(form);
     sheet.random->ScriptChoice(true, 3); // small, blue
     Click(ui.picImage[std::size_t(picture)]);
-    QCOMPARE(form.State().ShapeAnswer[0], Shown("Words", shapeName));
-    QCOMPARE(form.State().ColourAnswer[0], blue);
-    QCOMPARE(form.State().SizeAnswer[0], small);
+    QCOMPARE(form.State().ShapeAnswer[0], WordIndex(QString::fromLatin1(shapeName)));
+    QCOMPARE(form.State().ColourAnswer[0], WordIndex(QStringLiteral("blue")));
+    QCOMPARE(form.State().SizeAnswer[0], WordIndex(QStringLiteral("small")));
     // The groups offer the forms that go with the row's shape.
     QCOMPARE(ui.lblColour[3]->text(), blue);
     QCOMPARE(ui.lblSize[1]->text(), small);
@@ -443,7 +439,7 @@ void TstLanguage::aRowIsWorkedAndPrintedInIt()
     QCOMPARE(ui.lblRandomSize[0]->text(), small);
     QCOMPARE(Focus(form), std::optional<Slot>(Slot{1, SlotColumn::Picture}));
     QCOMPARE(ui.picRandom[0]->accessibleDescription(),
-             Shown("FormMain", "%1 %2 %3").arg(blue, small, Shown("Words", shapeName)));
+             Shown("Words", "%2 %1 %3").arg(blue, small, Shown("Words", shapeName)));
 
     ui.txtName->setText(QStringLiteral("Ann"));
     ui.menuPrint->trigger();
@@ -659,7 +655,8 @@ void TstLanguage::everyWordIsDrawnWhereItStands()
     QVERIFY(!page.isNull());
     QFont face;
     face.setFamilies(ui.lblRandomShape[0]->font().families());
-    face.setPointSizeF(PointSize(ui.lblRandomShape[0]->font()));
+    // At the layout's size, whatever size the window sets the words in.
+    face.setPointSizeF(18);
     std::vector<PdfWord> onPage = ReadWords(pdf, form.layoutDirection() == Qt::RightToLeft);
     // Every word that the rows hold, in the forms they hold it.
     QStringList held;

@@ -480,7 +480,7 @@ void TstPrintServer::aBurst()
     for (int i = 0; i < Pages; ++i) {
         Ui(*sheet.form).txtName->setText(QStringLiteral("Pupil %1").arg(i));
         PageScript page;
-        PrintSheet(Ui(*sheet.form), page);
+        PrintSheet(Ui(*sheet.form), sheet.form->State(), page);
         jobs.push_back(BuiltPrintJob({}, Deadline));
         QVERIFY(jobs.back()->Start(std::move(page),
                                    [&told, i](const QString &problem) { told[i] = problem; }));

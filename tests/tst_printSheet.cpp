@@ -23,7 +23,19 @@ namespace {
 void WorkSheet(TestSheet &sheet)
 {
     FormMain &form = *sheet.form;
+    // Row 5 holds its words but no picture: its picture, chosen before New, is gone with it, and
+    // its right words stay for the words written after.
+    sheet.random->script = {0.6, 0.6}; // small, yellow
+    Click(Ui(form).picRandom[4]);
+    Click(Ui(form).picImage[0]);
+    Ui(form).menuNew->trigger();
+    Click(Ui(form).lblRandomShape[4]);
+    Click(Ui(form).lblShape[0]);
+    Click(Ui(form).lblColour[2]);
+    Click(Ui(form).lblSize[1]);
+
     sheet.random->script = {0.1, 0.1, 0.6, 0.3, 0.2, 0.8};
+    Click(Ui(form).picRandom[0]);
     Click(Ui(form).picImage[4]);
     Click(Ui(form).lblShape[2]);
     Click(Ui(form).lblColour[0]);
@@ -32,9 +44,6 @@ void WorkSheet(TestSheet &sheet)
     Click(Ui(form).lblShape[1]);
     Click(Ui(form).picRandom[2]);
     Click(Ui(form).picImage[2]);
-    Ui(form).lblRandomShape[4]->setText(QStringLiteral("pyramid"));
-    Ui(form).lblRandomColour[4]->setText(QStringLiteral("yellow"));
-    Ui(form).lblRandomSize[4]->setText(QStringLiteral("small"));
     Ui(form).txtName->setText(QStringLiteral("Ann"));
     SelectByMouse(form, 3, SlotColumn::Colour);
 }
@@ -46,7 +55,7 @@ bool PrintToPdf(FormMain &form, const QString &file, QPointF *origin = nullptr)
 {
     const auto printer = PdfPrinter(file);
     PagePrinter page(*printer);
-    PrintSheet(Ui(form), page);
+    PrintSheet(Ui(form), form.State(), page);
     if (origin)
         *origin = PrintableOrigin(*printer);
     return page.Succeeded();
@@ -137,7 +146,7 @@ void TstPrintSheet::nameGoesOutWhole()
     QCOMPARE(Ui(*sheet.form).txtName->text(), name);
 
     RecordingPrinter recorder;
-    PrintSheet(Ui(*sheet.form), recorder);
+    PrintSheet(Ui(*sheet.form), sheet.form->State(), recorder);
     const auto &nameLine = recorder.calls[recorder.calls.size() - 2];
     QCOMPARE(nameLine.items, QStringList{QStringLiteral("Name:  ") + name});
 
@@ -246,7 +255,7 @@ void TstPrintSheet::pastedNameReadsAsTheBoxShowsIt()
     QCOMPARE(box.displayText(), shown);
 
     RecordingPrinter recorder;
-    PrintSheet(Ui(*sheet.form), recorder);
+    PrintSheet(Ui(*sheet.form), sheet.form->State(), recorder);
     QCOMPARE(recorder.calls[recorder.calls.size() - 2].items,
              QStringList{QStringLiteral("Name:  ") + shown});
 }

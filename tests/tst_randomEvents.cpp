@@ -338,8 +338,9 @@ public:
         static const char *slotNames[] = {"lblRandomShape", "lblRandomColour", "lblRandomSize"};
         static const char *answerNames[] = {"ShapeAnswer", "ColourAnswer", "SizeAnswer"};
         for (int row = 0; row < activity::Rows; ++row) {
-            const std::array<const QString *, 3> answers{
-                &known.ShapeAnswer[row], &known.ColourAnswer[row], &known.SizeAnswer[row]};
+            // The window keeps a right word as its index in its group; the model as the word.
+            const std::array<std::int16_t, 3> indices{
+                known.ShapeAnswer[row], known.ColourAnswer[row], known.SizeAnswer[row]};
             for (int kind = 0; kind < 3; ++kind) {
                 const QString caption = SlotOf(form, row, kind)->text();
                 bool ofItsGroup = caption == activity::EmptyCaption;
@@ -356,11 +357,13 @@ public:
                                  .arg(QLatin1String(slotNames[kind]))
                                  .arg(row)
                                  .arg(caption, model.captions[row][kind]);
-                if (*answers[kind] != model.answers[row][kind])
+                const QString answer =
+                    indices[kind] == NoWord ? QString() : Word(kind, indices[kind]);
+                if (answer != model.answers[row][kind])
                     found << QStringLiteral("answer: %1(%2) is \"%3\", expected \"%4\"")
                                  .arg(QLatin1String(answerNames[kind]))
                                  .arg(row)
-                                 .arg(*answers[kind], model.answers[row][kind]);
+                                 .arg(answer, model.answers[row][kind]);
             }
             const QImage image = Ui(form).picRandom[row]->SurfaceImage();
             if (image != Expected(model.pictures[row]))
@@ -699,7 +702,7 @@ void TstRandomEvents::theComparisonSeesAChangedWindow()
     // What the window knows beyond what it shows, as the comparison reads it.
     const std::vector<std::function<void(SheetState &)>> knownChanges{
         [](SheetState &known) { known.CurrentRow = 4; },
-        [](SheetState &known) { known.SizeAnswer[1] = QStringLiteral("big"); },
+        [](SheetState &known) { known.SizeAnswer[1] = 0; },
     };
     for (std::size_t i = 0; i < knownChanges.size(); ++i) {
         Window window;

@@ -4,6 +4,7 @@
 #include "tests/support/sheetProbe.h"
 #include "tests/support/testMain.h"
 #include "window/layout/windowPlace.h"
+#include "window/layout/words.h"
 #include "window/start/language.h"
 
 #include <QApplication>

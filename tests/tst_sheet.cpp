@@ -181,7 +181,7 @@ void TstSheet::newClearsTheSheetButKeepsAnswersAndName()
     QVERIFY(ShowActive(form));
     UseSheet(sheet);
     const auto shapes = form.State().ShapeAnswer;
-    QCOMPARE(shapes[5], QStringLiteral("cone"));
+    QCOMPARE(shapes[5], WordIndex(QStringLiteral("cone")));
     const auto colours = form.State().ColourAnswer;
     const auto sizes = form.State().SizeAnswer;
 

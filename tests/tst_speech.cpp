@@ -122,7 +122,7 @@ void TstSpeech::aPupilHearsTheWords()
     QCOMPARE(language, QLocale().name().section(QLatin1Char('_'), 0, 0));
 
     // A wrong word pressed makes no sound, as it changes nothing.
-    const int wrong = state.ShapeAnswer[0] == ui.lblShape[0]->text() ? 1 : 0;
+    const int wrong = state.ShapeAnswer[0] == 0 ? 1 : 0;
     const qsizetype before = Record().size();
     Press(ui.lblShape[wrong]);
     QTest::qWait(1000);
@@ -135,19 +135,14 @@ void TstSpeech::aPupilHearsTheWords()
     QTRY_VERIFY_WITH_TIMEOUT(HeardLast(ui.lblShape[1]->text()), 5000);
 
     // The row worked to its end, and heard whole once it is done.
-    const QString colour = state.ColourAnswer[0];
-    const QString size = state.SizeAnswer[0];
-    const QString shape = state.ShapeAnswer[0];
-    auto pressRight = [&](const auto &words, const QString &right) {
-        for (WordButton *word : words)
-            if (word->text() == right)
-                Press(word);
-    };
-    pressRight(ui.lblShape, shape);
+    const QString shape = ui.lblShape[state.ShapeAnswer[0]]->text();
+    const QString colour = ui.lblColour[state.ColourAnswer[0]]->text();
+    const QString size = ui.lblSize[state.SizeAnswer[0]]->text();
+    Press(ui.lblShape[state.ShapeAnswer[0]]);
     QTRY_VERIFY_WITH_TIMEOUT(HeardLast(shape), 5000);
-    pressRight(ui.lblColour, colour);
+    Press(ui.lblColour[state.ColourAnswer[0]]);
     QTRY_VERIFY_WITH_TIMEOUT(HeardLast(colour), 5000);
-    pressRight(ui.lblSize, size);
+    Press(ui.lblSize[state.SizeAnswer[0]]);
     const QString sentence = ui.picRandom[0]->accessibleDescription();
     QVERIFY(sentence.contains(shape));
     QTRY_VERIFY_WITH_TIMEOUT(HeardLast(sentence), 5000);
@@ -209,10 +204,8 @@ void TstSpeech::withoutASpeechServiceTheWindowWorks()
     // Past the moment the worker is started.
     QTest::qWait(1000);
     QTest::mouseClick(ui.picImage[0], Qt::LeftButton);
-    for (WordButton *word : ui.lblShape)
-        if (word->text() == form.State().ShapeAnswer[0])
-            Press(word);
-    QCOMPARE(ui.lblRandomShape[0]->text(), form.State().ShapeAnswer[0]);
+    Press(ui.lblShape[form.State().ShapeAnswer[0]]);
+    QCOMPARE(ui.lblRandomShape[0]->text(), ui.lblShape[form.State().ShapeAnswer[0]]->text());
     QVERIFY(!VoiceMenu(form)->isVisible());
     QElapsedTimer ending;
     ending.start();

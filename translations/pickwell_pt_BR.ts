@@ -208,13 +208,8 @@
     </message>
     <message>
         <source>for row %1: %2</source>
-        <extracomment>What a screen reader says of each word of the group that waits: for the slot of row %1, whose picture %2 shows (&quot;red small cube&quot;).</extracomment>
+        <extracomment>What a screen reader says of each word of the group that waits: for the slot of row %1, whose picture %2 shows (&quot;big red pyramid&quot;).</extracomment>
         <translation>para a linha %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <extracomment>What a screen reader says the sheet&apos;s picture slot shows, and the voice says of a row once it is done: %1 the colour word, %2 the size word, %3 the shape word, as the pupil would say it (&quot;red small cube&quot;). Put them in your language&apos;s order; the words stay as they are.</extracomment>
-        <translation>%3 %1 %2</translation>
     </message>
     <message>
         <source>The worksheet went to the printer.</source>
@@ -260,14 +255,6 @@
         <source>Pickwell ends.</source>
         <extracomment>Said by a screen reader as End closes the program.</extracomment>
         <translation>O Pickwell está fechando.</translation>
-    </message>
-</context>
-<context>
-    <name>SlotLabel</name>
-    <message>
-        <source>empty</source>
-        <extracomment>What a screen reader says a slot of the sheet holds before anything is put there.</extracomment>
-        <translation>vazio</translation>
     </message>
 </context>
 <context>
@@ -547,6 +534,304 @@
         <comment>cylinder</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
         <translation>pequeno</translation>
+    </message>
+    <message>
+        <source>pyramid</source>
+        <comment>spoken</comment>
+        <extracomment>What the voice reads for the word &quot;pyramid&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>pirâmide</translation>
+    </message>
+    <message>
+        <source>sphere</source>
+        <comment>spoken</comment>
+        <extracomment>What the voice reads for the word &quot;sphere&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>esfera</translation>
+    </message>
+    <message>
+        <source>cube</source>
+        <comment>spoken</comment>
+        <extracomment>What the voice reads for the word &quot;cube&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>cubo</translation>
+    </message>
+    <message>
+        <source>cuboid</source>
+        <comment>spoken</comment>
+        <extracomment>What the voice reads for the word &quot;cuboid&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>bloco</translation>
+    </message>
+    <message>
+        <source>cone</source>
+        <comment>spoken</comment>
+        <extracomment>What the voice reads for the word &quot;cone&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>cone</translation>
+    </message>
+    <message>
+        <source>cylinder</source>
+        <comment>spoken</comment>
+        <extracomment>What the voice reads for the word &quot;cylinder&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>cilindro</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>spoken</comment>
+        <extracomment>What the voice reads for the word &quot;red&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>spoken</comment>
+        <extracomment>What the voice reads for the word &quot;green&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>spoken</comment>
+        <extracomment>What the voice reads for the word &quot;yellow&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>spoken</comment>
+        <extracomment>What the voice reads for the word &quot;blue&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>spoken</comment>
+        <extracomment>What the voice reads for the word &quot;big&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>spoken</comment>
+        <extracomment>What the voice reads for the word &quot;small&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>pequeno</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>pyramid, spoken</comment>
+        <extracomment>What the voice reads for &quot;red&quot; as it goes with &quot;pyramid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>vermelha</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>sphere, spoken</comment>
+        <extracomment>What the voice reads for &quot;red&quot; as it goes with &quot;sphere&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>vermelha</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>cube, spoken</comment>
+        <extracomment>What the voice reads for &quot;red&quot; as it goes with &quot;cube&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>cuboid, spoken</comment>
+        <extracomment>What the voice reads for &quot;red&quot; as it goes with &quot;cuboid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>cone, spoken</comment>
+        <extracomment>What the voice reads for &quot;red&quot; as it goes with &quot;cone&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>cylinder, spoken</comment>
+        <extracomment>What the voice reads for &quot;red&quot; as it goes with &quot;cylinder&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>pyramid, spoken</comment>
+        <extracomment>What the voice reads for &quot;green&quot; as it goes with &quot;pyramid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>sphere, spoken</comment>
+        <extracomment>What the voice reads for &quot;green&quot; as it goes with &quot;sphere&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>cube, spoken</comment>
+        <extracomment>What the voice reads for &quot;green&quot; as it goes with &quot;cube&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>cuboid, spoken</comment>
+        <extracomment>What the voice reads for &quot;green&quot; as it goes with &quot;cuboid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>cone, spoken</comment>
+        <extracomment>What the voice reads for &quot;green&quot; as it goes with &quot;cone&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>cylinder, spoken</comment>
+        <extracomment>What the voice reads for &quot;green&quot; as it goes with &quot;cylinder&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>pyramid, spoken</comment>
+        <extracomment>What the voice reads for &quot;yellow&quot; as it goes with &quot;pyramid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>amarela</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>sphere, spoken</comment>
+        <extracomment>What the voice reads for &quot;yellow&quot; as it goes with &quot;sphere&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>amarela</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>cube, spoken</comment>
+        <extracomment>What the voice reads for &quot;yellow&quot; as it goes with &quot;cube&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>cuboid, spoken</comment>
+        <extracomment>What the voice reads for &quot;yellow&quot; as it goes with &quot;cuboid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>cone, spoken</comment>
+        <extracomment>What the voice reads for &quot;yellow&quot; as it goes with &quot;cone&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <comment>cylinder, spoken</comment>
+        <extracomment>What the voice reads for &quot;yellow&quot; as it goes with &quot;cylinder&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>pyramid, spoken</comment>
+        <extracomment>What the voice reads for &quot;blue&quot; as it goes with &quot;pyramid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>sphere, spoken</comment>
+        <extracomment>What the voice reads for &quot;blue&quot; as it goes with &quot;sphere&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>cube, spoken</comment>
+        <extracomment>What the voice reads for &quot;blue&quot; as it goes with &quot;cube&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>cuboid, spoken</comment>
+        <extracomment>What the voice reads for &quot;blue&quot; as it goes with &quot;cuboid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>cone, spoken</comment>
+        <extracomment>What the voice reads for &quot;blue&quot; as it goes with &quot;cone&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>cylinder, spoken</comment>
+        <extracomment>What the voice reads for &quot;blue&quot; as it goes with &quot;cylinder&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>pyramid, spoken</comment>
+        <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;pyramid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>sphere, spoken</comment>
+        <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;sphere&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>cube, spoken</comment>
+        <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;cube&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>cuboid, spoken</comment>
+        <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;cuboid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>cone, spoken</comment>
+        <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;cone&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <comment>cylinder, spoken</comment>
+        <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;cylinder&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>pyramid, spoken</comment>
+        <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;pyramid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>pequena</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>sphere, spoken</comment>
+        <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;sphere&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>pequena</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>cube, spoken</comment>
+        <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;cube&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>pequeno</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>cuboid, spoken</comment>
+        <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;cuboid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>pequeno</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>cone, spoken</comment>
+        <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;cone&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>pequeno</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>cylinder, spoken</comment>
+        <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;cylinder&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
+        <translation>pequeno</translation>
+    </message>
+    <message>
+        <source>%2 %1 %3</source>
+        <extracomment>A row of the sheet as the pupil would say it, which the voice says once the row is done and a screen reader says of the row&apos;s picture: %1 the colour word, %2 the size word, %3 the shape word (&quot;big red pyramid&quot;). Put them in your language&apos;s order; the words stay as they are.</extracomment>
+        <translation>%3 %1 %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says a slot of the sheet holds before anything is put there.</extracomment>
+        <translation>vazio</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "window/activity/checkWord.h"
 #include "window/activity/choosePicture.h"
 #include "window/activity/sheet.h"
+#include "window/activity/showSheet.h"
 #include "window/formLayout.h"
 #include "window/layout/twips.h"
 #include "window/print/cupsPrintJob.h"
@@ -119,7 +120,7 @@ void FormMain::WireEvents()
         m_notices->Confirm(tr("A new worksheet. Choose a picture for row 1."));
     });
     connect(ui.menuPrint, &QAction::triggered, this,
-            [this] { PrintFromMenu(m_sheet.ui, *m_printJob, *m_notices); });
+            [this] { PrintFromMenu(m_sheet.ui, m_sheet.state, *m_printJob, *m_notices); });
     connect(ui.menuEnd, &QAction::triggered, this, [this] {
         if (!QAccessible::isActive()) {
             EndProgram(*this);
@@ -149,16 +150,21 @@ void FormMain::WireEvents()
         for (WordButton *word : parts.words)
             connect(word, &WordButton::chosen, this,
                     [this, column, word](std::int16_t i, bool withTheMouse) {
-                        const bool wasDone = SheetIsDone(m_sheet.ui);
-                        const std::int16_t row = m_sheet.state.CurrentRow;
+                        const SheetState &state = m_sheet.state;
+                        const bool wasDone = state.Done();
+                        const std::int16_t row = state.CurrentRow;
                         CheckWord(m_sheet, column, i);
-                        if (Speaks())
-                            SayWritten(row, column, word->text());
+                        // A right word is written and moves the focus on; a wrong one changes
+                        // nothing.
+                        const bool written =
+                            state.CurrentRow != row || state.CurrentColumn != column;
+                        if (written && Speaks())
+                            SayWritten(row, column);
                         if (!withTheMouse)
                             FocusFollowsTheStep(m_sheet.ui, *word);
                         // A pupil who cannot see the sheet hears that it is full, and what a
                         // further picture does.
-                        if (!wasDone && SheetIsDone(m_sheet.ui))
+                        if (!wasDone && state.Done())
                             m_notices->Confirm(
                                 //: Said by a screen reader once the last empty slot of the sheet
                                 //: is filled. A picture chosen then goes into row 1 again.
@@ -215,20 +221,14 @@ void FormMain::WireVoice()
             });
 }
 
-void FormMain::SayWritten(std::int16_t row, SlotColumn column, const QString &word)
+void FormMain::SayWritten(std::int16_t row, SlotColumn column)
 {
     // Only a word written into its slot is heard as it is pressed: a wrong word changes nothing
-    // and makes no sound, so the pupil simply tries again. The row done is heard whole, as the
-    // pupil would say it.
-    const SlotLabel *slot = (*m_sheet.ui.ColumnOf(column).wordSlots)[row];
-    if (slot->text() != word || slot->Waiting())
-        return;
-    m_voice->Say(word);
-    const FormElements &ui = m_sheet.ui;
-    if (column == SlotColumn::Size)
-        m_voice->SayAfter(RowSentence(ui.lblRandomColour[row]->text(),
-                                      ui.lblRandomSize[row]->text(),
-                                      ui.lblRandomShape[row]->text()));
+    // and makes no sound, so that the pupil simply tries again. The row, once done, is heard
+    // whole, as the pupil would say it.
+    m_voice->Say(SpokenWritten(m_sheet.state, row, column));
+    if (m_sheet.state.RowDone(row))
+        m_voice->SayAfter(SpokenRow(m_sheet.state, row));
 }
 
 bool FormMain::Speaks() const

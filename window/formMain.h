@@ -44,8 +44,8 @@ private:
     // Whether the words are spoken: the pupil has not turned the voice off, and no screen
     // reader speaks them already.
     bool Speaks() const;
-    // Says a word pressed for the waiting slot of this row and column, if it was written there.
-    void SayWritten(std::int16_t row, SlotColumn column, const QString &word);
+    // Says the word just written into the slot of this row and column, and the row once done.
+    void SayWritten(std::int16_t row, SlotColumn column);
 
     // The voice's menu, shown once the voice can speak.
     QMenu *m_voiceMenu = nullptr;

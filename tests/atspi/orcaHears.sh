@@ -131,12 +131,12 @@ key Tab
 hears "for row 1\." "Tab: the first source picture, for the first row"
 also "pyramid image" "the picture's name and role"
 key space
-hears "for row 1: (red|green|yellow|blue) (big|small) pyramid" \
+hears "for row 1: (big|small) (red|green|yellow|blue) pyramid" \
     "Space: the picture chosen, with its colour and size, and the Shapes group open"
 also "Shapes panel" "the group now open"
 also "pyramid push button" "the focused word, as something to press"
-colour=$(grep -Eo "for row 1: (red|green|yellow|blue)" <<<"$heard" | head -n 1 | awk '{ print $4 }')
-size=$(grep -Eo "for row 1: [a-z]+ (big|small)" <<<"$heard" | head -n 1 | awk '{ print $5 }')
+size=$(grep -Eo "for row 1: (big|small)" <<<"$heard" | head -n 1 | awk '{ print $4 }')
+colour=$(grep -Eo "for row 1: [a-z]+ (red|green|yellow|blue)" <<<"$heard" | head -n 1 | awk '{ print $5 }')
 
 # A wrong word first: nothing is said, as nothing changes.
 key Down

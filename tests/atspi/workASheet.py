@@ -211,12 +211,12 @@ def work_one_row(elements, sheet):
                       f"{unselectable}")
 
     press(elements.picture(CHOSEN))
-    pattern = re.compile(rf"({'|'.join(COLOURS)}) ({'|'.join(SIZES)}) {CHOSEN}")
+    pattern = re.compile(rf"({'|'.join(SIZES)}) ({'|'.join(COLOURS)}) {CHOSEN}")
     description = poll(f'"row 1 picture" describing the picture chosen as '
-                       f'"<colour> <size> {CHOSEN}"',
+                       f'"<size> <colour> {CHOSEN}"',
                        lambda: elements.slot(1, "picture").description,
                        lambda text: pattern.fullmatch(text) is not None)
-    colour, size, shape = description.split(" ")
+    size, colour, shape = description.split(" ")
     descriptions, _ = empty_sheet()
     descriptions["row 1 picture"] = description
     expected = (dict(descriptions), ["row 1 shape"])

@@ -5,9 +5,11 @@
 
 #include "tests/support/elementsByName.h"
 #include "tests/support/scriptedRandom.h"
+#include "tests/support/wordIndex.h"
 #include "window/activity/sheet.h"
 #include "window/formMain.h"
 #include "window/layout/sansFont.h"
+#include "window/layout/words.h"
 #include "window/print/cupsPrintJob.h"
 #include "window/speech/workerVoice.h"
 
@@ -149,9 +151,9 @@ struct SheetSnapshot
     std::vector<Slot> markers;
     std::vector<SlotColumn> enabledGroups;
     std::int16_t currentRow;
-    std::array<QString, 6> shapeAnswers;
-    std::array<QString, 6> colourAnswers;
-    std::array<QString, 6> sizeAnswers;
+    std::array<std::int16_t, 6> shapeAnswers;
+    std::array<std::int16_t, 6> colourAnswers;
+    std::array<std::int16_t, 6> sizeAnswers;
     std::vector<QImage> pictures;
     QString name;
     bool operator==(const SheetSnapshot &) const = default;

@@ -3,11 +3,11 @@
 
 #include "window/access/accessibleElements.h"
 
-#include "window/elements/formElements.h"
 #include "window/elements/groupFrame.h"
 #include "window/elements/pictureBox.h"
 #include "window/elements/sentencesFrame.h"
 #include "window/elements/slotLabel.h"
+#include "window/layout/sheetGrid.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -316,49 +316,10 @@ QAccessibleInterface *ElementInterface(const QString &className, QObject *object
     return nullptr;
 }
 
-void Describe(QWidget *element, const QString &description)
-{
-    if (element->accessibleDescription() != description)
-        element->setAccessibleDescription(description);
-}
-
 } // namespace
 
 void PresentElementsAccessibly()
 {
     // Qt keeps a factory once however often it is installed.
     QAccessible::installFactory(ElementInterface);
-}
-
-void DescribeWaitingGroup(const FormElements &ui, std::int16_t row, SlotColumn column)
-{
-    // People count the rows from 1.
-    QString what;
-    if (column == SlotColumn::Picture)
-        //: What a screen reader says of a source picture while the picture slot of row %1
-        //: waits for one (rows counted from 1).
-        what = QCoreApplication::translate("FormMain", "for row %1").arg(row + 1);
-    else
-        //: What a screen reader says of each word of the group that waits: for the slot of
-        //: row %1, whose picture %2 shows ("red small cube").
-        what = QCoreApplication::translate("FormMain", "for row %1: %2")
-                   .arg(row + 1)
-                   .arg(ui.picRandom[row]->accessibleDescription());
-    // The words and pictures of the groups that take no clicks are for nothing.
-    for (SlotColumn each : AllColumns) {
-        const QString described = each == column ? what : QString();
-        if (each == SlotColumn::Picture)
-            for (PictureBox *source : ui.picImage)
-                Describe(source, described);
-        else
-            for (WordButton *word : ui.ColumnOf(each).words)
-                Describe(word, described);
-    }
-}
-
-QString EmptyDescription()
-{
-    // The word slots say the same (SlotLabel::HeardCaption).
-    //: What a screen reader says a slot of the sheet holds before anything is put there.
-    return QCoreApplication::translate("SlotLabel", "empty");
 }

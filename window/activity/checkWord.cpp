@@ -4,38 +4,22 @@
 #include "window/activity/checkWord.h"
 
 #include "window/activity/sheet.h"
-
-namespace {
-
-const std::array<QString, RowCount> &AnswersOf(const SheetState &state, SlotColumn column)
-{
-    switch (column) {
-    case SlotColumn::Colour:
-        return state.ColourAnswer;
-    case SlotColumn::Size:
-        return state.SizeAnswer;
-    case SlotColumn::Shape:
-    case SlotColumn::Picture:
-        break;
-    }
-    return state.ShapeAnswer;
-}
-
-} // namespace
+#include "window/activity/showSheet.h"
 
 void CheckWord(Worksheet &sheet, SlotColumn column, std::int16_t index)
 {
-    const FormElements::Column parts = sheet.ui.ColumnOf(column);
     // Pictures are chosen, not checked.
-    if (!parts.wordSlots)
+    if (column == SlotColumn::Picture)
         return;
-    // A wrong word changes nothing at all, and says nothing: the pupil simply tries again. Words
-    // are compared exactly: case counts and nothing is trimmed.
-    const std::int16_t row = sheet.state.CurrentRow;
-    const QString word = parts.words[index]->text();
-    if (word != AnswersOf(sheet.state, column)[row])
+    // A wrong word changes nothing at all, and says nothing: the pupil simply tries again. The
+    // word is right if it is the row's right word of its group: its group shows each word once,
+    // in the form that goes with the row's shape.
+    SheetState &state = sheet.state;
+    const std::int16_t row = state.CurrentRow;
+    if (index != state.AnswerAt(row, column))
         return;
-    (*parts.wordSlots)[row]->setText(word);
+    state.WrittenAt(row, column) = {index, state.ShapeAnswer[row]};
+    ShowRow(sheet, row);
     switch (column) {
     case SlotColumn::Shape:
         SelectSlot(sheet, row, SlotColumn::Colour);

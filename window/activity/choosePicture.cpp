@@ -6,9 +6,7 @@
 #include "colour/modColour.h"
 #include "window/activity/randomSource.h"
 #include "window/activity/sheet.h"
-#include "window/formLayout.h"
-
-#include <QCoreApplication>
+#include "window/activity/showSheet.h"
 
 #include <array>
 #include <cmath>
@@ -17,19 +15,9 @@ namespace {
 
 constexpr std::int16_t FullSaturation = 255;
 
-// Hues on the colour model's 0..256 turn, by the index of the colour word.
-std::int16_t HueOf(float colourIndex)
-{
-    if (colourIndex == 0)
-        return 0; // red
-    if (colourIndex == 1)
-        return 85; // green
-    if (colourIndex == 2)
-        return 43; // yellow
-    if (colourIndex == 3)
-        return 170; // blue
-    return 0;
-}
+// Hues on the colour model's 0..256 turn, by the index of the colour word: red, green, yellow,
+// blue.
+constexpr std::array<std::int16_t, 4> Hues{0, 85, 43, 170};
 
 // Lightness is a multiple of 0.5 in 0..255, so it always fits; std::nearbyint rounds halves to
 // the even neighbour in the default rounding mode, which the program never changes.
@@ -65,15 +53,6 @@ private:
 
 } // namespace
 
-QString RowSentence(const QString &colour, const QString &size, const QString &shape)
-{
-    //: What a screen reader says the sheet's picture slot shows, and the voice says of a row
-    //: once it is done: %1 the colour word, %2 the size word, %3 the shape word, as the pupil
-    //: would say it ("red small cube"). Put them in your language's order; the words stay as
-    //: they are.
-    return QCoreApplication::translate("FormMain", "%1 %2 %3").arg(colour, size, shape);
-}
-
 void ChoosePicture(Worksheet &sheet, RandomSource &random, std::int16_t i)
 {
     FormElements &ui = sheet.ui;
@@ -85,20 +64,17 @@ void ChoosePicture(Worksheet &sheet, RandomSource &random, std::int16_t i)
 
     // Size first, then colour: both halves of the size and all four colours are equally likely.
     const auto sizeStep = static_cast<std::int16_t>(std::floor(2 * random.NextRandom()) + 1);
-    const auto colourIndex = static_cast<float>(std::floor(4 * random.NextRandom()));
+    const auto colourIndex = static_cast<std::int16_t>(std::floor(4 * random.NextRandom()));
     Q_ASSERT(sizeStep == 1 || sizeStep == 2);
     Q_ASSERT(colourIndex >= 0 && colourIndex <= 3);
 
-    // The right words are the captions themselves: the shape word's, and the colour and size
-    // words in the forms that go with it, which their groups show once the row waits for them.
-    const int shape = source.Tag().toInt();
-    state.ShapeAnswer[state.CurrentRow] = ui.lblShape[shape]->text();
-    state.ColourAnswer[state.CurrentRow] =
-        AgreeingWord(SlotColumn::Colour, std::size_t(colourIndex), shape);
-    state.SizeAnswer[state.CurrentRow] =
-        AgreeingWord(SlotColumn::Size, std::size_t(sizeStep - 1), shape);
+    // The right words: the shape word the picture's tag names, the colour drawn and the size
+    // drawn. Their groups show them in the forms that go with that shape once the row waits.
+    state.ShapeAnswer[state.CurrentRow] = static_cast<std::int16_t>(source.Tag().toInt());
+    state.ColourAnswer[state.CurrentRow] = colourIndex;
+    state.SizeAnswer[state.CurrentRow] = static_cast<std::int16_t>(sizeStep - 1);
 
-    HueColours colours(HueOf(colourIndex));
+    HueColours colours(Hues[std::size_t(colourIndex)]);
 
     // Every pixel keeps its lightness and takes the hue at full saturation, so the solid keeps
     // its shading. A small copy takes every second pixel and is centred by the offset
@@ -131,10 +107,7 @@ void ChoosePicture(Worksheet &sheet, RandomSource &random, std::int16_t i)
         }
     }
 
-    // Told as the pupil would say it, for a screen reader that reads the slot.
-    target.setAccessibleDescription(RowSentence(state.ColourAnswer[state.CurrentRow],
-                                                state.SizeAnswer[state.CurrentRow],
-                                                state.ShapeAnswer[state.CurrentRow]));
-
+    state.Drawn[state.CurrentRow] = true;
+    ShowRow(sheet, state.CurrentRow);
     SelectSlot(sheet, state.CurrentRow, SlotColumn::Shape);
 }

@@ -12,6 +12,3 @@ class RandomSource;
 // Copies source picture i into the focus row, recoloured and resized at random, and records the
 // row's right words.
 void ChoosePicture(Worksheet &sheet, RandomSource &random, std::int16_t i);
-
-// A row's words as the pupil would say them, in the language's order ("red small cube").
-QString RowSentence(const QString &colour, const QString &size, const QString &shape);

@@ -14,9 +14,6 @@ class RandomSource;
 // and size words take the forms that go with the row's shape.
 void SelectSlot(Worksheet &sheet, std::int16_t row, SlotColumn column);
 
-// Whether every word slot of the sheet holds a word.
-bool SheetIsDone(const FormElements &ui);
-
 void StartSheet(Worksheet &sheet, RandomSource &random);
 void NewSheet(Worksheet &sheet);
 void EndProgram(QWidget &formMain);

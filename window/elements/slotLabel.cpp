@@ -3,6 +3,8 @@
 
 #include "window/elements/slotLabel.h"
 
+#include "window/layout/words.h"
+
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,8 +32,7 @@ void SlotLabel::setText(const QString &caption)
 QString SlotLabel::HeardCaption() const
 {
     if (text() == m_blank)
-        //: What a screen reader says a slot of the sheet holds before anything is put there.
-        return tr("empty");
+        return EmptyDescription();
     return text();
 }
 

@@ -3,7 +3,8 @@
 
 #include "window/print/printSheet.h"
 
-#include "window/activity/sheet.h"
+#include "window/activity/showSheet.h"
+#include "window/layout/faces.h"
 #include "window/layout/sansFont.h"
 #include "window/print/pageScript.h"
 #include "window/print/printer.h"
@@ -17,10 +18,13 @@ constexpr float TitlePoints = 18;
 
 } // namespace
 
-void PrintSheet(const FormElements &form, PrinterService &printer)
+void PrintSheet(const FormElements &form, const SheetState &state, PrinterService &printer)
 {
-    // The title in one face whatever the language; the rest as the sheet's slots show it, in the
-    // narrow cut or smaller where the language's words need it.
+    // The title in one face whatever the language; the rest in the face of the sheet's slots, the
+    // narrow cut where the language's words need it. Always at the layout's size, though the
+    // window may set a language's words smaller to fit their slots: the pictures stand at the
+    // pitch of two lines at that size, and the print zones are wide enough for any word that
+    // fits a slot.
     const QFont &font = form.lblRandomShape[0]->font();
     // A sheet read from the right is printed from the right.
     if (form.formMain->layoutDirection() == Qt::RightToLeft)
@@ -30,7 +34,7 @@ void PrintSheet(const FormElements &form, PrinterService &printer)
     printer.FontSize(TitlePoints);
     printer.Font(SansFont(TitlePoints));
     printer.PrintLine({form.formMain->windowTitle()});
-    printer.FontSize(static_cast<float>(PointSize(font)));
+    printer.FontSize(static_cast<float>(WordPoints));
     printer.Font(font);
     printer.FontBold(false);
     // The headings and the name's label as the window shows them, in the pupil's language.
@@ -44,8 +48,9 @@ void PrintSheet(const FormElements &form, PrinterService &printer)
         const PictureBox &slot = *form.picRandom[i];
         printer.PaintPicture(slot.SurfaceImage(), static_cast<float>(slot.OuterWidth()),
                              ((i + 1.5) * slot.OuterHeight()) * 1.03);
-        printer.PrintLine({QString(), form.lblRandomShape[i]->text(),
-                           form.lblRandomColour[i]->text(), form.lblRandomSize[i]->text()});
+        printer.PrintLine({QString(), ShownWritten(state, std::int16_t(i), SlotColumn::Shape),
+                           ShownWritten(state, std::int16_t(i), SlotColumn::Colour),
+                           ShownWritten(state, std::int16_t(i), SlotColumn::Size)});
         printer.PrintLine({});
     }
 
@@ -53,12 +58,13 @@ void PrintSheet(const FormElements &form, PrinterService &printer)
     printer.EndDoc();
 }
 
-void PrintFromMenu(const FormElements &form, PrintJob &job, Notices &notices)
+void PrintFromMenu(const FormElements &form, const SheetState &state, PrintJob &job,
+                   Notices &notices)
 {
     // The page is the sheet as it stands now; the job lays it out on the printer's paper once
     // the print system has said what that is.
     PageScript page;
-    PrintSheet(form, page);
+    PrintSheet(form, state, page);
     // The window is told on its own thread; success shows nothing, and is said to a screen
     // reader's user, who cannot see the page come out.
     auto done = [&notices](const QString &problem) {
