@@ -277,6 +277,7 @@ private slots:
     void everyPrintedWordFitsItsZone();
     void noCharacterIsMissing();
     void everyWordIsDrawnWhereItStands();
+    void everyPictureStandsByItsWords();
     void qtsOwnTextsAreInIt();
     void readFromTheRightTheWindowIsMirrored();
     void readFromTheRightThePageIsMirrored();
@@ -701,6 +702,90 @@ void TstLanguage::everyWordIsDrawnWhereItStands()
 
 // Qt's own texts that a pupil meets, a message's button and the name box's menu, come in the
 // language wherever Qt has a catalogue of it.
+// Each printed picture stands level with its row's words, whatever face and size the language's
+// words take, and none reaches down to the next row's words or to the name.
+void TstLanguage::everyPictureStandsByItsWords()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    TestSheet sheet(std::make_unique<FilePrintJob>(pdf));
+    FormMain &form = *sheet.form;
+    const FormElements &ui = Ui(form);
+    WorkEveryWord(sheet);
+    if (QTest::currentTestFailed())
+        return;
+    ui.txtName->setText(QStringLiteral("Ann"));
+    ui.menuPrint->trigger();
+    QVERIFY(QFile::exists(pdf));
+
+    // The pictures are the page's only colours: each row's picture is a band of them, measured
+    // from the picture's own first coloured row.
+    auto coloured = [](QRgb pixel) { return QColor(pixel).hsvSaturation() > 100; };
+    auto firstColouredRow = [&](const QImage &image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (coloured(image.pixel(x, y)))
+                    return y;
+        return -1;
+    };
+    constexpr int Dpi = 144;
+    const QImage page = RenderPage(pdf, Dpi);
+    QVERIFY(!page.isNull());
+    std::vector<double> bandTops; // points
+    bool inBand = false;
+    for (int y = 0; y < page.height(); ++y) {
+        bool any = false;
+        for (int x = 0; x < page.width() && !any; ++x)
+            any = coloured(page.pixel(x, y));
+        if (any && !inBand)
+            bandTops.push_back(y * 72.0 / Dpi);
+        inBand = any;
+    }
+    QCOMPARE(bandTops.size(), std::size_t(RowCount));
+
+    // The title, the headings, the six rows and the name (its label and the name may come as two
+    // lines, from two faces).
+    const std::vector<std::vector<PdfWord>> lines = PdfLines(pdf);
+    QVERIFY(lines.size() >= std::size_t(RowCount + 3));
+    constexpr double PixelPoints = 0.75; // 15 twips
+    constexpr double PicturePoints = 49 * PixelPoints;
+    for (int row = 0; row < RowCount; ++row) {
+        const int inPicture = firstColouredRow(ui.picRandom[row]->SurfaceImage());
+        QVERIFY(inPicture >= 0);
+        const double pictureTop = bandTops[std::size_t(row)] - inPicture * PixelPoints;
+        const std::vector<PdfWord> &words = lines[std::size_t(row + 2)];
+        const double wordsTop = words.front().top;
+        // Where the ink of the line below begins: a face with tall lines (a Chinese or Japanese
+        // one) starts its words' boxes above their letters.
+        double next = 1e9;
+        for (const PdfWord &word : lines[std::size_t(row + 3)])
+            for (int y = int(word.top * Dpi / 72); y < int((word.top + word.height) * Dpi / 72);
+                 ++y) {
+                bool dark = false;
+                for (int x = int(word.left * Dpi / 72);
+                     x < int((word.left + word.width) * Dpi / 72) && !dark; ++x)
+                    dark = qGray(page.pixel(x, y)) < 128;
+                if (dark) {
+                    next = std::min(next, y * 72.0 / Dpi);
+                    break;
+                }
+            }
+        // The picture stands at the top of its words' line, as far as a printer's font allows;
+        // the pictures and the lines are tied by their pitch alone.
+        QVERIFY2(std::abs(pictureTop - wordsTop) <= 8,
+                 qPrintable(QStringLiteral("row %1: the picture at %2 pt, its words at %3 pt")
+                                .arg(row + 1)
+                                .arg(pictureTop)
+                                .arg(wordsTop)));
+        QVERIFY2(pictureTop + PicturePoints <= next,
+                 qPrintable(QStringLiteral("row %1: the picture reaches %2 pt, the next line's "
+                                           "letters start at %3 pt")
+                                .arg(row + 1)
+                                .arg(pictureTop + PicturePoints)
+                                .arg(next)));
+    }
+}
+
 void TstLanguage::qtsOwnTextsAreInIt()
 {
     TestSheet sheet;
