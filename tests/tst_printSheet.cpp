@@ -148,7 +148,9 @@ void TstPrintSheet::nameGoesOutWhole()
     RecordingPrinter recorder;
     PrintSheet(Ui(*sheet.form), sheet.form->State(), recorder);
     const auto &nameLine = recorder.calls[recorder.calls.size() - 2];
-    QCOMPARE(nameLine.items, QStringList{QStringLiteral("Name:  ") + name});
+    // The name whole, as a paragraph of its own (first strong isolate ... pop isolate).
+    QCOMPARE(nameLine.items,
+             QStringList{QStringLiteral("Name:  ") + QChar(0x2068) + name + QChar(0x2069)});
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("name.pdf"));
@@ -241,6 +243,24 @@ void TstPrintSheet::pastedNameReadsAsTheBoxShowsIt_data()
         << QStringLiteral("Ann\u2029Bob") << QStringLiteral("Ann Bob");
     QTest::newRow("letters kept") << QStringLiteral("Zoe\u0308 \u0645\u0631")
                                   << QStringLiteral("Zoe\u0308 \u0645\u0631");
+    // Text that changes the order of what follows it goes; the marks that a name uses stay.
+    QTest::newRow("right-to-left override")
+        << QStringLiteral("Ann \u202eSmith") << QStringLiteral("Ann Smith");
+    QTest::newRow("embedding and isolates")
+        << QStringLiteral("\u202bAnn\u202c \u2067Bob\u2069 \u2068Eve")
+        << QStringLiteral("Ann Bob Eve");
+    QTest::newRow("right-to-left mark") << QStringLiteral("\u05d3\u05e0\u05d4\u200f 3")
+                                        << QStringLiteral("\u05d3\u05e0\u05d4\u200f 3");
+    QTest::newRow("Vietnamese, two marks a letter")
+        << QStringLiteral("Nguye\u0302\u0303n") << QStringLiteral("Nguye\u0302\u0303n");
+    QTest::newRow("pointed Hebrew") << QStringLiteral("\u05e9\u05c1\u05b8\u05dc\u05d5\u05b9\u05dd")
+                                    << QStringLiteral("\u05e9\u05c1\u05b8\u05dc\u05d5\u05b9\u05dd");
+    QTest::newRow("a stack of marks")
+        << QStringLiteral("Zoe") + QString(50, QChar(0x0301)) + QStringLiteral(" Ann")
+        << QStringLiteral("Zoe") + QString(3, QChar(0x0301)) + QStringLiteral(" Ann");
+    QTest::newRow("emoji with skin tones and joiners")
+        << QStringLiteral("Eve \U0001f469\U0001f3fe\u200d\U0001f393 \U0001f44d\U0001f3fd")
+        << QStringLiteral("Eve \U0001f469\U0001f3fe\u200d\U0001f393 \U0001f44d\U0001f3fd");
 }
 
 void TstPrintSheet::pastedNameReadsAsTheBoxShowsIt()
@@ -257,7 +277,38 @@ void TstPrintSheet::pastedNameReadsAsTheBoxShowsIt()
     RecordingPrinter recorder;
     PrintSheet(Ui(*sheet.form), sheet.form->State(), recorder);
     QCOMPARE(recorder.calls[recorder.calls.size() - 2].items,
-             QStringList{QStringLiteral("Name:  ") + shown});
+             QStringList{QStringLiteral("Name:  ") + QChar(0x2068) + shown + QChar(0x2069)});
+
+    // On paper, the name's words in the order they were typed, and nothing of the name above its
+    // line: the sheet is blank, so the only ink near the name is the name's.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("name.pdf"));
+    QVERIFY(PrintToPdf(*sheet.form, pdf));
+    const std::vector<std::vector<PdfWord>> lines = PdfLines(pdf);
+    const std::vector<PdfWord> &nameLine = lines.back();
+    QStringList printed;
+    for (const PdfWord &word : nameLine)
+        printed << word.text;
+    // (The text layer gives marks, emoji and joined letters back in forms of its own.)
+    const bool plainLatin = std::all_of(shown.begin(), shown.end(), [](QChar c) {
+        return c == QLatin1Char(' ') || (c.isLetter() && c.script() == QChar::Script_Latin);
+    });
+    if (plainLatin)
+        QCOMPARE(printed.join(QLatin1Char(' ')), QStringLiteral("Name: ") + shown.simplified());
+    constexpr int Dpi = 144;
+    const QImage page = RenderPage(pdf, Dpi);
+    const double top = std::min_element(nameLine.begin(), nameLine.end(), [](auto &a, auto &b) {
+                           return a.top < b.top;
+                       })->top;
+    // The marks a name carries reach a little into the empty line above the name's; a stack
+    // would rise through it and over the rows.
+    const int from = int((top - 20) * Dpi / 72);
+    const int to = int((top - 10) * Dpi / 72);
+    for (int y = std::max(0, from); y < to; ++y)
+        for (int x = 0; x < page.width(); ++x)
+            QVERIFY2(qGray(page.pixel(x, y)) > 200,
+                     qPrintable(QStringLiteral("ink at %1 pt above the name's line")
+                                    .arg(top - y * 72.0 / Dpi)));
 }
 
 void TstPrintSheet::aNamePastedIntoItselfStopsGrowing()

@@ -322,6 +322,10 @@ void MakeElements(QMainWindow &window, FormElements &ui)
     namePalette.setColor(QPalette::Base, Qt::white);
     namePalette.setColor(QPalette::Text, Qt::black);
     ui.txtName->setPalette(namePalette);
+    // Qt lays the name out in the direction of its first letter, but starts an empty box at the
+    // left: in a window read from the right, the caret waits at the right, where the name starts.
+    if (window.layoutDirection() == Qt::RightToLeft)
+        ui.txtName->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     //: What a screen reader calls the box where the pupil types their name.
     ui.txtName->setAccessibleName(QCoreApplication::translate("FormMain", "Name"));
     ui.Label1->setBuddy(ui.txtName);

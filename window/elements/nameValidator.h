@@ -7,7 +7,8 @@
 
 // Keeps the name box to text that reads the same in the box and on the page: line breaks, tabs
 // and other control characters, which a paste can bring in, become spaces, as the box shows
-// them anyway, rather than boxes or nothing on paper.
+// them anyway, rather than boxes or nothing on paper; the controls that override the direction
+// of text go, and so do combining marks beyond the few that a letter of a name carries.
 class NameValidator final : public QValidator
 {
     Q_OBJECT

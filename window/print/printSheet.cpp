@@ -54,7 +54,13 @@ void PrintSheet(const FormElements &form, const SheetState &state, PrinterServic
         printer.PrintLine({});
     }
 
-    printer.PrintLine({form.Label1->text() + QStringLiteral("  ") + form.txtName->text()});
+    // The name is a paragraph of its own within the line, read in the direction of its first
+    // letter, as the name box shows it: a Latin name in a sheet read from the right, or the
+    // other way round, keeps the order it was typed in.
+    const QChar firstStrongIsolate(0x2068);
+    const QChar popDirectionalIsolate(0x2069);
+    printer.PrintLine({form.Label1->text() + QStringLiteral("  ") + firstStrongIsolate +
+                       form.txtName->text() + popDirectionalIsolate});
     printer.EndDoc();
 }
 

@@ -7,8 +7,10 @@
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
+#include <QPainterPath>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -72,12 +74,36 @@ void PagePrinter::PrintLine(const QStringList &items)
             PrintWrapped(item, x);
             return;
         }
-        m_painter.drawText(QPointF(ToDevice(FromTheStart(x, width, pageWidth)),
-                                   ToDevice(m_textTop) + metrics.ascent()),
-                           item);
+        const QPointF baseline(ToDevice(FromTheStart(x, width, pageWidth)),
+                               ToDevice(m_textTop) + metrics.ascent());
+        if (m_direction == Qt::RightToLeft && m_font.underline())
+            DrawUnderlinedBelowItsInk(baseline, item);
+        else
+            m_painter.drawText(baseline, item);
         x += width;
     }
     m_textTop += ToTwips(metrics.lineSpacing());
+}
+
+void PagePrinter::DrawUnderlinedBelowItsInk(const QPointF &baseline, const QString &item)
+{
+    // The font's own underline runs where Latin letters sit, through the letters of Arabic and
+    // Hebrew that reach below the line (ل, ن, ج, م, ק, ן): the line goes below the lowest ink
+    // instead, as a reader of those scripts would underline by hand.
+    QFont plain = m_font;
+    plain.setUnderline(false);
+    m_painter.setFont(plain);
+    m_painter.drawText(baseline, item);
+    QPainterPath ink;
+    ink.addText(baseline, plain, item);
+    const QFontMetricsF metrics(plain, &m_page);
+    const double thickness = std::max(1.0, metrics.lineWidth());
+    const double top =
+        std::max(baseline.y() + metrics.underlinePos(), ink.boundingRect().bottom() + thickness);
+    const QRectF under = ink.boundingRect();
+    m_painter.fillRect(QRectF(under.left(), top, under.width(), thickness),
+                       m_painter.pen().color());
+    m_painter.setFont(m_font);
 }
 
 void PagePrinter::PrintWrapped(const QString &item, double x)

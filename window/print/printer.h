@@ -63,6 +63,8 @@ public:
 
 private:
     bool Started();
+    // An underlined item of a page read from the right, its line below all its letters.
+    void DrawUnderlinedBelowItsInk(const QPointF &baseline, const QString &item);
     // An item from x on that does not fit the paper's width: over as many lines as it takes.
     void PrintWrapped(const QString &item, double x);
     double ToDevice(double twips) const;
