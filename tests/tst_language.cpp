@@ -108,6 +108,10 @@ QString AsRead(const QString &text)
     QString read = text.normalized(QString::NormalizationForm_KC);
     read.replace(QChar(0x2ED3), QChar(0x957F)); // long, as in the long box
     read.replace(QChar(0x2EE9), QChar(0x9EC4)); // yellow
+    // The text layer gives a word read from the right glyph by glyph, and a vowel point among
+    // the letters where it stands, not after its own letter: the letters are read, and the points
+    // are seen in the page's ink (everyWordIsDrawnWhereItStands).
+    read.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
     return read;
 }
 
@@ -141,7 +145,8 @@ std::vector<PdfWord> ReadWords(const QString &pdf, bool fromTheRight)
             if (!joined.empty() &&
                 glyph.left - (joined.back().left + joined.back().width) < glyph.height * 0.5) {
                 PdfWord &word = joined.back();
-                const double right = glyph.left + glyph.width;
+                // A vowel point has no width, and stands within the letters before it.
+                const double right = std::max(word.left + word.width, glyph.left + glyph.width);
                 word.top = std::min(word.top, glyph.top);
                 word.height = std::max(word.height, glyph.height);
                 word.width = right - word.left;
@@ -391,13 +396,14 @@ void TstLanguage::aRowIsWorkedAndPrintedInIt_data()
 const std::map<std::pair<QString, QString>, std::pair<QString, QString>> &SmallBlue()
 {
     static const std::map<std::pair<QString, QString>, std::pair<QString, QString>> forms{
-        {{"fr", "pyramid"}, {"bleue", "petite"}},   {{"fr", "sphere"}, {"bleue", "petite"}},
-        {{"es", "sphere"}, {"azul", "pequeña"}},    {{"it", "sphere"}, {"blu", "piccola"}},
-        {{"pt_BR", "sphere"}, {"azul", "pequena"}}, {{"pl", "sphere"}, {"niebieska", "mała"}},
-        {{"pl", "pyramid"}, {"niebieska", "mała"}}, {{"sv", "sphere"}, {"blått", "litet"}},
-        {{"el", "sphere"}, {"μπλε", "μικρή"}},      {{"el", "cube"}, {"μπλε", "μικρός"}},
-        {{"ru", "pyramid"}, {"синяя", "малая"}},    {{"uk", "sphere"}, {"синя", "мала"}},
-        {{"fr", "cube"}, {"bleu", "petit"}},        {{"es", "cube"}, {"azul", "pequeño"}},
+        {{"fr", "pyramid"}, {"bleue", "petite"}},    {{"fr", "sphere"}, {"bleue", "petite"}},
+        {{"es", "sphere"}, {"azul", "pequeña"}},     {{"it", "sphere"}, {"blu", "piccola"}},
+        {{"pt_BR", "sphere"}, {"azul", "pequena"}},  {{"pl", "sphere"}, {"niebieska", "mała"}},
+        {{"pl", "pyramid"}, {"niebieska", "mała"}},  {{"sv", "sphere"}, {"blått", "litet"}},
+        {{"el", "sphere"}, {"μπλε", "μικρή"}},       {{"el", "cube"}, {"μπλε", "μικρός"}},
+        {{"ru", "pyramid"}, {"синяя", "маленькая"}}, {{"uk", "sphere"}, {"синя", "мала"}},
+        {{"fr", "cube"}, {"bleu", "petit"}},         {{"es", "cube"}, {"azul", "pequeño"}},
+        {{"he", "pyramid"}, {"כְּחוּלָּה", "קְטַנָּה"}},      {{"he", "sphere"}, {"כָּחוֹל", "קָטָן"}},
     };
     return forms;
 }
@@ -692,7 +698,9 @@ void TstLanguage::everyWordIsDrawnWhereItStands()
         }
         const QImage set = Ink(expected, qRgb(255, 255, 255));
         QVERIFY2(!printed.isNull(), qPrintable(text));
-        const double overlap = Overlap(printed, set);
+        // Compared at one size: Qt's raster rounds each advance to the pixel, the page's
+        // renderer does not, which across a word of wide characters set small is a few pixels.
+        const double overlap = Overlap(printed, set.scaled(printed.size()));
         QVERIFY2(overlap > 0.5 && std::abs(printed.width() - set.width()) <= set.width() / 8 + 2,
                  qPrintable(QStringLiteral("%1: overlap %2, %3 against %4 pixels wide")
                                 .arg(text)

@@ -124,7 +124,7 @@
     <message>
         <source>&amp;End</source>
         <extracomment>The menu command that ends the program; &amp; marks its access key.</extracomment>
-        <translation>&amp;إنهاء</translation>
+        <translation>إ&amp;نهاء</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -159,7 +159,7 @@
     <message>
         <source>Sentences</source>
         <extracomment>The small title over the worksheet: six rows, each a picture and its three words, read as a sentence.</extracomment>
-        <translation>الجمل</translation>
+        <translation>العبارات</translation>
     </message>
     <message>
         <source>Shape</source>
@@ -229,12 +229,12 @@
     <message>
         <source>A new worksheet. Choose a picture for row 1.</source>
         <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
-        <translation>ورقة عمل جديدة. اختر صورة للسطر 1.</translation>
+        <translation>ورقة عمل جديدة. يمكن الآن اختيار صورة للسطر 1.</translation>
     </message>
     <message>
         <source>The worksheet is done. Print it, or choose a picture to start again at row 1.</source>
         <extracomment>Said by a screen reader once the last empty slot of the sheet is filled. A picture chosen then goes into row 1 again.</extracomment>
-        <translation>اكتملت ورقة العمل. اطبعها، أو اختر صورة لتبدأ من جديد في السطر 1.</translation>
+        <translation>اكتملت ورقة العمل. يمكن طباعتها، أو اختيار صورة للبدء من جديد في السطر 1.</translation>
     </message>
     <message>
         <source>&amp;Voice</source>
@@ -244,7 +244,7 @@
     <message>
         <source>&amp;Speak the words</source>
         <extracomment>In the Voice menu, checked while the words are spoken aloud as the pupil presses them, moves to them or rests the pointer on them. Not kept: the next start speaks again.</extracomment>
-        <translation>ا&amp;قرأ الكلمات بصوت عالٍ</translation>
+        <translation>&amp;نطق الكلمات</translation>
     </message>
     <message>
         <source>row %1</source>

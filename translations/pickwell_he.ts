@@ -275,278 +275,278 @@
     <message>
         <source>pyramid</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a square pyramid. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>פירמידה</translation>
+        <translation>פִּירָמִידָה</translation>
     </message>
     <message>
         <source>sphere</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a ball. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>כדור</translation>
+        <translation>כַּדּוּר</translation>
     </message>
     <message>
         <source>cube</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cube. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>קובייה</translation>
+        <translation>קוּבִּיָּה</translation>
     </message>
     <message>
         <source>cuboid</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a box shape, a rectangular block (a cuboid). The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>תיבה</translation>
+        <translation>תֵּיבָה</translation>
     </message>
     <message>
         <source>cone</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cone standing on its base. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>חרוט</translation>
+        <translation>חָרוּט</translation>
     </message>
     <message>
         <source>cylinder</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cylinder. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>גליל</translation>
+        <translation>גָּלִיל</translation>
     </message>
     <message>
         <source>red</source>
         <extracomment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</extracomment>
-        <translation>אדום</translation>
+        <translation>אָדוֹם</translation>
     </message>
     <message>
         <source>green</source>
         <extracomment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</extracomment>
-        <translation>ירוק</translation>
+        <translation>יָרוֹק</translation>
     </message>
     <message>
         <source>yellow</source>
         <extracomment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</extracomment>
-        <translation>צהוב</translation>
+        <translation>צָהוֹב</translation>
     </message>
     <message>
         <source>blue</source>
         <extracomment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</extracomment>
-        <translation>כחול</translation>
+        <translation>כָּחוֹל</translation>
     </message>
     <message>
         <source>big</source>
         <extracomment>A word that a young pupil reads and clicks: the picture drawn at full size. The plain word, as it stands alone; keep it short.</extracomment>
-        <translation>גדול</translation>
+        <translation>גָּדוֹל</translation>
     </message>
     <message>
         <source>small</source>
         <extracomment>A word that a young pupil reads and clicks: the picture drawn at half size. The plain word, as it stands alone; keep it short.</extracomment>
-        <translation>קטן</translation>
+        <translation>קָטָן</translation>
     </message>
     <message>
         <source>red</source>
         <comment>pyramid</comment>
         <extracomment>&quot;red&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>אדומה</translation>
+        <translation>אֲדוּמָּה</translation>
     </message>
     <message>
         <source>red</source>
         <comment>sphere</comment>
         <extracomment>&quot;red&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>אדום</translation>
+        <translation>אָדוֹם</translation>
     </message>
     <message>
         <source>red</source>
         <comment>cube</comment>
         <extracomment>&quot;red&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>אדומה</translation>
+        <translation>אֲדוּמָּה</translation>
     </message>
     <message>
         <source>red</source>
         <comment>cuboid</comment>
         <extracomment>&quot;red&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>אדומה</translation>
+        <translation>אֲדוּמָּה</translation>
     </message>
     <message>
         <source>red</source>
         <comment>cone</comment>
         <extracomment>&quot;red&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>אדום</translation>
+        <translation>אָדוֹם</translation>
     </message>
     <message>
         <source>red</source>
         <comment>cylinder</comment>
         <extracomment>&quot;red&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>אדום</translation>
+        <translation>אָדוֹם</translation>
     </message>
     <message>
         <source>green</source>
         <comment>pyramid</comment>
         <extracomment>&quot;green&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>ירוקה</translation>
+        <translation>יְרוּקָּה</translation>
     </message>
     <message>
         <source>green</source>
         <comment>sphere</comment>
         <extracomment>&quot;green&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>ירוק</translation>
+        <translation>יָרוֹק</translation>
     </message>
     <message>
         <source>green</source>
         <comment>cube</comment>
         <extracomment>&quot;green&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>ירוקה</translation>
+        <translation>יְרוּקָּה</translation>
     </message>
     <message>
         <source>green</source>
         <comment>cuboid</comment>
         <extracomment>&quot;green&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>ירוקה</translation>
+        <translation>יְרוּקָּה</translation>
     </message>
     <message>
         <source>green</source>
         <comment>cone</comment>
         <extracomment>&quot;green&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>ירוק</translation>
+        <translation>יָרוֹק</translation>
     </message>
     <message>
         <source>green</source>
         <comment>cylinder</comment>
         <extracomment>&quot;green&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>ירוק</translation>
+        <translation>יָרוֹק</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>pyramid</comment>
         <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>צהובה</translation>
+        <translation>צְהוּבָּה</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>sphere</comment>
         <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>צהוב</translation>
+        <translation>צָהוֹב</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>cube</comment>
         <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>צהובה</translation>
+        <translation>צְהוּבָּה</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>cuboid</comment>
         <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>צהובה</translation>
+        <translation>צְהוּבָּה</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>cone</comment>
         <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>צהוב</translation>
+        <translation>צָהוֹב</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>cylinder</comment>
         <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>צהוב</translation>
+        <translation>צָהוֹב</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>pyramid</comment>
         <extracomment>&quot;blue&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>כחולה</translation>
+        <translation>כְּחוּלָּה</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>sphere</comment>
         <extracomment>&quot;blue&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>כחול</translation>
+        <translation>כָּחוֹל</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>cube</comment>
         <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>כחולה</translation>
+        <translation>כְּחוּלָּה</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>cuboid</comment>
         <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>כחולה</translation>
+        <translation>כְּחוּלָּה</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>cone</comment>
         <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>כחול</translation>
+        <translation>כָּחוֹל</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>cylinder</comment>
         <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>כחול</translation>
+        <translation>כָּחוֹל</translation>
     </message>
     <message>
         <source>big</source>
         <comment>pyramid</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>גדולה</translation>
+        <translation>גְּדוֹלָה</translation>
     </message>
     <message>
         <source>big</source>
         <comment>sphere</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>גדול</translation>
+        <translation>גָּדוֹל</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cube</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>גדולה</translation>
+        <translation>גְּדוֹלָה</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cuboid</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>גדולה</translation>
+        <translation>גְּדוֹלָה</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cone</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>גדול</translation>
+        <translation>גָּדוֹל</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cylinder</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>גדול</translation>
+        <translation>גָּדוֹל</translation>
     </message>
     <message>
         <source>small</source>
         <comment>pyramid</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>קטנה</translation>
+        <translation>קְטַנָּה</translation>
     </message>
     <message>
         <source>small</source>
         <comment>sphere</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>קטן</translation>
+        <translation>קָטָן</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cube</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>קטנה</translation>
+        <translation>קְטַנָּה</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cuboid</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>קטנה</translation>
+        <translation>קְטַנָּה</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cone</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>קטן</translation>
+        <translation>קָטָן</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cylinder</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>קטן</translation>
+        <translation>קָטָן</translation>
     </message>
 </context>
 </TS>

@@ -275,7 +275,7 @@
     <message>
         <source>pyramid</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a square pyramid. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>角すい</translation>
+        <translation>ピラミッド</translation>
     </message>
     <message>
         <source>sphere</source>
@@ -325,12 +325,12 @@
     <message>
         <source>big</source>
         <extracomment>A word that a young pupil reads and clicks: the picture drawn at full size. The plain word, as it stands alone; keep it short.</extracomment>
-        <translation>大きい</translation>
+        <translation>おおきい</translation>
     </message>
     <message>
         <source>small</source>
         <extracomment>A word that a young pupil reads and clicks: the picture drawn at half size. The plain word, as it stands alone; keep it short.</extracomment>
-        <translation>小さい</translation>
+        <translation>ちいさい</translation>
     </message>
     <message>
         <source>red</source>
@@ -480,73 +480,73 @@
         <source>big</source>
         <comment>pyramid</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>大きい</translation>
+        <translation>おおきい</translation>
     </message>
     <message>
         <source>big</source>
         <comment>sphere</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>大きい</translation>
+        <translation>おおきい</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cube</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>大きい</translation>
+        <translation>おおきい</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cuboid</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>大きい</translation>
+        <translation>おおきい</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cone</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>大きい</translation>
+        <translation>おおきい</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cylinder</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>大きい</translation>
+        <translation>おおきい</translation>
     </message>
     <message>
         <source>small</source>
         <comment>pyramid</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>小さい</translation>
+        <translation>ちいさい</translation>
     </message>
     <message>
         <source>small</source>
         <comment>sphere</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>小さい</translation>
+        <translation>ちいさい</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cube</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>小さい</translation>
+        <translation>ちいさい</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cuboid</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>小さい</translation>
+        <translation>ちいさい</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cone</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>小さい</translation>
+        <translation>ちいさい</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cylinder</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>小さい</translation>
+        <translation>ちいさい</translation>
     </message>
 </context>
 </TS>

@@ -330,7 +330,7 @@
     <message>
         <source>small</source>
         <extracomment>A word that a young pupil reads and clicks: the picture drawn at half size. The plain word, as it stands alone; keep it short.</extracomment>
-        <translation>малый</translation>
+        <translation>маленький</translation>
     </message>
     <message>
         <source>red</source>
@@ -516,37 +516,37 @@
         <source>small</source>
         <comment>pyramid</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>малая</translation>
+        <translation>маленькая</translation>
     </message>
     <message>
         <source>small</source>
         <comment>sphere</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>малый</translation>
+        <translation>маленький</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cube</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>малый</translation>
+        <translation>маленький</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cuboid</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>малый</translation>
+        <translation>маленький</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cone</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>малый</translation>
+        <translation>маленький</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cylinder</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>малый</translation>
+        <translation>маленький</translation>
     </message>
 </context>
 </TS>

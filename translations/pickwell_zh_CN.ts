@@ -124,7 +124,7 @@
     <message>
         <source>&amp;End</source>
         <extracomment>The menu command that ends the program; &amp; marks its access key.</extracomment>
-        <translation>结束(&amp;E)</translation>
+        <translation>退出(&amp;E)</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -275,7 +275,7 @@
     <message>
         <source>pyramid</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a square pyramid. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>四棱锥</translation>
+        <translation>金字塔</translation>
     </message>
     <message>
         <source>sphere</source>
