@@ -6,7 +6,7 @@
     <message>
         <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
         <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>لم تُطبع ورقة العمل: تعذّر تجهيز صفحتها للطابعة. اطبع مرة أخرى.</translation>
+        <translation>لم تُطبع ورقة العمل: تعذّر تجهيز الصفحة للطابعة. اطبع مرة أخرى.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
@@ -16,7 +16,7 @@
     <message>
         <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
         <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>لم تُطبع ورقة العمل: لم تُختر أي طابعة طابعةً افتراضية. اختر واحدة، ثم اطبع مرة أخرى.</translation>
+        <translation>لم تُطبع ورقة العمل: لم تُحدَّد طابعة افتراضية. اختر واحدة، ثم اطبع مرة أخرى.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
@@ -31,7 +31,7 @@
     <message>
         <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
         <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>ورقة العمل تنتظر عند الطابعة «%1» المتوقفة: ستُطبع حين تُشغَّل الطابعة من جديد.</translation>
+        <translation>ورقة العمل تنتظر في قائمة انتظار الطابعة «%1» المتوقفة: ستُطبع حين تُشغَّل الطابعة من جديد.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
@@ -46,12 +46,12 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>لم تُطبع ورقة العمل: لا يستطيع Pickwell الوصول إلى نظام الطباعة في هذا الحاسوب. تحقّق من أن خدمة الطباعة (CUPS) تعمل، ثم اطبع مرة أخرى.</translation>
+        <translation>لم تُطبع ورقة العمل: لا يستطيع Pickwell الاتصال بنظام الطباعة في هذا الحاسوب. تحقّق من أن خدمة الطباعة (CUPS) تعمل، ثم اطبع مرة أخرى.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>لم تُطبع ورقة العمل: لا يستطيع Pickwell الوصول إلى خادم الطباعة «%1». تحقّق من أن الخادم يعمل وأن الشبكة تصل إليه، ثم اطبع مرة أخرى.</translation>
+        <translation>لم تُطبع ورقة العمل: لا يستطيع Pickwell الاتصال بخادم الطباعة «%1». تحقّق من أن الخادم يعمل وأنه متاح عبر الشبكة، ثم اطبع مرة أخرى.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
@@ -61,7 +61,7 @@
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>لم تُطبع ورقة العمل: خادم الطباعة «%1» لا يستجيب. تحقّق من أن الخادم يعمل وأن الشبكة تصل إليه، ثم اطبع مرة أخرى.</translation>
+        <translation>لم تُطبع ورقة العمل: خادم الطباعة «%1» لا يستجيب. تحقّق من أن الخادم يعمل وأنه متاح عبر الشبكة، ثم اطبع مرة أخرى.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>

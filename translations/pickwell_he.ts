@@ -21,37 +21,37 @@
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name, as the print system calls it.</extracomment>
-        <translation>דף העבודה לא הודפס: המדפסת „%1” אינה מקבלת עבודות. יש לאפשר לה לקבל עבודות שוב ואז להדפיס שוב.</translation>
+        <translation>דף העבודה לא הודפס: המדפסת &quot;%1&quot; אינה מקבלת עבודות. יש לאפשר לה לקבל עבודות שוב ואז להדפיס שוב.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is stopped. Start it again, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name.</extracomment>
-        <translation>דף העבודה לא הודפס: המדפסת „%1” עצורה. יש להפעיל אותה שוב ואז להדפיס שוב.</translation>
+        <translation>דף העבודה לא הודפס: המדפסת &quot;%1&quot; עצורה. יש להפעיל אותה שוב ואז להדפיס שוב.</translation>
     </message>
     <message>
         <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
         <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>דף העבודה ממתין במדפסת „%1”, שעצורה: הוא יודפס כשהמדפסת תופעל שוב.</translation>
+        <translation>המדפסת &quot;%1&quot; עצורה: דף העבודה ממתין בתור שלה ויודפס כשהמדפסת תופעל שוב.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
-        <translation>דף העבודה לא הודפס: המדפסת „%1” דחתה אותו.</translation>
+        <translation>דף העבודה לא הודפס: המדפסת &quot;%1&quot; דחתה אותו.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
-        <translation>דף העבודה לא הודפס: המדפסת „%1” דחתה אותו: %2</translation>
+        <translation>דף העבודה לא הודפס: המדפסת &quot;%1&quot; דחתה אותו: %2</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>דף העבודה לא הודפס: ‏Pickwell אינו מגיע למערכת ההדפסה של המחשב הזה. יש לבדוק ששירות ההדפסה (CUPS) פועל ואז להדפיס שוב.</translation>
+        <translation>דף העבודה לא הודפס: ‏Pickwell אינו מצליח להתחבר למערכת ההדפסה של המחשב הזה. יש לבדוק ששירות ההדפסה (CUPS) פועל ואז להדפיס שוב.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>דף העבודה לא הודפס: ‏Pickwell אינו מגיע לשרת ההדפסה „%1”. יש לבדוק שהשרת פועל ושהרשת מגיעה אליו ואז להדפיס שוב.</translation>
+        <translation>דף העבודה לא הודפס: ‏Pickwell אינו מצליח להתחבר לשרת ההדפסה &quot;%1&quot;. יש לבדוק שהשרת פועל ושיש חיבור רשת אליו ואז להדפיס שוב.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
@@ -61,7 +61,7 @@
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>דף העבודה לא הודפס: שרת ההדפסה „%1” אינו עונה. יש לבדוק שהשרת פועל ושהרשת מגיעה אליו ואז להדפיס שוב.</translation>
+        <translation>דף העבודה לא הודפס: שרת ההדפסה &quot;%1&quot; אינו עונה. יש לבדוק שהשרת פועל ושיש חיבור רשת אליו ואז להדפיס שוב.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
@@ -71,17 +71,17 @@
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server; the connection broke while the page was sent.</extracomment>
-        <translation>דף העבודה לא הודפס: החיבור לשרת ההדפסה „%1” נותק בזמן שליחת הדף. יש להדפיס שוב בעוד רגע.</translation>
+        <translation>דף העבודה לא הודפס: החיבור לשרת ההדפסה &quot;%1&quot; נותק בזמן שליחת הדף. יש להדפיס שוב בעוד רגע.</translation>
     </message>
     <message>
         <source>The worksheet may not have printed: the print system on this computer stopped answering just as the page had been sent. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
         <extracomment>A message to the teacher after Print: the page went out whole, but no one can tell whether it arrived; %1 is the printer&apos;s name.</extracomment>
-        <translation>ייתכן שדף העבודה לא הודפס: מערכת ההדפסה של המחשב הזה הפסיקה לענות מיד לאחר שליחת הדף. יש לבדוק בתור של המדפסת „%1” לפני שמדפיסים שוב, כדי שלא יודפס פעמיים.</translation>
+        <translation>ייתכן שדף העבודה לא הודפס: מערכת ההדפסה של המחשב הזה הפסיקה לענות מיד לאחר שליחת הדף. יש לבדוק בתור של המדפסת &quot;%1&quot; לפני שמדפיסים שוב, כדי שלא יודפס פעמיים.</translation>
     </message>
     <message>
         <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
-        <translation>ייתכן שדף העבודה לא הודפס: שרת ההדפסה „%1” הפסיק לענות מיד לאחר שליחת הדף. יש לבדוק בתור של המדפסת „%2” לפני שמדפיסים שוב, כדי שלא יודפס פעמיים.</translation>
+        <translation>ייתכן שדף העבודה לא הודפס: שרת ההדפסה &quot;%1&quot; הפסיק לענות מיד לאחר שליחת הדף. יש לבדוק בתור של המדפסת &quot;%2&quot; לפני שמדפיסים שוב, כדי שלא יודפס פעמיים.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
@@ -91,12 +91,12 @@
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
-        <translation>דף העבודה לא הודפס: שרת ההדפסה „%1” דורש שם משתמש וסיסמה. יש לבקש מהאחראי על המדפסות לאפשר למחשב הזה להדפיס בלעדיהם ואז להדפיס שוב.</translation>
+        <translation>דף העבודה לא הודפס: שרת ההדפסה &quot;%1&quot; דורש שם משתמש וסיסמה. יש לבקש מהאחראי על המדפסות לאפשר למחשב הזה להדפיס בלעדיהם ואז להדפיס שוב.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
-        <translation>דף העבודה לא הודפס: המחשב הזה מדפיס רק בחיבור מוצפן, ושרת ההדפסה „%1” אינו יכול להצפין. יש לבקש מהאחראי על המדפסות להגדיר הצפנה ואז להדפיס שוב.</translation>
+        <translation>דף העבודה לא הודפס: המחשב הזה מדפיס רק בחיבור מוצפן, ושרת ההדפסה &quot;%1&quot; אינו יכול להצפין. יש לבקש מהאחראי על המדפסות להגדיר הצפנה ואז להדפיס שוב.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
@@ -254,7 +254,7 @@
     <message>
         <source>%1 selected</source>
         <extracomment>Said by a screen reader once a slot of the sheet is selected from the keyboard: %1 is the slot&apos;s name (&quot;row 2 picture&quot;).</extracomment>
-        <translation>%1 נבחרה</translation>
+        <translation>נבחרה המשבצת %1</translation>
     </message>
     <message>
         <source>Pickwell ends.</source>

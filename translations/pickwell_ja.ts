@@ -31,7 +31,7 @@
     <message>
         <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
         <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>プリントは停止中のプリンター「%1」で待っています：プリンターが再開すると印刷されます。</translation>
+        <translation>プリントは停止中のプリンター「%1」の待ち行列で待っています：プリンターが再開すると印刷されます。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
@@ -46,27 +46,27 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>プリントを印刷できませんでした：Pickwell はこのコンピューターの印刷システムにつながりません。印刷（CUPS）が動いているか確かめてから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：Pickwell がこのコンピューターの印刷システムに接続できません。印刷サービス（CUPS）が動いているか確かめてから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>プリントを印刷できませんでした：Pickwell は印刷サーバー「%1」につながりません。サーバーが動いていて、ネットワークでつながるか確かめてから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：Pickwell が印刷サーバー「%1」に接続できません。サーバーが動いていて、ネットワークで接続できるか確かめてから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>プリントを印刷できませんでした：このコンピューターの印刷システムが応答しません。印刷（CUPS）が動いているか確かめてから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：このコンピューターの印刷システムが応答しません。印刷サービス（CUPS）が動いているか確かめてから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>プリントを印刷できませんでした：印刷サーバー「%1」が応答しません。サーバーが動いていて、ネットワークでつながるか確かめてから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：印刷サーバー「%1」が応答しません。サーバーが動いていて、ネットワークで接続できるか確かめてから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>プリントを印刷できませんでした：ページを送っている間に、このコンピューターの印刷システムが応答しなくなりました。印刷（CUPS）が動いているか確かめてから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：ページを送っている間に、このコンピューターの印刷システムが応答しなくなりました。印刷サービス（CUPS）が動いているか確かめてから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
