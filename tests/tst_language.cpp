@@ -14,18 +14,19 @@
 #include "window/print/printer.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDomDocument>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QRawFont>
+#include <QSet>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -710,22 +711,54 @@ void TstLanguage::everyWordIsDrawnWhereItStands()
     }
 }
 
-// Qt's own texts that a pupil meets, a message's button and the name box's menu, come in the
-// language wherever Qt has a catalogue of it.
+// Qt's own texts that a pupil meets, the name box's menu and a message's button, come in the
+// language: from Qt's catalogue where the system has one, else (Swedish, Greek) from the few of
+// them that the program carries.
 void TstLanguage::qtsOwnTextsAreInIt()
 {
     TestSheet sheet;
     std::unique_ptr<QMenu> menu(Ui(*sheet.form).txtName->createStandardContextMenu());
-    QVERIFY(!menu->actions().isEmpty());
-    const QString undo = menu->actions().first()->text();
-    const QString button = QCoreApplication::translate("QPlatformTheme", "Cancel");
-    const bool qtHasIt =
-        !Expected().isEmpty() && QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-                                               QStringLiteral("/qtbase_%1.qm").arg(Expected()));
-    QCOMPARE(!undo.startsWith(QLatin1String("&Undo")), qtHasIt);
-    QCOMPARE(button != QLatin1String("Cancel"), qtHasIt);
+    // The commands without the shortcut that Qt writes after a tab.
+    QStringList items;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator() && !action->menu())
+            items << action->text().section(QLatin1Char('\t'), 0, 0);
+    const QStringList english{QStringLiteral("&Undo"),     QStringLiteral("&Redo"),
+                              QStringLiteral("Cu&t"),      QStringLiteral("&Copy"),
+                              QStringLiteral("&Paste"),    QStringLiteral("Delete"),
+                              QStringLiteral("Select All")};
+    QCOMPARE(items.size(), english.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        QVERIFY2((items[i] != english[i]) == !Expected().isEmpty(), qPrintable(items[i]));
+    const std::map<QString, QStringList> carried{
+        {QStringLiteral("sv"),
+         {QStringLiteral("&Ångra"), QStringLiteral("&Gör om"), QStringLiteral("Klipp &ut"),
+          QStringLiteral("&Kopiera"), QStringLiteral("Klistra &in"), QStringLiteral("Ta bort"),
+          QStringLiteral("Markera allt")}},
+        {QStringLiteral("el"),
+         {QStringLiteral("&Αναίρεση"), QStringLiteral("Επα&νάληψη"), QStringLiteral("Απο&κοπή"),
+          QStringLiteral("Αντι&γραφή"), QStringLiteral("&Επικόλληση"), QStringLiteral("Διαγραφή"),
+          QStringLiteral("Επιλογή όλων")}}};
+    if (const auto found = carried.find(Expected()); found != carried.end())
+        QCOMPARE(items, found->second);
+    // Each command its own access key, as the menu's keys reach them.
+    QSet<QChar> keys;
+    for (const QString &item : items) {
+        const qsizetype at = item.indexOf(QLatin1Char('&'));
+        if (at < 0)
+            continue;
+        const QChar key = item.at(at + 1).toLower();
+        QVERIFY2(!keys.contains(key), qPrintable(item));
+        keys.insert(key);
+    }
+
+    // A message's one button.
+    const QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
+    if (Expected() == QLatin1String("el"))
+        QCOMPARE(ok, QStringLiteral("Εντάξει"));
     if (Expected() == QLatin1String("de"))
-        QCOMPARE(button, QStringLiteral("Abbrechen"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 QStringLiteral("Abbrechen"));
 }
 
 // The window of a language read from the right: every element stands where its left-to-right
