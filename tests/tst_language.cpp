@@ -14,18 +14,19 @@
 #include "window/start/language.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDomDocument>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QRawFont>
+#include <QSet>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,6 +109,10 @@ QString AsRead(const QString &text)
     QString read = text.normalized(QString::NormalizationForm_KC);
     read.replace(QChar(0x2ED3), QChar(0x957F)); // long, as in the long box
     read.replace(QChar(0x2EE9), QChar(0x9EC4)); // yellow
+    // The text layer gives a word read from the right glyph by glyph, and a vowel point among
+    // the letters where it stands, not after its own letter: the letters are read, and the points
+    // are seen in the page's ink (everyWordIsDrawnWhereItStands).
+    read.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
     return read;
 }
 
@@ -141,7 +146,8 @@ std::vector<PdfWord> ReadWords(const QString &pdf, bool fromTheRight)
             if (!joined.empty() &&
                 glyph.left - (joined.back().left + joined.back().width) < glyph.height * 0.5) {
                 PdfWord &word = joined.back();
-                const double right = glyph.left + glyph.width;
+                // A vowel point has no width, and stands within the letters before it.
+                const double right = std::max(word.left + word.width, glyph.left + glyph.width);
                 word.top = std::min(word.top, glyph.top);
                 word.height = std::max(word.height, glyph.height);
                 word.width = right - word.left;
@@ -388,13 +394,14 @@ void TstLanguage::aRowIsWorkedAndPrintedInIt_data()
 const std::map<std::pair<QString, QString>, std::pair<QString, QString>> &SmallBlue()
 {
     static const std::map<std::pair<QString, QString>, std::pair<QString, QString>> forms{
-        {{"fr", "pyramid"}, {"bleue", "petite"}},   {{"fr", "sphere"}, {"bleue", "petite"}},
-        {{"es", "sphere"}, {"azul", "pequeña"}},    {{"it", "sphere"}, {"blu", "piccola"}},
-        {{"pt_BR", "sphere"}, {"azul", "pequena"}}, {{"pl", "sphere"}, {"niebieska", "mała"}},
-        {{"pl", "pyramid"}, {"niebieska", "mała"}}, {{"sv", "sphere"}, {"blått", "litet"}},
-        {{"el", "sphere"}, {"μπλε", "μικρή"}},      {{"el", "cube"}, {"μπλε", "μικρός"}},
-        {{"ru", "pyramid"}, {"синяя", "малая"}},    {{"uk", "sphere"}, {"синя", "мала"}},
-        {{"fr", "cube"}, {"bleu", "petit"}},        {{"es", "cube"}, {"azul", "pequeño"}},
+        {{"fr", "pyramid"}, {"bleue", "petite"}},    {{"fr", "sphere"}, {"bleue", "petite"}},
+        {{"es", "sphere"}, {"azul", "pequeña"}},     {{"it", "sphere"}, {"blu", "piccola"}},
+        {{"pt_BR", "sphere"}, {"azul", "pequena"}},  {{"pl", "sphere"}, {"niebieska", "mała"}},
+        {{"pl", "pyramid"}, {"niebieska", "mała"}},  {{"sv", "sphere"}, {"blått", "litet"}},
+        {{"el", "sphere"}, {"μπλε", "μικρή"}},       {{"el", "cube"}, {"μπλε", "μικρός"}},
+        {{"ru", "pyramid"}, {"синяя", "маленькая"}}, {{"uk", "sphere"}, {"синя", "мала"}},
+        {{"fr", "cube"}, {"bleu", "petit"}},         {{"es", "cube"}, {"azul", "pequeño"}},
+        {{"he", "pyramid"}, {"כְּחוּלָּה", "קְטַנָּה"}},      {{"he", "sphere"}, {"כָּחוֹל", "קָטָן"}},
     };
     return forms;
 }
@@ -690,7 +697,9 @@ void TstLanguage::everyWordIsDrawnWhereItStands()
         }
         const QImage set = Ink(expected, qRgb(255, 255, 255));
         QVERIFY2(!printed.isNull(), qPrintable(text));
-        const double overlap = Overlap(printed, set);
+        // Compared at one size: Qt's raster rounds each advance to the pixel, the page's
+        // renderer does not, which across a word of wide characters set small is a few pixels.
+        const double overlap = Overlap(printed, set.scaled(printed.size()));
         QVERIFY2(overlap > 0.5 && std::abs(printed.width() - set.width()) <= set.width() / 8 + 2,
                  qPrintable(QStringLiteral("%1: overlap %2, %3 against %4 pixels wide")
                                 .arg(text)
@@ -700,8 +709,6 @@ void TstLanguage::everyWordIsDrawnWhereItStands()
     }
 }
 
-// Qt's own texts that a pupil meets, a message's button and the name box's menu, come in the
-// language wherever Qt has a catalogue of it.
 // Each printed picture stands level with its row's words, whatever face and size the language's
 // words take, and none reaches down to the next row's words or to the name.
 void TstLanguage::everyPictureStandsByItsWords()
@@ -743,22 +750,12 @@ void TstLanguage::everyPictureStandsByItsWords()
     }
     QCOMPARE(bandTops.size(), std::size_t(RowCount));
 
-    // The title, the headings, the six rows and the name (its label and the name may come as two
-    // lines, from two faces).
-    const std::vector<std::vector<PdfWord>> lines = PdfLines(pdf);
-    QVERIFY(lines.size() >= std::size_t(RowCount + 3));
-    constexpr double PixelPoints = 0.75; // 15 twips
-    constexpr double PicturePoints = 49 * PixelPoints;
-    for (int row = 0; row < RowCount; ++row) {
-        const int inPicture = firstColouredRow(ui.picRandom[row]->SurfaceImage());
-        QVERIFY(inPicture >= 0);
-        const double pictureTop = bandTops[std::size_t(row)] - inPicture * PixelPoints;
-        const std::vector<PdfWord> &words = lines[std::size_t(row + 2)];
-        const double wordsTop = words.front().top;
-        // Where the ink of the line below begins: a face with tall lines (a Chinese or Japanese
-        // one) starts its words' boxes above their letters.
-        double next = 1e9;
-        for (const PdfWord &word : lines[std::size_t(row + 3)])
+    // Where the letters of words begin, whatever the boxes that the text layer gives them: a face
+    // with tall lines (Chinese, Japanese) or a word with points above it (Hebrew) starts its box
+    // above its letters.
+    auto inkTop = [&](const std::vector<PdfWord> &words) {
+        double top = 1e9;
+        for (const PdfWord &word : words)
             for (int y = int(word.top * Dpi / 72); y < int((word.top + word.height) * Dpi / 72);
                  ++y) {
                 bool dark = false;
@@ -766,17 +763,38 @@ void TstLanguage::everyPictureStandsByItsWords()
                      x < int((word.left + word.width) * Dpi / 72) && !dark; ++x)
                     dark = qGray(page.pixel(x, y)) < 128;
                 if (dark) {
-                    next = std::min(next, y * 72.0 / Dpi);
+                    top = std::min(top, y * 72.0 / Dpi);
                     break;
                 }
             }
-        // The picture stands at the top of its words' line, as far as a printer's font allows;
+        return top;
+    };
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    constexpr double PixelPoints = 0.75; // 15 twips
+    constexpr double PicturePoints = 49 * PixelPoints;
+    for (int row = 0; row < RowCount; ++row) {
+        const int inPicture = firstColouredRow(ui.picRandom[row]->SurfaceImage());
+        QVERIFY(inPicture >= 0);
+        const double pictureTop = bandTops[std::size_t(row)] - inPicture * PixelPoints;
+        std::vector<PdfWord> level, below;
+        for (const PdfWord &word : words) {
+            if (std::abs(word.top - pictureTop) <= 12)
+                level.push_back(word);
+            else if (word.top > pictureTop)
+                below.push_back(word);
+        }
+        QVERIFY2(level.size() >= 3, qPrintable(QStringLiteral("row %1").arg(row + 1)));
+        // The picture stands at the top of its words' line, as far as a printer's font allows:
         // the pictures and the lines are tied by their pitch alone.
-        QVERIFY2(std::abs(pictureTop - wordsTop) <= 8,
-                 qPrintable(QStringLiteral("row %1: the picture at %2 pt, its words at %3 pt")
+        const double letters = inkTop(level);
+        QVERIFY2(std::abs(pictureTop - letters) <= 8,
+                 qPrintable(QStringLiteral("row %1: the picture at %2 pt, its words' letters at "
+                                           "%3 pt")
                                 .arg(row + 1)
                                 .arg(pictureTop)
-                                .arg(wordsTop)));
+                                .arg(letters)));
+        // And clear of the line below: the next row's words, or the name.
+        const double next = inkTop(below);
         QVERIFY2(pictureTop + PicturePoints <= next,
                  qPrintable(QStringLiteral("row %1: the picture reaches %2 pt, the next line's "
                                            "letters start at %3 pt")
@@ -786,20 +804,54 @@ void TstLanguage::everyPictureStandsByItsWords()
     }
 }
 
+// Qt's own texts that a pupil meets, the name box's menu and a message's button, come in the
+// language: from Qt's catalogue where the system has one, else (Swedish, Greek) from the few of
+// them that the program carries.
 void TstLanguage::qtsOwnTextsAreInIt()
 {
     TestSheet sheet;
     std::unique_ptr<QMenu> menu(Ui(*sheet.form).txtName->createStandardContextMenu());
-    QVERIFY(!menu->actions().isEmpty());
-    const QString undo = menu->actions().first()->text();
-    const QString button = QCoreApplication::translate("QPlatformTheme", "Cancel");
-    const bool qtHasIt =
-        !Expected().isEmpty() && QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-                                               QStringLiteral("/qtbase_%1.qm").arg(Expected()));
-    QCOMPARE(!undo.startsWith(QLatin1String("&Undo")), qtHasIt);
-    QCOMPARE(button != QLatin1String("Cancel"), qtHasIt);
+    // The commands without the shortcut that Qt writes after a tab.
+    QStringList items;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator() && !action->menu())
+            items << action->text().section(QLatin1Char('\t'), 0, 0);
+    const QStringList english{QStringLiteral("&Undo"),     QStringLiteral("&Redo"),
+                              QStringLiteral("Cu&t"),      QStringLiteral("&Copy"),
+                              QStringLiteral("&Paste"),    QStringLiteral("Delete"),
+                              QStringLiteral("Select All")};
+    QCOMPARE(items.size(), english.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        QVERIFY2((items[i] != english[i]) == !Expected().isEmpty(), qPrintable(items[i]));
+    const std::map<QString, QStringList> carried{
+        {QStringLiteral("sv"),
+         {QStringLiteral("&Ångra"), QStringLiteral("&Gör om"), QStringLiteral("Klipp &ut"),
+          QStringLiteral("&Kopiera"), QStringLiteral("Klistra &in"), QStringLiteral("Ta bort"),
+          QStringLiteral("Markera allt")}},
+        {QStringLiteral("el"),
+         {QStringLiteral("&Αναίρεση"), QStringLiteral("Επα&νάληψη"), QStringLiteral("Απο&κοπή"),
+          QStringLiteral("Αντι&γραφή"), QStringLiteral("&Επικόλληση"), QStringLiteral("Διαγραφή"),
+          QStringLiteral("Επιλογή όλων")}}};
+    if (const auto found = carried.find(Expected()); found != carried.end())
+        QCOMPARE(items, found->second);
+    // Each command its own access key, as the menu's keys reach them.
+    QSet<QChar> keys;
+    for (const QString &item : items) {
+        const qsizetype at = item.indexOf(QLatin1Char('&'));
+        if (at < 0)
+            continue;
+        const QChar key = item.at(at + 1).toLower();
+        QVERIFY2(!keys.contains(key), qPrintable(item));
+        keys.insert(key);
+    }
+
+    // A message's one button.
+    const QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
+    if (Expected() == QLatin1String("el"))
+        QCOMPARE(ok, QStringLiteral("Εντάξει"));
     if (Expected() == QLatin1String("de"))
-        QCOMPARE(button, QStringLiteral("Abbrechen"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 QStringLiteral("Abbrechen"));
 }
 
 // The window of a language read from the right: every element stands where its left-to-right

@@ -6,7 +6,7 @@
     <message>
         <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
         <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>لم تُطبع ورقة العمل: تعذّر تجهيز صفحتها للطابعة. اطبع مرة أخرى.</translation>
+        <translation>لم تُطبع ورقة العمل: تعذّر تجهيز الصفحة للطابعة. اطبع مرة أخرى.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
@@ -16,7 +16,7 @@
     <message>
         <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
         <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>لم تُطبع ورقة العمل: لم تُختر أي طابعة طابعةً افتراضية. اختر واحدة، ثم اطبع مرة أخرى.</translation>
+        <translation>لم تُطبع ورقة العمل: لم تُحدَّد طابعة افتراضية. اختر واحدة، ثم اطبع مرة أخرى.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
@@ -31,7 +31,7 @@
     <message>
         <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
         <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>ورقة العمل تنتظر عند الطابعة «%1» المتوقفة: ستُطبع حين تُشغَّل الطابعة من جديد.</translation>
+        <translation>ورقة العمل تنتظر في قائمة انتظار الطابعة «%1» المتوقفة: ستُطبع حين تُشغَّل الطابعة من جديد.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
@@ -46,12 +46,12 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>لم تُطبع ورقة العمل: لا يستطيع Pickwell الوصول إلى نظام الطباعة في هذا الحاسوب. تحقّق من أن خدمة الطباعة (CUPS) تعمل، ثم اطبع مرة أخرى.</translation>
+        <translation>لم تُطبع ورقة العمل: لا يستطيع Pickwell الاتصال بنظام الطباعة في هذا الحاسوب. تحقّق من أن خدمة الطباعة (CUPS) تعمل، ثم اطبع مرة أخرى.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>لم تُطبع ورقة العمل: لا يستطيع Pickwell الوصول إلى خادم الطباعة «%1». تحقّق من أن الخادم يعمل وأن الشبكة تصل إليه، ثم اطبع مرة أخرى.</translation>
+        <translation>لم تُطبع ورقة العمل: لا يستطيع Pickwell الاتصال بخادم الطباعة «%1». تحقّق من أن الخادم يعمل وأنه متاح عبر الشبكة، ثم اطبع مرة أخرى.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
@@ -61,7 +61,7 @@
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>لم تُطبع ورقة العمل: خادم الطباعة «%1» لا يستجيب. تحقّق من أن الخادم يعمل وأن الشبكة تصل إليه، ثم اطبع مرة أخرى.</translation>
+        <translation>لم تُطبع ورقة العمل: خادم الطباعة «%1» لا يستجيب. تحقّق من أن الخادم يعمل وأنه متاح عبر الشبكة، ثم اطبع مرة أخرى.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
@@ -124,7 +124,7 @@
     <message>
         <source>&amp;End</source>
         <extracomment>The menu command that ends the program; &amp; marks its access key.</extracomment>
-        <translation>&amp;إنهاء</translation>
+        <translation>إ&amp;نهاء</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -159,7 +159,7 @@
     <message>
         <source>Sentences</source>
         <extracomment>The small title over the worksheet: six rows, each a picture and its three words, read as a sentence.</extracomment>
-        <translation>الجمل</translation>
+        <translation>العبارات</translation>
     </message>
     <message>
         <source>Shape</source>
@@ -224,12 +224,12 @@
     <message>
         <source>A new worksheet. Choose a picture for row 1.</source>
         <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
-        <translation>ورقة عمل جديدة. اختر صورة للسطر 1.</translation>
+        <translation>ورقة عمل جديدة. يمكن الآن اختيار صورة للسطر 1.</translation>
     </message>
     <message>
         <source>The worksheet is done. Print it, or choose a picture to start again at row 1.</source>
         <extracomment>Said by a screen reader once the last empty slot of the sheet is filled. A picture chosen then goes into row 1 again.</extracomment>
-        <translation>اكتملت ورقة العمل. اطبعها، أو اختر صورة لتبدأ من جديد في السطر 1.</translation>
+        <translation>اكتملت ورقة العمل. يمكن طباعتها، أو اختيار صورة للبدء من جديد في السطر 1.</translation>
     </message>
     <message>
         <source>&amp;Voice</source>
@@ -239,7 +239,7 @@
     <message>
         <source>&amp;Speak the words</source>
         <extracomment>In the Voice menu, checked while the words are spoken aloud as the pupil presses them, moves to them or rests the pointer on them. Not kept: the next start speaks again.</extracomment>
-        <translation>ا&amp;قرأ الكلمات بصوت عالٍ</translation>
+        <translation>&amp;نطق الكلمات</translation>
     </message>
     <message>
         <source>row %1</source>
@@ -539,289 +539,289 @@
         <source>pyramid</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;pyramid&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>هرم</translation>
+        <translation>هَرَم</translation>
     </message>
     <message>
         <source>sphere</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;sphere&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>كرة</translation>
+        <translation>كُرَة</translation>
     </message>
     <message>
         <source>cube</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;cube&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>مكعب</translation>
+        <translation>مُكَعَّب</translation>
     </message>
     <message>
         <source>cuboid</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;cuboid&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>صندوق</translation>
+        <translation>صُنْدُوق</translation>
     </message>
     <message>
         <source>cone</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;cone&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>مخروط</translation>
+        <translation>مَخْرُوط</translation>
     </message>
     <message>
         <source>cylinder</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;cylinder&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>أسطوانة</translation>
+        <translation>أُسْطُوَانَة</translation>
     </message>
     <message>
         <source>red</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;red&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>أحمر</translation>
+        <translation>أَحْمَر</translation>
     </message>
     <message>
         <source>green</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;green&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>أخضر</translation>
+        <translation>أَخْضَر</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;yellow&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>أصفر</translation>
+        <translation>أَصْفَر</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;blue&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>أزرق</translation>
+        <translation>أَزْرَق</translation>
     </message>
     <message>
         <source>big</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;big&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>كبير</translation>
+        <translation>كَبِير</translation>
     </message>
     <message>
         <source>small</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;small&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>صغير</translation>
+        <translation>صَغِير</translation>
     </message>
     <message>
         <source>red</source>
         <comment>pyramid, spoken</comment>
         <extracomment>What the voice reads for &quot;red&quot; as it goes with &quot;pyramid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>أحمر</translation>
+        <translation>أَحْمَر</translation>
     </message>
     <message>
         <source>red</source>
         <comment>sphere, spoken</comment>
         <extracomment>What the voice reads for &quot;red&quot; as it goes with &quot;sphere&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>حمراء</translation>
+        <translation>حَمْرَاء</translation>
     </message>
     <message>
         <source>red</source>
         <comment>cube, spoken</comment>
         <extracomment>What the voice reads for &quot;red&quot; as it goes with &quot;cube&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>أحمر</translation>
+        <translation>أَحْمَر</translation>
     </message>
     <message>
         <source>red</source>
         <comment>cuboid, spoken</comment>
         <extracomment>What the voice reads for &quot;red&quot; as it goes with &quot;cuboid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>أحمر</translation>
+        <translation>أَحْمَر</translation>
     </message>
     <message>
         <source>red</source>
         <comment>cone, spoken</comment>
         <extracomment>What the voice reads for &quot;red&quot; as it goes with &quot;cone&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>أحمر</translation>
+        <translation>أَحْمَر</translation>
     </message>
     <message>
         <source>red</source>
         <comment>cylinder, spoken</comment>
         <extracomment>What the voice reads for &quot;red&quot; as it goes with &quot;cylinder&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>حمراء</translation>
+        <translation>حَمْرَاء</translation>
     </message>
     <message>
         <source>green</source>
         <comment>pyramid, spoken</comment>
         <extracomment>What the voice reads for &quot;green&quot; as it goes with &quot;pyramid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>أخضر</translation>
+        <translation>أَخْضَر</translation>
     </message>
     <message>
         <source>green</source>
         <comment>sphere, spoken</comment>
         <extracomment>What the voice reads for &quot;green&quot; as it goes with &quot;sphere&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>خضراء</translation>
+        <translation>خَضْرَاء</translation>
     </message>
     <message>
         <source>green</source>
         <comment>cube, spoken</comment>
         <extracomment>What the voice reads for &quot;green&quot; as it goes with &quot;cube&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>أخضر</translation>
+        <translation>أَخْضَر</translation>
     </message>
     <message>
         <source>green</source>
         <comment>cuboid, spoken</comment>
         <extracomment>What the voice reads for &quot;green&quot; as it goes with &quot;cuboid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>أخضر</translation>
+        <translation>أَخْضَر</translation>
     </message>
     <message>
         <source>green</source>
         <comment>cone, spoken</comment>
         <extracomment>What the voice reads for &quot;green&quot; as it goes with &quot;cone&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>أخضر</translation>
+        <translation>أَخْضَر</translation>
     </message>
     <message>
         <source>green</source>
         <comment>cylinder, spoken</comment>
         <extracomment>What the voice reads for &quot;green&quot; as it goes with &quot;cylinder&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>خضراء</translation>
+        <translation>خَضْرَاء</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>pyramid, spoken</comment>
         <extracomment>What the voice reads for &quot;yellow&quot; as it goes with &quot;pyramid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>أصفر</translation>
+        <translation>أَصْفَر</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>sphere, spoken</comment>
         <extracomment>What the voice reads for &quot;yellow&quot; as it goes with &quot;sphere&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>صفراء</translation>
+        <translation>صَفْرَاء</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>cube, spoken</comment>
         <extracomment>What the voice reads for &quot;yellow&quot; as it goes with &quot;cube&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>أصفر</translation>
+        <translation>أَصْفَر</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>cuboid, spoken</comment>
         <extracomment>What the voice reads for &quot;yellow&quot; as it goes with &quot;cuboid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>أصفر</translation>
+        <translation>أَصْفَر</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>cone, spoken</comment>
         <extracomment>What the voice reads for &quot;yellow&quot; as it goes with &quot;cone&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>أصفر</translation>
+        <translation>أَصْفَر</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>cylinder, spoken</comment>
         <extracomment>What the voice reads for &quot;yellow&quot; as it goes with &quot;cylinder&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>صفراء</translation>
+        <translation>صَفْرَاء</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>pyramid, spoken</comment>
         <extracomment>What the voice reads for &quot;blue&quot; as it goes with &quot;pyramid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>أزرق</translation>
+        <translation>أَزْرَق</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>sphere, spoken</comment>
         <extracomment>What the voice reads for &quot;blue&quot; as it goes with &quot;sphere&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>زرقاء</translation>
+        <translation>زَرْقَاء</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>cube, spoken</comment>
         <extracomment>What the voice reads for &quot;blue&quot; as it goes with &quot;cube&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>أزرق</translation>
+        <translation>أَزْرَق</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>cuboid, spoken</comment>
         <extracomment>What the voice reads for &quot;blue&quot; as it goes with &quot;cuboid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>أزرق</translation>
+        <translation>أَزْرَق</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>cone, spoken</comment>
         <extracomment>What the voice reads for &quot;blue&quot; as it goes with &quot;cone&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>أزرق</translation>
+        <translation>أَزْرَق</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>cylinder, spoken</comment>
         <extracomment>What the voice reads for &quot;blue&quot; as it goes with &quot;cylinder&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>زرقاء</translation>
+        <translation>زَرْقَاء</translation>
     </message>
     <message>
         <source>big</source>
         <comment>pyramid, spoken</comment>
         <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;pyramid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>كبير</translation>
+        <translation>كَبِير</translation>
     </message>
     <message>
         <source>big</source>
         <comment>sphere, spoken</comment>
         <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;sphere&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>كبيرة</translation>
+        <translation>كَبِيرَة</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cube, spoken</comment>
         <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;cube&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>كبير</translation>
+        <translation>كَبِير</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cuboid, spoken</comment>
         <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;cuboid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>كبير</translation>
+        <translation>كَبِير</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cone, spoken</comment>
         <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;cone&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>كبير</translation>
+        <translation>كَبِير</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cylinder, spoken</comment>
         <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;cylinder&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>كبيرة</translation>
+        <translation>كَبِيرَة</translation>
     </message>
     <message>
         <source>small</source>
         <comment>pyramid, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;pyramid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>صغير</translation>
+        <translation>صَغِير</translation>
     </message>
     <message>
         <source>small</source>
         <comment>sphere, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;sphere&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>صغيرة</translation>
+        <translation>صَغِيرَة</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cube, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;cube&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>صغير</translation>
+        <translation>صَغِير</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cuboid, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;cuboid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>صغير</translation>
+        <translation>صَغِير</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cone, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;cone&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>صغير</translation>
+        <translation>صَغِير</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cylinder, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;cylinder&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>صغيرة</translation>
+        <translation>صَغِيرَة</translation>
     </message>
     <message>
         <source>%2 %1 %3</source>

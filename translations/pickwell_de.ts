@@ -6,7 +6,7 @@
     <message>
         <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
         <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>Das Arbeitsblatt wurde nicht gedruckt: Die Seite konnte nicht für den Drucker vorbereitet werden. Bitte noch einmal drucken.</translation>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Die Seite konnte nicht für den Drucker vorbereitet werden. Drucken Sie noch einmal.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
@@ -46,12 +46,12 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>Das Arbeitsblatt wurde nicht gedruckt: Pickwell erreicht das Drucksystem dieses Computers nicht. Prüfen Sie, ob der Druckdienst (CUPS) läuft, und drucken Sie dann noch einmal.</translation>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Pickwell kann das Drucksystem dieses Computers nicht erreichen. Prüfen Sie, ob der Druckdienst (CUPS) läuft, und drucken Sie dann noch einmal.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>Das Arbeitsblatt wurde nicht gedruckt: Pickwell erreicht den Druckserver „%1“ nicht. Prüfen Sie, ob der Server läuft und das Netz ihn erreicht, und drucken Sie dann noch einmal.</translation>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Pickwell kann den Druckserver „%1“ nicht erreichen. Prüfen Sie, ob der Server läuft und über das Netzwerk erreichbar ist, und drucken Sie dann noch einmal.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
@@ -61,7 +61,7 @@
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>Das Arbeitsblatt wurde nicht gedruckt: Der Druckserver „%1“ antwortet nicht. Prüfen Sie, ob der Server läuft und das Netz ihn erreicht, und drucken Sie dann noch einmal.</translation>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Der Druckserver „%1“ antwortet nicht. Prüfen Sie, ob der Server läuft und über das Netzwerk erreichbar ist, und drucken Sie dann noch einmal.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
@@ -101,7 +101,7 @@
     <message>
         <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
         <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
-        <translation>Das Arbeitsblatt wurde nicht gedruckt: Das Druckprogramm von Pickwell ist nicht gelaufen. Installieren Sie Pickwell neu und drucken Sie dann noch einmal.</translation>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Das Druckprogramm von Pickwell ließ sich nicht starten. Installieren Sie Pickwell neu und drucken Sie dann noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -219,7 +219,7 @@
     <message>
         <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>
         <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
-        <translation>Pickwell sendet noch das letzte Arbeitsblatt an den Drucker. Warten Sie einen Moment und drucken Sie dann noch einmal.</translation>
+        <translation>Pickwell sendet noch das vorige Arbeitsblatt an den Drucker. Warten Sie einen Moment und drucken Sie dann noch einmal.</translation>
     </message>
     <message>
         <source>A new worksheet. Choose a picture for row 1.</source>

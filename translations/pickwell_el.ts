@@ -6,7 +6,7 @@
     <message>
         <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
         <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>Το φύλλο εργασίας δεν τυπώθηκε: η σελίδα του δεν μπόρεσε να ετοιμαστεί για τον εκτυπωτή. Τυπώστε ξανά.</translation>
+        <translation>Το φύλλο εργασίας δεν τυπώθηκε: η σελίδα δεν μπόρεσε να ετοιμαστεί για τον εκτυπωτή. Τυπώστε ξανά.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
@@ -31,7 +31,7 @@
     <message>
         <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
         <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>Το φύλλο εργασίας περιμένει στον εκτυπωτή «%1», που έχει σταματήσει: θα τυπωθεί μόλις ο εκτυπωτής ξεκινήσει ξανά.</translation>
+        <translation>Το φύλλο εργασίας περιμένει στην ουρά του εκτυπωτή «%1», που έχει σταματήσει: θα τυπωθεί μόλις ο εκτυπωτής ξεκινήσει ξανά.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
@@ -46,7 +46,7 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>Το φύλλο εργασίας δεν τυπώθηκε: το Pickwell δεν μπορεί να συνδεθεί με το σύστημα εκτύπωσης αυτού του υπολογιστή. Ελέγξτε ότι η εκτύπωση (CUPS) λειτουργεί και τυπώστε ξανά.</translation>
+        <translation>Το φύλλο εργασίας δεν τυπώθηκε: το Pickwell δεν μπορεί να συνδεθεί με το σύστημα εκτύπωσης αυτού του υπολογιστή. Ελέγξτε ότι η υπηρεσία εκτύπωσης (CUPS) λειτουργεί και τυπώστε ξανά.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
@@ -56,7 +56,7 @@
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>Το φύλλο εργασίας δεν τυπώθηκε: το σύστημα εκτύπωσης αυτού του υπολογιστή δεν απαντά. Ελέγξτε ότι η εκτύπωση (CUPS) λειτουργεί και τυπώστε ξανά.</translation>
+        <translation>Το φύλλο εργασίας δεν τυπώθηκε: το σύστημα εκτύπωσης αυτού του υπολογιστή δεν απαντά. Ελέγξτε ότι η υπηρεσία εκτύπωσης (CUPS) λειτουργεί και τυπώστε ξανά.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
@@ -66,7 +66,7 @@
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>Το φύλλο εργασίας δεν τυπώθηκε: το σύστημα εκτύπωσης αυτού του υπολογιστή σταμάτησε να απαντά ενώ στελνόταν η σελίδα. Ελέγξτε ότι η εκτύπωση (CUPS) λειτουργεί και τυπώστε ξανά.</translation>
+        <translation>Το φύλλο εργασίας δεν τυπώθηκε: το σύστημα εκτύπωσης αυτού του υπολογιστή σταμάτησε να απαντά ενώ στελνόταν η σελίδα. Ελέγξτε ότι η υπηρεσία εκτύπωσης (CUPS) λειτουργεί και τυπώστε ξανά.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
@@ -86,17 +86,17 @@
     <message>
         <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
-        <translation>Το φύλλο εργασίας δεν τυπώθηκε: το σύστημα εκτύπωσης αυτού του υπολογιστή ζητά όνομα χρήστη και κωδικό πρόσβασης. Ζητήστε από όποιον φροντίζει τους εκτυπωτές να αφήσει το Pickwell να τυπώνει χωρίς αυτά, και τυπώστε ξανά.</translation>
+        <translation>Το φύλλο εργασίας δεν τυπώθηκε: το σύστημα εκτύπωσης αυτού του υπολογιστή ζητά όνομα χρήστη και κωδικό πρόσβασης. Ζητήστε από τον υπεύθυνο των εκτυπωτών να επιτρέψει στο Pickwell να τυπώνει χωρίς κωδικό, και τυπώστε ξανά.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
-        <translation>Το φύλλο εργασίας δεν τυπώθηκε: ο διακομιστής εκτύπωσης «%1» ζητά όνομα χρήστη και κωδικό πρόσβασης. Ζητήστε από όποιον φροντίζει τους εκτυπωτές να αφήσει αυτόν τον υπολογιστή να τυπώνει χωρίς αυτά, και τυπώστε ξανά.</translation>
+        <translation>Το φύλλο εργασίας δεν τυπώθηκε: ο διακομιστής εκτύπωσης «%1» ζητά όνομα χρήστη και κωδικό πρόσβασης. Ζητήστε από τον υπεύθυνο των εκτυπωτών να επιτρέψει σε αυτόν τον υπολογιστή να τυπώνει χωρίς κωδικό, και τυπώστε ξανά.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
-        <translation>Το φύλλο εργασίας δεν τυπώθηκε: αυτός ο υπολογιστής τυπώνει μόνο μέσω κρυπτογραφημένης σύνδεσης, και ο διακομιστής εκτύπωσης «%1» δεν μπορεί να κρυπτογραφήσει. Ζητήστε από όποιον φροντίζει τους εκτυπωτές να ρυθμίσει την κρυπτογράφηση, και τυπώστε ξανά.</translation>
+        <translation>Το φύλλο εργασίας δεν τυπώθηκε: αυτός ο υπολογιστής τυπώνει μόνο μέσω κρυπτογραφημένης σύνδεσης, και ο διακομιστής εκτύπωσης «%1» δεν μπορεί να κρυπτογραφήσει. Ζητήστε από τον υπεύθυνο των εκτυπωτών να ρυθμίσει την κρυπτογράφηση, και τυπώστε ξανά.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
@@ -214,7 +214,7 @@
     <message>
         <source>The worksheet went to the printer.</source>
         <extracomment>Said by a screen reader once Print has handed the page to the print system.</extracomment>
-        <translation>Το φύλλο εργασίας πήγε στον εκτυπωτή.</translation>
+        <translation>Το φύλλο εργασίας στάλθηκε στον εκτυπωτή.</translation>
     </message>
     <message>
         <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>

@@ -6,12 +6,12 @@
     <message>
         <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
         <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>La ficha no se ha imprimido: su página no se ha podido preparar para la impresora. Vuelve a imprimir.</translation>
+        <translation>La ficha no se ha imprimido: la página no se ha podido preparar para la impresora. Vuelve a imprimir.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
         <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
-        <translation>La ficha no se ha imprimido: no hay ninguna impresora instalada. Instala una impresora y vuelve a imprimir.</translation>
+        <translation>La ficha no se ha imprimido: no hay ninguna impresora instalada. Añade una impresora y vuelve a imprimir.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
@@ -46,7 +46,7 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>La ficha no se ha imprimido: Pickwell no puede conectar con el sistema de impresión de este ordenador. Comprueba que la impresión (CUPS) está en marcha y vuelve a imprimir.</translation>
+        <translation>La ficha no se ha imprimido: Pickwell no puede conectar con el sistema de impresión de este ordenador. Comprueba que el servicio de impresión (CUPS) está en marcha y vuelve a imprimir.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
@@ -56,7 +56,7 @@
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>La ficha no se ha imprimido: el sistema de impresión de este ordenador no responde. Comprueba que la impresión (CUPS) está en marcha y vuelve a imprimir.</translation>
+        <translation>La ficha no se ha imprimido: el sistema de impresión de este ordenador no responde. Comprueba que el servicio de impresión (CUPS) está en marcha y vuelve a imprimir.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
@@ -66,7 +66,7 @@
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>La ficha no se ha imprimido: el sistema de impresión de este ordenador ha dejado de responder mientras se enviaba la página. Comprueba que la impresión (CUPS) está en marcha y vuelve a imprimir.</translation>
+        <translation>La ficha no se ha imprimido: el sistema de impresión de este ordenador ha dejado de responder mientras se enviaba la página. Comprueba que el servicio de impresión (CUPS) está en marcha y vuelve a imprimir.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
@@ -219,7 +219,7 @@
     <message>
         <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>
         <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
-        <translation>Pickwell todavía está enviando la última ficha a la impresora. Espera un momento y vuelve a imprimir.</translation>
+        <translation>Pickwell todavía está enviando la ficha anterior a la impresora. Espera un momento y vuelve a imprimir.</translation>
     </message>
     <message>
         <source>A new worksheet. Choose a picture for row 1.</source>

@@ -11,12 +11,12 @@
     <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
         <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: aucune imprimante n’est installée. Installez une imprimante, puis imprimez de nouveau.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: aucune imprimante n’est installée. Ajoutez une imprimante, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
         <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: aucune imprimante n’est choisie par défaut. Choisissez-en une, puis imprimez de nouveau.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: aucune imprimante par défaut n’est choisie. Choisissez-en une, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
@@ -46,27 +46,27 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: Pickwell ne parvient pas à joindre le système d’impression de cet ordinateur. Vérifiez que l’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: Pickwell ne parvient pas à joindre le système d’impression de cet ordinateur. Vérifiez que le service d’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: Pickwell ne parvient pas à joindre le serveur d’impression «&#x202f;%1&#x202f;». Vérifiez que le serveur fonctionne et que le réseau l’atteint, puis imprimez de nouveau.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: Pickwell ne parvient pas à joindre le serveur d’impression «&#x202f;%1&#x202f;». Vérifiez que le serveur fonctionne et qu’il est joignable par le réseau, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: le système d’impression de cet ordinateur ne répond pas. Vérifiez que l’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: le système d’impression de cet ordinateur ne répond pas. Vérifiez que le service d’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: le serveur d’impression «&#x202f;%1&#x202f;» ne répond pas. Vérifiez que le serveur fonctionne et que le réseau l’atteint, puis imprimez de nouveau.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: le serveur d’impression «&#x202f;%1&#x202f;» ne répond pas. Vérifiez que le serveur fonctionne et qu’il est joignable par le réseau, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: le système d’impression de cet ordinateur a cessé de répondre pendant l’envoi de la page. Vérifiez que l’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
+        <translation>La fiche n’a pas été imprimée&#x202f;: le système d’impression de cet ordinateur a cessé de répondre pendant l’envoi de la page. Vérifiez que le service d’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
@@ -179,22 +179,22 @@
     <message>
         <source>row %1 picture</source>
         <extracomment>What a screen reader calls the sheet&apos;s picture slot of row %1 (counted from 1).</extracomment>
-        <translation>ligne %1 image</translation>
+        <translation>image de la ligne %1</translation>
     </message>
     <message>
         <source>row %1 shape</source>
         <extracomment>What a screen reader calls the sheet&apos;s slot for the shape word of row %1.</extracomment>
-        <translation>ligne %1 forme</translation>
+        <translation>forme de la ligne %1</translation>
     </message>
     <message>
         <source>row %1 colour</source>
         <extracomment>What a screen reader calls the sheet&apos;s slot for the colour word of row %1.</extracomment>
-        <translation>ligne %1 couleur</translation>
+        <translation>couleur de la ligne %1</translation>
     </message>
     <message>
         <source>row %1 size</source>
         <extracomment>What a screen reader calls the sheet&apos;s slot for the size word of row %1.</extracomment>
-        <translation>ligne %1 taille</translation>
+        <translation>taille de la ligne %1</translation>
     </message>
     <message>
         <source>Name</source>

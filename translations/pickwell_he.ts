@@ -21,37 +21,37 @@
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name, as the print system calls it.</extracomment>
-        <translation>דף העבודה לא הודפס: המדפסת „%1” אינה מקבלת עבודות. יש לאפשר לה לקבל עבודות שוב ואז להדפיס שוב.</translation>
+        <translation>דף העבודה לא הודפס: המדפסת &quot;%1&quot; אינה מקבלת עבודות. יש לאפשר לה לקבל עבודות שוב ואז להדפיס שוב.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is stopped. Start it again, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name.</extracomment>
-        <translation>דף העבודה לא הודפס: המדפסת „%1” עצורה. יש להפעיל אותה שוב ואז להדפיס שוב.</translation>
+        <translation>דף העבודה לא הודפס: המדפסת &quot;%1&quot; עצורה. יש להפעיל אותה שוב ואז להדפיס שוב.</translation>
     </message>
     <message>
         <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
         <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>דף העבודה ממתין במדפסת „%1”, שעצורה: הוא יודפס כשהמדפסת תופעל שוב.</translation>
+        <translation>המדפסת &quot;%1&quot; עצורה: דף העבודה ממתין בתור שלה ויודפס כשהמדפסת תופעל שוב.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
-        <translation>דף העבודה לא הודפס: המדפסת „%1” דחתה אותו.</translation>
+        <translation>דף העבודה לא הודפס: המדפסת &quot;%1&quot; דחתה אותו.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
-        <translation>דף העבודה לא הודפס: המדפסת „%1” דחתה אותו: %2</translation>
+        <translation>דף העבודה לא הודפס: המדפסת &quot;%1&quot; דחתה אותו: %2</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>דף העבודה לא הודפס: ‏Pickwell אינו מגיע למערכת ההדפסה של המחשב הזה. יש לבדוק ששירות ההדפסה (CUPS) פועל ואז להדפיס שוב.</translation>
+        <translation>דף העבודה לא הודפס: ‏Pickwell אינו מצליח להתחבר למערכת ההדפסה של המחשב הזה. יש לבדוק ששירות ההדפסה (CUPS) פועל ואז להדפיס שוב.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>דף העבודה לא הודפס: ‏Pickwell אינו מגיע לשרת ההדפסה „%1”. יש לבדוק שהשרת פועל ושהרשת מגיעה אליו ואז להדפיס שוב.</translation>
+        <translation>דף העבודה לא הודפס: ‏Pickwell אינו מצליח להתחבר לשרת ההדפסה &quot;%1&quot;. יש לבדוק שהשרת פועל ושיש חיבור רשת אליו ואז להדפיס שוב.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
@@ -61,7 +61,7 @@
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>דף העבודה לא הודפס: שרת ההדפסה „%1” אינו עונה. יש לבדוק שהשרת פועל ושהרשת מגיעה אליו ואז להדפיס שוב.</translation>
+        <translation>דף העבודה לא הודפס: שרת ההדפסה &quot;%1&quot; אינו עונה. יש לבדוק שהשרת פועל ושיש חיבור רשת אליו ואז להדפיס שוב.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
@@ -71,17 +71,17 @@
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server; the connection broke while the page was sent.</extracomment>
-        <translation>דף העבודה לא הודפס: החיבור לשרת ההדפסה „%1” נותק בזמן שליחת הדף. יש להדפיס שוב בעוד רגע.</translation>
+        <translation>דף העבודה לא הודפס: החיבור לשרת ההדפסה &quot;%1&quot; נותק בזמן שליחת הדף. יש להדפיס שוב בעוד רגע.</translation>
     </message>
     <message>
         <source>The worksheet may not have printed: the print system on this computer stopped answering just as the page had been sent. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
         <extracomment>A message to the teacher after Print: the page went out whole, but no one can tell whether it arrived; %1 is the printer&apos;s name.</extracomment>
-        <translation>ייתכן שדף העבודה לא הודפס: מערכת ההדפסה של המחשב הזה הפסיקה לענות מיד לאחר שליחת הדף. יש לבדוק בתור של המדפסת „%1” לפני שמדפיסים שוב, כדי שלא יודפס פעמיים.</translation>
+        <translation>ייתכן שדף העבודה לא הודפס: מערכת ההדפסה של המחשב הזה הפסיקה לענות מיד לאחר שליחת הדף. יש לבדוק בתור של המדפסת &quot;%1&quot; לפני שמדפיסים שוב, כדי שלא יודפס פעמיים.</translation>
     </message>
     <message>
         <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
-        <translation>ייתכן שדף העבודה לא הודפס: שרת ההדפסה „%1” הפסיק לענות מיד לאחר שליחת הדף. יש לבדוק בתור של המדפסת „%2” לפני שמדפיסים שוב, כדי שלא יודפס פעמיים.</translation>
+        <translation>ייתכן שדף העבודה לא הודפס: שרת ההדפסה &quot;%1&quot; הפסיק לענות מיד לאחר שליחת הדף. יש לבדוק בתור של המדפסת &quot;%2&quot; לפני שמדפיסים שוב, כדי שלא יודפס פעמיים.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
@@ -91,12 +91,12 @@
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
-        <translation>דף העבודה לא הודפס: שרת ההדפסה „%1” דורש שם משתמש וסיסמה. יש לבקש מהאחראי על המדפסות לאפשר למחשב הזה להדפיס בלעדיהם ואז להדפיס שוב.</translation>
+        <translation>דף העבודה לא הודפס: שרת ההדפסה &quot;%1&quot; דורש שם משתמש וסיסמה. יש לבקש מהאחראי על המדפסות לאפשר למחשב הזה להדפיס בלעדיהם ואז להדפיס שוב.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
-        <translation>דף העבודה לא הודפס: המחשב הזה מדפיס רק בחיבור מוצפן, ושרת ההדפסה „%1” אינו יכול להצפין. יש לבקש מהאחראי על המדפסות להגדיר הצפנה ואז להדפיס שוב.</translation>
+        <translation>דף העבודה לא הודפס: המחשב הזה מדפיס רק בחיבור מוצפן, ושרת ההדפסה &quot;%1&quot; אינו יכול להצפין. יש לבקש מהאחראי על המדפסות להגדיר הצפנה ואז להדפיס שוב.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
@@ -249,7 +249,7 @@
     <message>
         <source>%1 selected</source>
         <extracomment>Said by a screen reader once a slot of the sheet is selected from the keyboard: %1 is the slot&apos;s name (&quot;row 2 picture&quot;).</extracomment>
-        <translation>%1 נבחרה</translation>
+        <translation>נבחרה המשבצת %1</translation>
     </message>
     <message>
         <source>Pickwell ends.</source>
@@ -262,566 +262,566 @@
     <message>
         <source>pyramid</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a square pyramid. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>פירמידה</translation>
+        <translation>פִּירָמִידָה</translation>
     </message>
     <message>
         <source>sphere</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a ball. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>כדור</translation>
+        <translation>כַּדּוּר</translation>
     </message>
     <message>
         <source>cube</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cube. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>קובייה</translation>
+        <translation>קוּבִּיָּה</translation>
     </message>
     <message>
         <source>cuboid</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a box shape, a rectangular block (a cuboid). The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>תיבה</translation>
+        <translation>תֵּיבָה</translation>
     </message>
     <message>
         <source>cone</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cone standing on its base. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>חרוט</translation>
+        <translation>חָרוּט</translation>
     </message>
     <message>
         <source>cylinder</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a cylinder. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>גליל</translation>
+        <translation>גָּלִיל</translation>
     </message>
     <message>
         <source>red</source>
         <extracomment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</extracomment>
-        <translation>אדום</translation>
+        <translation>אָדוֹם</translation>
     </message>
     <message>
         <source>green</source>
         <extracomment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</extracomment>
-        <translation>ירוק</translation>
+        <translation>יָרוֹק</translation>
     </message>
     <message>
         <source>yellow</source>
         <extracomment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</extracomment>
-        <translation>צהוב</translation>
+        <translation>צָהוֹב</translation>
     </message>
     <message>
         <source>blue</source>
         <extracomment>A word a young pupil reads and clicks: the colour of the picture. The plain colour word, as it stands alone; keep it short (a slot 93 pixels wide at 18 points).</extracomment>
-        <translation>כחול</translation>
+        <translation>כָּחוֹל</translation>
     </message>
     <message>
         <source>big</source>
         <extracomment>A word that a young pupil reads and clicks: the picture drawn at full size. The plain word, as it stands alone; keep it short.</extracomment>
-        <translation>גדול</translation>
+        <translation>גָּדוֹל</translation>
     </message>
     <message>
         <source>small</source>
         <extracomment>A word that a young pupil reads and clicks: the picture drawn at half size. The plain word, as it stands alone; keep it short.</extracomment>
-        <translation>קטן</translation>
+        <translation>קָטָן</translation>
     </message>
     <message>
         <source>red</source>
         <comment>pyramid</comment>
         <extracomment>&quot;red&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>אדומה</translation>
+        <translation>אֲדוּמָּה</translation>
     </message>
     <message>
         <source>red</source>
         <comment>sphere</comment>
         <extracomment>&quot;red&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>אדום</translation>
+        <translation>אָדוֹם</translation>
     </message>
     <message>
         <source>red</source>
         <comment>cube</comment>
         <extracomment>&quot;red&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>אדומה</translation>
+        <translation>אֲדוּמָּה</translation>
     </message>
     <message>
         <source>red</source>
         <comment>cuboid</comment>
         <extracomment>&quot;red&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>אדומה</translation>
+        <translation>אֲדוּמָּה</translation>
     </message>
     <message>
         <source>red</source>
         <comment>cone</comment>
         <extracomment>&quot;red&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>אדום</translation>
+        <translation>אָדוֹם</translation>
     </message>
     <message>
         <source>red</source>
         <comment>cylinder</comment>
         <extracomment>&quot;red&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>אדום</translation>
+        <translation>אָדוֹם</translation>
     </message>
     <message>
         <source>green</source>
         <comment>pyramid</comment>
         <extracomment>&quot;green&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>ירוקה</translation>
+        <translation>יְרוּקָּה</translation>
     </message>
     <message>
         <source>green</source>
         <comment>sphere</comment>
         <extracomment>&quot;green&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>ירוק</translation>
+        <translation>יָרוֹק</translation>
     </message>
     <message>
         <source>green</source>
         <comment>cube</comment>
         <extracomment>&quot;green&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>ירוקה</translation>
+        <translation>יְרוּקָּה</translation>
     </message>
     <message>
         <source>green</source>
         <comment>cuboid</comment>
         <extracomment>&quot;green&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>ירוקה</translation>
+        <translation>יְרוּקָּה</translation>
     </message>
     <message>
         <source>green</source>
         <comment>cone</comment>
         <extracomment>&quot;green&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>ירוק</translation>
+        <translation>יָרוֹק</translation>
     </message>
     <message>
         <source>green</source>
         <comment>cylinder</comment>
         <extracomment>&quot;green&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>ירוק</translation>
+        <translation>יָרוֹק</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>pyramid</comment>
         <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>צהובה</translation>
+        <translation>צְהוּבָּה</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>sphere</comment>
         <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>צהוב</translation>
+        <translation>צָהוֹב</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>cube</comment>
         <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>צהובה</translation>
+        <translation>צְהוּבָּה</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>cuboid</comment>
         <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>צהובה</translation>
+        <translation>צְהוּבָּה</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>cone</comment>
         <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>צהוב</translation>
+        <translation>צָהוֹב</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>cylinder</comment>
         <extracomment>&quot;yellow&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>צהוב</translation>
+        <translation>צָהוֹב</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>pyramid</comment>
         <extracomment>&quot;blue&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>כחולה</translation>
+        <translation>כְּחוּלָּה</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>sphere</comment>
         <extracomment>&quot;blue&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>כחול</translation>
+        <translation>כָּחוֹל</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>cube</comment>
         <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>כחולה</translation>
+        <translation>כְּחוּלָּה</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>cuboid</comment>
         <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>כחולה</translation>
+        <translation>כְּחוּלָּה</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>cone</comment>
         <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>כחול</translation>
+        <translation>כָּחוֹל</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>cylinder</comment>
         <extracomment>&quot;blue&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>כחול</translation>
+        <translation>כָּחוֹל</translation>
     </message>
     <message>
         <source>big</source>
         <comment>pyramid</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>גדולה</translation>
+        <translation>גְּדוֹלָה</translation>
     </message>
     <message>
         <source>big</source>
         <comment>sphere</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>גדול</translation>
+        <translation>גָּדוֹל</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cube</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>גדולה</translation>
+        <translation>גְּדוֹלָה</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cuboid</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>גדולה</translation>
+        <translation>גְּדוֹלָה</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cone</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>גדול</translation>
+        <translation>גָּדוֹל</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cylinder</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>גדול</translation>
+        <translation>גָּדוֹל</translation>
     </message>
     <message>
         <source>small</source>
         <comment>pyramid</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>קטנה</translation>
+        <translation>קְטַנָּה</translation>
     </message>
     <message>
         <source>small</source>
         <comment>sphere</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>קטן</translation>
+        <translation>קָטָן</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cube</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>קטנה</translation>
+        <translation>קְטַנָּה</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cuboid</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>קטנה</translation>
+        <translation>קְטַנָּה</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cone</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>קטן</translation>
+        <translation>קָטָן</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cylinder</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>קטן</translation>
+        <translation>קָטָן</translation>
     </message>
     <message>
         <source>pyramid</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;pyramid&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>פירמידה</translation>
+        <translation>פִּירָמִידָה</translation>
     </message>
     <message>
         <source>sphere</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;sphere&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>כדור</translation>
+        <translation>כַּדּוּר</translation>
     </message>
     <message>
         <source>cube</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;cube&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>קובייה</translation>
+        <translation>קוּבִּיָּה</translation>
     </message>
     <message>
         <source>cuboid</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;cuboid&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>תיבה</translation>
+        <translation>תֵּיבָה</translation>
     </message>
     <message>
         <source>cone</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;cone&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>חרוט</translation>
+        <translation>חָרוּט</translation>
     </message>
     <message>
         <source>cylinder</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;cylinder&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>גליל</translation>
+        <translation>גָּלִיל</translation>
     </message>
     <message>
         <source>red</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;red&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>אדום</translation>
+        <translation>אָדוֹם</translation>
     </message>
     <message>
         <source>green</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;green&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>ירוק</translation>
+        <translation>יָרוֹק</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;yellow&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>צהוב</translation>
+        <translation>צָהוֹב</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;blue&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>כחול</translation>
+        <translation>כָּחוֹל</translation>
     </message>
     <message>
         <source>big</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;big&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>גדול</translation>
+        <translation>גָּדוֹל</translation>
     </message>
     <message>
         <source>small</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;small&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>קטן</translation>
+        <translation>קָטָן</translation>
     </message>
     <message>
         <source>red</source>
         <comment>pyramid, spoken</comment>
         <extracomment>What the voice reads for &quot;red&quot; as it goes with &quot;pyramid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>אדומה</translation>
+        <translation>אֲדוּמָּה</translation>
     </message>
     <message>
         <source>red</source>
         <comment>sphere, spoken</comment>
         <extracomment>What the voice reads for &quot;red&quot; as it goes with &quot;sphere&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>אדום</translation>
+        <translation>אָדוֹם</translation>
     </message>
     <message>
         <source>red</source>
         <comment>cube, spoken</comment>
         <extracomment>What the voice reads for &quot;red&quot; as it goes with &quot;cube&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>אדומה</translation>
+        <translation>אֲדוּמָּה</translation>
     </message>
     <message>
         <source>red</source>
         <comment>cuboid, spoken</comment>
         <extracomment>What the voice reads for &quot;red&quot; as it goes with &quot;cuboid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>אדומה</translation>
+        <translation>אֲדוּמָּה</translation>
     </message>
     <message>
         <source>red</source>
         <comment>cone, spoken</comment>
         <extracomment>What the voice reads for &quot;red&quot; as it goes with &quot;cone&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>אדום</translation>
+        <translation>אָדוֹם</translation>
     </message>
     <message>
         <source>red</source>
         <comment>cylinder, spoken</comment>
         <extracomment>What the voice reads for &quot;red&quot; as it goes with &quot;cylinder&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>אדום</translation>
+        <translation>אָדוֹם</translation>
     </message>
     <message>
         <source>green</source>
         <comment>pyramid, spoken</comment>
         <extracomment>What the voice reads for &quot;green&quot; as it goes with &quot;pyramid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>ירוקה</translation>
+        <translation>יְרוּקָּה</translation>
     </message>
     <message>
         <source>green</source>
         <comment>sphere, spoken</comment>
         <extracomment>What the voice reads for &quot;green&quot; as it goes with &quot;sphere&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>ירוק</translation>
+        <translation>יָרוֹק</translation>
     </message>
     <message>
         <source>green</source>
         <comment>cube, spoken</comment>
         <extracomment>What the voice reads for &quot;green&quot; as it goes with &quot;cube&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>ירוקה</translation>
+        <translation>יְרוּקָּה</translation>
     </message>
     <message>
         <source>green</source>
         <comment>cuboid, spoken</comment>
         <extracomment>What the voice reads for &quot;green&quot; as it goes with &quot;cuboid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>ירוקה</translation>
+        <translation>יְרוּקָּה</translation>
     </message>
     <message>
         <source>green</source>
         <comment>cone, spoken</comment>
         <extracomment>What the voice reads for &quot;green&quot; as it goes with &quot;cone&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>ירוק</translation>
+        <translation>יָרוֹק</translation>
     </message>
     <message>
         <source>green</source>
         <comment>cylinder, spoken</comment>
         <extracomment>What the voice reads for &quot;green&quot; as it goes with &quot;cylinder&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>ירוק</translation>
+        <translation>יָרוֹק</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>pyramid, spoken</comment>
         <extracomment>What the voice reads for &quot;yellow&quot; as it goes with &quot;pyramid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>צהובה</translation>
+        <translation>צְהוּבָּה</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>sphere, spoken</comment>
         <extracomment>What the voice reads for &quot;yellow&quot; as it goes with &quot;sphere&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>צהוב</translation>
+        <translation>צָהוֹב</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>cube, spoken</comment>
         <extracomment>What the voice reads for &quot;yellow&quot; as it goes with &quot;cube&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>צהובה</translation>
+        <translation>צְהוּבָּה</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>cuboid, spoken</comment>
         <extracomment>What the voice reads for &quot;yellow&quot; as it goes with &quot;cuboid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>צהובה</translation>
+        <translation>צְהוּבָּה</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>cone, spoken</comment>
         <extracomment>What the voice reads for &quot;yellow&quot; as it goes with &quot;cone&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>צהוב</translation>
+        <translation>צָהוֹב</translation>
     </message>
     <message>
         <source>yellow</source>
         <comment>cylinder, spoken</comment>
         <extracomment>What the voice reads for &quot;yellow&quot; as it goes with &quot;cylinder&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>צהוב</translation>
+        <translation>צָהוֹב</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>pyramid, spoken</comment>
         <extracomment>What the voice reads for &quot;blue&quot; as it goes with &quot;pyramid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>כחולה</translation>
+        <translation>כְּחוּלָּה</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>sphere, spoken</comment>
         <extracomment>What the voice reads for &quot;blue&quot; as it goes with &quot;sphere&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>כחול</translation>
+        <translation>כָּחוֹל</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>cube, spoken</comment>
         <extracomment>What the voice reads for &quot;blue&quot; as it goes with &quot;cube&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>כחולה</translation>
+        <translation>כְּחוּלָּה</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>cuboid, spoken</comment>
         <extracomment>What the voice reads for &quot;blue&quot; as it goes with &quot;cuboid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>כחולה</translation>
+        <translation>כְּחוּלָּה</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>cone, spoken</comment>
         <extracomment>What the voice reads for &quot;blue&quot; as it goes with &quot;cone&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>כחול</translation>
+        <translation>כָּחוֹל</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>cylinder, spoken</comment>
         <extracomment>What the voice reads for &quot;blue&quot; as it goes with &quot;cylinder&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>כחול</translation>
+        <translation>כָּחוֹל</translation>
     </message>
     <message>
         <source>big</source>
         <comment>pyramid, spoken</comment>
         <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;pyramid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>גדולה</translation>
+        <translation>גְּדוֹלָה</translation>
     </message>
     <message>
         <source>big</source>
         <comment>sphere, spoken</comment>
         <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;sphere&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>גדול</translation>
+        <translation>גָּדוֹל</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cube, spoken</comment>
         <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;cube&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>גדולה</translation>
+        <translation>גְּדוֹלָה</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cuboid, spoken</comment>
         <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;cuboid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>גדולה</translation>
+        <translation>גְּדוֹלָה</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cone, spoken</comment>
         <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;cone&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>גדול</translation>
+        <translation>גָּדוֹל</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cylinder, spoken</comment>
         <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;cylinder&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>גדול</translation>
+        <translation>גָּדוֹל</translation>
     </message>
     <message>
         <source>small</source>
         <comment>pyramid, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;pyramid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>קטנה</translation>
+        <translation>קְטַנָּה</translation>
     </message>
     <message>
         <source>small</source>
         <comment>sphere, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;sphere&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>קטן</translation>
+        <translation>קָטָן</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cube, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;cube&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>קטנה</translation>
+        <translation>קְטַנָּה</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cuboid, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;cuboid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>קטנה</translation>
+        <translation>קְטַנָּה</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cone, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;cone&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>קטן</translation>
+        <translation>קָטָן</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cylinder, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;cylinder&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>קטן</translation>
+        <translation>קָטָן</translation>
     </message>
     <message>
         <source>%2 %1 %3</source>

@@ -6,17 +6,17 @@
     <message>
         <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
         <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>La scheda non è stata stampata: non è stato possibile preparare la sua pagina per la stampante. Stampa di nuovo.</translation>
+        <translation>La scheda non è stata stampata: non è stato possibile preparare la pagina per la stampante. Stampa di nuovo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
         <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
-        <translation>La scheda non è stata stampata: non è installata nessuna stampante. Installa una stampante, poi stampa di nuovo.</translation>
+        <translation>La scheda non è stata stampata: non è installata nessuna stampante. Aggiungi una stampante, poi stampa di nuovo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
         <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>La scheda non è stata stampata: nessuna stampante è scelta come predefinita. Scegline una, poi stampa di nuovo.</translation>
+        <translation>La scheda non è stata stampata: non è stata scelta nessuna stampante predefinita. Scegline una, poi stampa di nuovo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
@@ -46,27 +46,27 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>La scheda non è stata stampata: Pickwell non riesce a collegarsi al sistema di stampa di questo computer. Controlla che la stampa (CUPS) sia attiva, poi stampa di nuovo.</translation>
+        <translation>La scheda non è stata stampata: Pickwell non riesce a collegarsi al sistema di stampa di questo computer. Controlla che il servizio di stampa (CUPS) sia attivo, poi stampa di nuovo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>La scheda non è stata stampata: Pickwell non riesce a collegarsi al server di stampa «%1». Controlla che il server sia attivo e che la rete lo raggiunga, poi stampa di nuovo.</translation>
+        <translation>La scheda non è stata stampata: Pickwell non riesce a collegarsi al server di stampa «%1». Controlla che il server sia attivo e raggiungibile in rete, poi stampa di nuovo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>La scheda non è stata stampata: il sistema di stampa di questo computer non risponde. Controlla che la stampa (CUPS) sia attiva, poi stampa di nuovo.</translation>
+        <translation>La scheda non è stata stampata: il sistema di stampa di questo computer non risponde. Controlla che il servizio di stampa (CUPS) sia attivo, poi stampa di nuovo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>La scheda non è stata stampata: il server di stampa «%1» non risponde. Controlla che il server sia attivo e che la rete lo raggiunga, poi stampa di nuovo.</translation>
+        <translation>La scheda non è stata stampata: il server di stampa «%1» non risponde. Controlla che il server sia attivo e raggiungibile in rete, poi stampa di nuovo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>La scheda non è stata stampata: il sistema di stampa di questo computer ha smesso di rispondere mentre la pagina veniva inviata. Controlla che la stampa (CUPS) sia attiva, poi stampa di nuovo.</translation>
+        <translation>La scheda non è stata stampata: il sistema di stampa di questo computer ha smesso di rispondere mentre la pagina veniva inviata. Controlla che il servizio di stampa (CUPS) sia attivo, poi stampa di nuovo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
@@ -86,12 +86,12 @@
     <message>
         <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
-        <translation>La scheda non è stata stampata: il sistema di stampa di questo computer chiede un nome utente e una password. Chiedi a chi si occupa delle stampanti di lasciar stampare Pickwell senza, poi stampa di nuovo.</translation>
+        <translation>La scheda non è stata stampata: il sistema di stampa di questo computer chiede un nome utente e una password. Chiedi a chi si occupa delle stampanti di lasciar stampare Pickwell senza password, poi stampa di nuovo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
-        <translation>La scheda non è stata stampata: il server di stampa «%1» chiede un nome utente e una password. Chiedi a chi si occupa delle stampanti di lasciar stampare questo computer senza, poi stampa di nuovo.</translation>
+        <translation>La scheda non è stata stampata: il server di stampa «%1» chiede un nome utente e una password. Chiedi a chi si occupa delle stampanti di lasciar stampare questo computer senza password, poi stampa di nuovo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
@@ -219,7 +219,7 @@
     <message>
         <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>
         <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
-        <translation>Pickwell sta ancora inviando l’ultima scheda alla stampante. Aspetta un momento, poi stampa di nuovo.</translation>
+        <translation>Pickwell sta ancora inviando la scheda precedente alla stampante. Aspetta un momento, poi stampa di nuovo.</translation>
     </message>
     <message>
         <source>A new worksheet. Choose a picture for row 1.</source>

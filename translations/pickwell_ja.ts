@@ -31,7 +31,7 @@
     <message>
         <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
         <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>プリントは停止中のプリンター「%1」で待っています：プリンターが再開すると印刷されます。</translation>
+        <translation>プリントは停止中のプリンター「%1」の待ち行列で待っています：プリンターが再開すると印刷されます。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
@@ -46,27 +46,27 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>プリントを印刷できませんでした：Pickwell はこのコンピューターの印刷システムにつながりません。印刷（CUPS）が動いているか確かめてから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：Pickwell がこのコンピューターの印刷システムに接続できません。印刷サービス（CUPS）が動いているか確かめてから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>プリントを印刷できませんでした：Pickwell は印刷サーバー「%1」につながりません。サーバーが動いていて、ネットワークでつながるか確かめてから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：Pickwell が印刷サーバー「%1」に接続できません。サーバーが動いていて、ネットワークで接続できるか確かめてから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>プリントを印刷できませんでした：このコンピューターの印刷システムが応答しません。印刷（CUPS）が動いているか確かめてから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：このコンピューターの印刷システムが応答しません。印刷サービス（CUPS）が動いているか確かめてから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>プリントを印刷できませんでした：印刷サーバー「%1」が応答しません。サーバーが動いていて、ネットワークでつながるか確かめてから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：印刷サーバー「%1」が応答しません。サーバーが動いていて、ネットワークで接続できるか確かめてから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>プリントを印刷できませんでした：ページを送っている間に、このコンピューターの印刷システムが応答しなくなりました。印刷（CUPS）が動いているか確かめてから、もう一度印刷してください。</translation>
+        <translation>プリントを印刷できませんでした：ページを送っている間に、このコンピューターの印刷システムが応答しなくなりました。印刷サービス（CUPS）が動いているか確かめてから、もう一度印刷してください。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
@@ -262,7 +262,7 @@
     <message>
         <source>pyramid</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a square pyramid. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>角すい</translation>
+        <translation>ピラミッド</translation>
     </message>
     <message>
         <source>sphere</source>
@@ -312,12 +312,12 @@
     <message>
         <source>big</source>
         <extracomment>A word that a young pupil reads and clicks: the picture drawn at full size. The plain word, as it stands alone; keep it short.</extracomment>
-        <translation>大きい</translation>
+        <translation>おおきい</translation>
     </message>
     <message>
         <source>small</source>
         <extracomment>A word that a young pupil reads and clicks: the picture drawn at half size. The plain word, as it stands alone; keep it short.</extracomment>
-        <translation>小さい</translation>
+        <translation>ちいさい</translation>
     </message>
     <message>
         <source>red</source>
@@ -467,79 +467,79 @@
         <source>big</source>
         <comment>pyramid</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>大きい</translation>
+        <translation>おおきい</translation>
     </message>
     <message>
         <source>big</source>
         <comment>sphere</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>大きい</translation>
+        <translation>おおきい</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cube</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>大きい</translation>
+        <translation>おおきい</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cuboid</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>大きい</translation>
+        <translation>おおきい</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cone</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>大きい</translation>
+        <translation>おおきい</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cylinder</comment>
         <extracomment>&quot;big&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>大きい</translation>
+        <translation>おおきい</translation>
     </message>
     <message>
         <source>small</source>
         <comment>pyramid</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>小さい</translation>
+        <translation>ちいさい</translation>
     </message>
     <message>
         <source>small</source>
         <comment>sphere</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>小さい</translation>
+        <translation>ちいさい</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cube</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>小さい</translation>
+        <translation>ちいさい</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cuboid</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>小さい</translation>
+        <translation>ちいさい</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cone</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>小さい</translation>
+        <translation>ちいさい</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cylinder</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>小さい</translation>
+        <translation>ちいさい</translation>
     </message>
     <message>
         <source>pyramid</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;pyramid&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>角すい</translation>
+        <translation>ピラミッド</translation>
     </message>
     <message>
         <source>sphere</source>
@@ -599,13 +599,13 @@
         <source>big</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;big&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>大きい</translation>
+        <translation>おおきい</translation>
     </message>
     <message>
         <source>small</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;small&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>小さい</translation>
+        <translation>ちいさい</translation>
     </message>
     <message>
         <source>red</source>
@@ -755,73 +755,73 @@
         <source>big</source>
         <comment>pyramid, spoken</comment>
         <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;pyramid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>大きい</translation>
+        <translation>おおきい</translation>
     </message>
     <message>
         <source>big</source>
         <comment>sphere, spoken</comment>
         <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;sphere&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>大きい</translation>
+        <translation>おおきい</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cube, spoken</comment>
         <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;cube&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>大きい</translation>
+        <translation>おおきい</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cuboid, spoken</comment>
         <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;cuboid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>大きい</translation>
+        <translation>おおきい</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cone, spoken</comment>
         <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;cone&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>大きい</translation>
+        <translation>おおきい</translation>
     </message>
     <message>
         <source>big</source>
         <comment>cylinder, spoken</comment>
         <extracomment>What the voice reads for &quot;big&quot; as it goes with &quot;cylinder&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>大きい</translation>
+        <translation>おおきい</translation>
     </message>
     <message>
         <source>small</source>
         <comment>pyramid, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;pyramid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>小さい</translation>
+        <translation>ちいさい</translation>
     </message>
     <message>
         <source>small</source>
         <comment>sphere, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;sphere&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>小さい</translation>
+        <translation>ちいさい</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cube, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;cube&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>小さい</translation>
+        <translation>ちいさい</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cuboid, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;cuboid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>小さい</translation>
+        <translation>ちいさい</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cone, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;cone&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>小さい</translation>
+        <translation>ちいさい</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cylinder, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;cylinder&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>小さい</translation>
+        <translation>ちいさい</translation>
     </message>
     <message>
         <source>%2 %1 %3</source>

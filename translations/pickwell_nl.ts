@@ -31,7 +31,7 @@
     <message>
         <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
         <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>Het werkblad wacht bij printer ‘%1’, die gestopt is: het wordt afgedrukt zodra de printer weer loopt.</translation>
+        <translation>Het werkblad wacht in de wachtrij van printer ‘%1’, die gestopt is: het wordt afgedrukt zodra de printer weer loopt.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
@@ -46,27 +46,27 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: Pickwell bereikt het printsysteem van deze computer niet. Controleer of afdrukken (CUPS) draait en druk dan opnieuw af.</translation>
+        <translation>Het werkblad is niet afgedrukt: Pickwell kan het printsysteem van deze computer niet bereiken. Controleer of de printservice (CUPS) draait en druk dan opnieuw af.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: Pickwell bereikt de printserver ‘%1’ niet. Controleer of de server draait en het netwerk hem bereikt, en druk dan opnieuw af.</translation>
+        <translation>Het werkblad is niet afgedrukt: Pickwell kan de printserver ‘%1’ niet bereiken. Controleer of de server draait en via het netwerk bereikbaar is, en druk dan opnieuw af.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: het printsysteem van deze computer antwoordt niet. Controleer of afdrukken (CUPS) draait en druk dan opnieuw af.</translation>
+        <translation>Het werkblad is niet afgedrukt: het printsysteem van deze computer antwoordt niet. Controleer of de printservice (CUPS) draait en druk dan opnieuw af.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: de printserver ‘%1’ antwoordt niet. Controleer of de server draait en het netwerk hem bereikt, en druk dan opnieuw af.</translation>
+        <translation>Het werkblad is niet afgedrukt: de printserver ‘%1’ antwoordt niet. Controleer of de server draait en via het netwerk bereikbaar is, en druk dan opnieuw af.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: het printsysteem van deze computer stopte met antwoorden terwijl de pagina werd verstuurd. Controleer of afdrukken (CUPS) draait en druk dan opnieuw af.</translation>
+        <translation>Het werkblad is niet afgedrukt: het printsysteem van deze computer stopte met antwoorden terwijl de pagina werd verstuurd. Controleer of de printservice (CUPS) draait en druk dan opnieuw af.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
@@ -86,12 +86,12 @@
     <message>
         <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: het printsysteem van deze computer vraagt om een gebruikersnaam en een wachtwoord. Vraag degene die de printers beheert om Pickwell zonder te laten afdrukken, en druk dan opnieuw af.</translation>
+        <translation>Het werkblad is niet afgedrukt: het printsysteem van deze computer vraagt om een gebruikersnaam en een wachtwoord. Vraag degene die de printers beheert om Pickwell zonder wachtwoord te laten afdrukken, en druk dan opnieuw af.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: de printserver ‘%1’ vraagt om een gebruikersnaam en een wachtwoord. Vraag degene die de printers beheert om deze computer zonder te laten afdrukken, en druk dan opnieuw af.</translation>
+        <translation>Het werkblad is niet afgedrukt: de printserver ‘%1’ vraagt om een gebruikersnaam en een wachtwoord. Vraag degene die de printers beheert om deze computer zonder wachtwoord te laten afdrukken, en druk dan opnieuw af.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>

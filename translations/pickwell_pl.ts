@@ -46,27 +46,27 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>Karta pracy nie została wydrukowana: Pickwell nie może połączyć się z systemem drukowania tego komputera. Sprawdź, czy drukowanie (CUPS) działa, i wydrukuj jeszcze raz.</translation>
+        <translation>Karta pracy nie została wydrukowana: Pickwell nie może połączyć się z systemem drukowania tego komputera. Sprawdź, czy usługa drukowania (CUPS) działa, i wydrukuj jeszcze raz.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>Karta pracy nie została wydrukowana: Pickwell nie może połączyć się z serwerem wydruku „%1”. Sprawdź, czy serwer działa i czy sieć do niego dociera, i wydrukuj jeszcze raz.</translation>
+        <translation>Karta pracy nie została wydrukowana: Pickwell nie może połączyć się z serwerem wydruku „%1”. Sprawdź, czy serwer działa i jest dostępny w sieci, i wydrukuj jeszcze raz.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>Karta pracy nie została wydrukowana: system drukowania tego komputera nie odpowiada. Sprawdź, czy drukowanie (CUPS) działa, i wydrukuj jeszcze raz.</translation>
+        <translation>Karta pracy nie została wydrukowana: system drukowania tego komputera nie odpowiada. Sprawdź, czy usługa drukowania (CUPS) działa, i wydrukuj jeszcze raz.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>Karta pracy nie została wydrukowana: serwer wydruku „%1” nie odpowiada. Sprawdź, czy serwer działa i czy sieć do niego dociera, i wydrukuj jeszcze raz.</translation>
+        <translation>Karta pracy nie została wydrukowana: serwer wydruku „%1” nie odpowiada. Sprawdź, czy serwer działa i jest dostępny w sieci, i wydrukuj jeszcze raz.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>Karta pracy nie została wydrukowana: system drukowania tego komputera przestał odpowiadać podczas wysyłania strony. Sprawdź, czy drukowanie (CUPS) działa, i wydrukuj jeszcze raz.</translation>
+        <translation>Karta pracy nie została wydrukowana: system drukowania tego komputera przestał odpowiadać podczas wysyłania strony. Sprawdź, czy usługa drukowania (CUPS) działa, i wydrukuj jeszcze raz.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>

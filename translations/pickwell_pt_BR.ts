@@ -11,7 +11,7 @@
     <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
         <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
-        <translation>A folha não foi impressa: não há nenhuma impressora instalada. Instale uma impressora e imprima de novo.</translation>
+        <translation>A folha não foi impressa: não há nenhuma impressora instalada. Adicione uma impressora e imprima de novo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
@@ -46,7 +46,7 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>A folha não foi impressa: o Pickwell não consegue se conectar ao sistema de impressão deste computador. Verifique se a impressão (CUPS) está funcionando e imprima de novo.</translation>
+        <translation>A folha não foi impressa: o Pickwell não consegue se conectar ao sistema de impressão deste computador. Verifique se o serviço de impressão (CUPS) está funcionando e imprima de novo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
@@ -56,7 +56,7 @@
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>A folha não foi impressa: o sistema de impressão deste computador não responde. Verifique se a impressão (CUPS) está funcionando e imprima de novo.</translation>
+        <translation>A folha não foi impressa: o sistema de impressão deste computador não responde. Verifique se o serviço de impressão (CUPS) está funcionando e imprima de novo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
@@ -66,7 +66,7 @@
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>A folha não foi impressa: o sistema de impressão deste computador parou de responder enquanto a página era enviada. Verifique se a impressão (CUPS) está funcionando e imprima de novo.</translation>
+        <translation>A folha não foi impressa: o sistema de impressão deste computador parou de responder enquanto a página era enviada. Verifique se o serviço de impressão (CUPS) está funcionando e imprima de novo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
@@ -101,7 +101,7 @@
     <message>
         <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
         <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
-        <translation>A folha não foi impressa: o programa de impressão do Pickwell não funcionou. Instale o Pickwell de novo e imprima de novo.</translation>
+        <translation>A folha não foi impressa: o programa de impressão do Pickwell não funcionou. Reinstale o Pickwell e imprima de novo.</translation>
     </message>
 </context>
 <context>
@@ -219,7 +219,7 @@
     <message>
         <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>
         <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
-        <translation>O Pickwell ainda está enviando a última folha para a impressora. Espere um pouco e imprima de novo.</translation>
+        <translation>O Pickwell ainda está enviando a folha anterior para a impressora. Espere um pouco e imprima de novo.</translation>
     </message>
     <message>
         <source>A new worksheet. Choose a picture for row 1.</source>

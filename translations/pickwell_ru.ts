@@ -6,7 +6,7 @@
     <message>
         <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
         <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>Рабочий лист не напечатан: его страницу не удалось подготовить для принтера. Напечатайте ещё раз.</translation>
+        <translation>Рабочий лист не напечатан: страницу не удалось подготовить для принтера. Напечатайте ещё раз.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
@@ -51,7 +51,7 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>Рабочий лист не напечатан: Pickwell не может связаться с сервером печати «%1». Проверьте, что сервер работает и сеть до него доходит, и напечатайте ещё раз.</translation>
+        <translation>Рабочий лист не напечатан: Pickwell не может связаться с сервером печати «%1». Проверьте, работает ли сервер и доступен ли он по сети, и напечатайте ещё раз.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
@@ -61,7 +61,7 @@
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>Рабочий лист не напечатан: сервер печати «%1» не отвечает. Проверьте, что сервер работает и сеть до него доходит, и напечатайте ещё раз.</translation>
+        <translation>Рабочий лист не напечатан: сервер печати «%1» не отвечает. Проверьте, работает ли сервер и доступен ли он по сети, и напечатайте ещё раз.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
@@ -317,7 +317,7 @@
     <message>
         <source>small</source>
         <extracomment>A word that a young pupil reads and clicks: the picture drawn at half size. The plain word, as it stands alone; keep it short.</extracomment>
-        <translation>малый</translation>
+        <translation>маленький</translation>
     </message>
     <message>
         <source>red</source>
@@ -503,37 +503,37 @@
         <source>small</source>
         <comment>pyramid</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;pyramid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>малая</translation>
+        <translation>маленькая</translation>
     </message>
     <message>
         <source>small</source>
         <comment>sphere</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;sphere&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>малый</translation>
+        <translation>маленький</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cube</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cube&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>малый</translation>
+        <translation>маленький</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cuboid</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cuboid&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>малый</translation>
+        <translation>маленький</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cone</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cone&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>малый</translation>
+        <translation>маленький</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cylinder</comment>
         <extracomment>&quot;small&quot; as it goes with the shape word &quot;cylinder&quot;; the plain word where the language has no agreement.</extracomment>
-        <translation>малый</translation>
+        <translation>маленький</translation>
     </message>
     <message>
         <source>pyramid</source>
@@ -605,7 +605,7 @@
         <source>small</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;small&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>малый</translation>
+        <translation>маленький</translation>
     </message>
     <message>
         <source>red</source>
@@ -791,37 +791,37 @@
         <source>small</source>
         <comment>pyramid, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;pyramid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>малая</translation>
+        <translation>маленькая</translation>
     </message>
     <message>
         <source>small</source>
         <comment>sphere, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;sphere&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>малый</translation>
+        <translation>маленький</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cube, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;cube&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>малый</translation>
+        <translation>маленький</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cuboid, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;cuboid&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>малый</translation>
+        <translation>маленький</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cone, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;cone&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>малый</translation>
+        <translation>маленький</translation>
     </message>
     <message>
         <source>small</source>
         <comment>cylinder, spoken</comment>
         <extracomment>What the voice reads for &quot;small&quot; as it goes with &quot;cylinder&quot;: the same as its shown form, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>малый</translation>
+        <translation>маленький</translation>
     </message>
     <message>
         <source>%2 %1 %3</source>

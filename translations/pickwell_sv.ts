@@ -21,7 +21,7 @@
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name, as the print system calls it.</extracomment>
-        <translation>Arbetsbladet skrevs inte ut: skrivaren ”%1” tar inte emot jobb. Låt den ta emot jobb igen och skriv sedan ut igen.</translation>
+        <translation>Arbetsbladet skrevs inte ut: skrivaren ”%1” tar inte emot jobb. Se till att den tar emot jobb igen och skriv sedan ut igen.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is stopped. Start it again, then print again.</source>
@@ -31,7 +31,7 @@
     <message>
         <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
         <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>Arbetsbladet väntar vid skrivaren ”%1”, som är stoppad: det skrivs ut så snart skrivaren är igång igen.</translation>
+        <translation>Arbetsbladet väntar i kön till skrivaren ”%1”, som är stoppad: det skrivs ut så snart skrivaren är igång igen.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
@@ -46,27 +46,27 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>Arbetsbladet skrevs inte ut: Pickwell når inte utskriftssystemet på den här datorn. Kontrollera att utskrift (CUPS) är igång och skriv sedan ut igen.</translation>
+        <translation>Arbetsbladet skrevs inte ut: Pickwell kan inte ansluta till utskriftssystemet på den här datorn. Kontrollera att utskriftstjänsten (CUPS) är igång och skriv sedan ut igen.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>Arbetsbladet skrevs inte ut: Pickwell når inte utskriftsservern ”%1”. Kontrollera att servern är igång och att nätverket når den, och skriv sedan ut igen.</translation>
+        <translation>Arbetsbladet skrevs inte ut: Pickwell kan inte ansluta till utskriftsservern ”%1”. Kontrollera att servern är igång och går att nå via nätverket, och skriv sedan ut igen.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>Arbetsbladet skrevs inte ut: utskriftssystemet på den här datorn svarar inte. Kontrollera att utskrift (CUPS) är igång och skriv sedan ut igen.</translation>
+        <translation>Arbetsbladet skrevs inte ut: utskriftssystemet på den här datorn svarar inte. Kontrollera att utskriftstjänsten (CUPS) är igång och skriv sedan ut igen.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>Arbetsbladet skrevs inte ut: utskriftsservern ”%1” svarar inte. Kontrollera att servern är igång och att nätverket når den, och skriv sedan ut igen.</translation>
+        <translation>Arbetsbladet skrevs inte ut: utskriftsservern ”%1” svarar inte. Kontrollera att servern är igång och går att nå via nätverket, och skriv sedan ut igen.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>Arbetsbladet skrevs inte ut: utskriftssystemet på den här datorn slutade svara medan sidan skickades. Kontrollera att utskrift (CUPS) är igång och skriv sedan ut igen.</translation>
+        <translation>Arbetsbladet skrevs inte ut: utskriftssystemet på den här datorn slutade svara medan sidan skickades. Kontrollera att utskriftstjänsten (CUPS) är igång och skriv sedan ut igen.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>

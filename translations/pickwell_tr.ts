@@ -6,7 +6,7 @@
     <message>
         <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
         <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>Çalışma kâğıdı yazdırılmadı: sayfası yazıcı için hazırlanamadı. Yeniden yazdırın.</translation>
+        <translation>Çalışma kâğıdı yazdırılmadı: sayfa yazıcı için hazırlanamadı. Yeniden yazdırın.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
@@ -31,7 +31,7 @@
     <message>
         <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
         <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>Çalışma kâğıdı durdurulmuş olan “%1” yazıcısında bekliyor: yazıcı yeniden başlayınca yazdırılacak.</translation>
+        <translation>Çalışma kâğıdı, durdurulmuş olan “%1” yazıcısının kuyruğunda bekliyor: yazıcı yeniden başlatılınca yazdırılacak.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
@@ -46,27 +46,27 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>Çalışma kâğıdı yazdırılmadı: Pickwell bu bilgisayarın yazdırma sistemine ulaşamıyor. Yazdırmanın (CUPS) çalıştığını denetleyin, sonra yeniden yazdırın.</translation>
+        <translation>Çalışma kâğıdı yazdırılmadı: Pickwell bu bilgisayarın yazdırma sistemine bağlanamıyor. Yazdırma hizmetinin (CUPS) çalıştığını denetleyin, sonra yeniden yazdırın.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>Çalışma kâğıdı yazdırılmadı: Pickwell “%1” yazdırma sunucusuna ulaşamıyor. Sunucunun çalıştığını ve ağın ona ulaştığını denetleyin, sonra yeniden yazdırın.</translation>
+        <translation>Çalışma kâğıdı yazdırılmadı: Pickwell “%1” yazdırma sunucusuna bağlanamıyor. Sunucunun çalıştığını ve ağ üzerinden erişilebildiğini denetleyin, sonra yeniden yazdırın.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>Çalışma kâğıdı yazdırılmadı: bu bilgisayarın yazdırma sistemi yanıt vermiyor. Yazdırmanın (CUPS) çalıştığını denetleyin, sonra yeniden yazdırın.</translation>
+        <translation>Çalışma kâğıdı yazdırılmadı: bu bilgisayarın yazdırma sistemi yanıt vermiyor. Yazdırma hizmetinin (CUPS) çalıştığını denetleyin, sonra yeniden yazdırın.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>Çalışma kâğıdı yazdırılmadı: “%1” yazdırma sunucusu yanıt vermiyor. Sunucunun çalıştığını ve ağın ona ulaştığını denetleyin, sonra yeniden yazdırın.</translation>
+        <translation>Çalışma kâğıdı yazdırılmadı: “%1” yazdırma sunucusu yanıt vermiyor. Sunucunun çalıştığını ve ağ üzerinden erişilebildiğini denetleyin, sonra yeniden yazdırın.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>Çalışma kâğıdı yazdırılmadı: bu bilgisayarın yazdırma sistemi sayfa gönderilirken yanıt vermeyi bıraktı. Yazdırmanın (CUPS) çalıştığını denetleyin, sonra yeniden yazdırın.</translation>
+        <translation>Çalışma kâğıdı yazdırılmadı: bu bilgisayarın yazdırma sistemi sayfa gönderilirken yanıt vermeyi bıraktı. Yazdırma hizmetinin (CUPS) çalıştığını denetleyin, sonra yeniden yazdırın.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>

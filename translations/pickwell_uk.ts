@@ -6,7 +6,7 @@
     <message>
         <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
         <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>Робочий аркуш не надруковано: його сторінку не вдалося підготувати для принтера. Надрукуйте ще раз.</translation>
+        <translation>Робочий аркуш не надруковано: сторінку не вдалося підготувати для принтера. Надрукуйте ще раз.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
@@ -51,7 +51,7 @@
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>Робочий аркуш не надруковано: Pickwell не може з’єднатися із сервером друку «%1». Перевірте, що сервер працює і мережа до нього доходить, і надрукуйте ще раз.</translation>
+        <translation>Робочий аркуш не надруковано: Pickwell не може з’єднатися із сервером друку «%1». Перевірте, чи працює сервер і чи доступний він у мережі, і надрукуйте ще раз.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
@@ -61,7 +61,7 @@
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>Робочий аркуш не надруковано: сервер друку «%1» не відповідає. Перевірте, що сервер працює і мережа до нього доходить, і надрукуйте ще раз.</translation>
+        <translation>Робочий аркуш не надруковано: сервер друку «%1» не відповідає. Перевірте, чи працює сервер і чи доступний він у мережі, і надрукуйте ще раз.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>

@@ -11,97 +11,97 @@
     <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
         <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
-        <translation>作业单没有打印：没有安装打印机。请添加一台打印机，然后再打印一次。</translation>
+        <translation>作业单未能打印：没有安装打印机。请添加一台打印机，然后再打印一次。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
         <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>作业单没有打印：没有选择默认打印机。请选择一台，然后再打印一次。</translation>
+        <translation>作业单未能打印：没有选择默认打印机。请选择一台，然后再打印一次。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name, as the print system calls it.</extracomment>
-        <translation>作业单没有打印：打印机“%1”不接受打印任务。请让它重新接受任务，然后再打印一次。</translation>
+        <translation>作业单未能打印：打印机“%1”不接受打印任务。请让它重新接受任务，然后再打印一次。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is stopped. Start it again, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name.</extracomment>
-        <translation>作业单没有打印：打印机“%1”已停止。请重新启动它，然后再打印一次。</translation>
+        <translation>作业单未能打印：打印机“%1”已停止。请重新启动它，然后再打印一次。</translation>
     </message>
     <message>
         <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
         <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>作业单正在已停止的打印机“%1”处等待：打印机重新启动后就会打印。</translation>
+        <translation>作业单正在打印机“%1”的队列中等待，该打印机已停止：重新启动打印机后就会打印。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
-        <translation>作业单没有打印：打印机“%1”拒绝了它。</translation>
+        <translation>作业单未能打印：打印机“%1”拒绝了它。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
-        <translation>作业单没有打印：打印机“%1”拒绝了它：%2</translation>
+        <translation>作业单未能打印：打印机“%1”拒绝了它：%2</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>作业单没有打印：Pickwell 无法连接到这台电脑的打印系统。请检查打印服务（CUPS）是否在运行，然后再打印一次。</translation>
+        <translation>作业单未能打印：Pickwell 无法连接到这台电脑的打印系统。请检查打印服务（CUPS）是否在运行，然后再打印一次。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>作业单没有打印：Pickwell 无法连接到打印服务器“%1”。请检查服务器是否在运行、网络是否能连到它，然后再打印一次。</translation>
+        <translation>作业单未能打印：Pickwell 无法连接到打印服务器“%1”。请检查服务器是否在运行、网络是否连通，然后再打印一次。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>作业单没有打印：这台电脑的打印系统没有响应。请检查打印服务（CUPS）是否在运行，然后再打印一次。</translation>
+        <translation>作业单未能打印：这台电脑的打印系统没有响应。请检查打印服务（CUPS）是否在运行，然后再打印一次。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>作业单没有打印：打印服务器“%1”没有响应。请检查服务器是否在运行、网络是否能连到它，然后再打印一次。</translation>
+        <translation>作业单未能打印：打印服务器“%1”没有响应。请检查服务器是否在运行、网络是否连通，然后再打印一次。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>作业单没有打印：发送页面时，这台电脑的打印系统停止了响应。请检查打印服务（CUPS）是否在运行，然后再打印一次。</translation>
+        <translation>作业单未能打印：发送页面时，这台电脑的打印系统停止了响应。请检查打印服务（CUPS）是否在运行，然后再打印一次。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server; the connection broke while the page was sent.</extracomment>
-        <translation>作业单没有打印：发送页面时，与打印服务器“%1”的连接中断了。请稍后再打印一次。</translation>
+        <translation>作业单未能打印：发送页面时，与打印服务器“%1”的连接中断了。请稍后再打印一次。</translation>
     </message>
     <message>
         <source>The worksheet may not have printed: the print system on this computer stopped answering just as the page had been sent. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
         <extracomment>A message to the teacher after Print: the page went out whole, but no one can tell whether it arrived; %1 is the printer&apos;s name.</extracomment>
-        <translation>作业单可能没有打印：页面刚发送完，这台电脑的打印系统就停止了响应。再次打印之前，请先查看打印机“%1”的队列，以免打印两份。</translation>
+        <translation>作业单可能没有打印出来：页面刚发送完，这台电脑的打印系统就停止了响应。再次打印之前，请先查看打印机“%1”的队列，以免打印两份。</translation>
     </message>
     <message>
         <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
-        <translation>作业单可能没有打印：页面刚发送完，打印服务器“%1”就停止了响应。再次打印之前，请先查看打印机“%2”的队列，以免打印两份。</translation>
+        <translation>作业单可能没有打印出来：页面刚发送完，打印服务器“%1”就停止了响应。再次打印之前，请先查看打印机“%2”的队列，以免打印两份。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
-        <translation>作业单没有打印：这台电脑的打印系统要求输入用户名和密码。请让管理打印机的人允许 Pickwell 不用密码打印，然后再打印一次。</translation>
+        <translation>作业单未能打印：这台电脑的打印系统要求输入用户名和密码。请让管理打印机的人允许 Pickwell 不用密码打印，然后再打印一次。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
         <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
-        <translation>作业单没有打印：打印服务器“%1”要求输入用户名和密码。请让管理打印机的人允许这台电脑不用密码打印，然后再打印一次。</translation>
+        <translation>作业单未能打印：打印服务器“%1”要求输入用户名和密码。请让管理打印机的人允许这台电脑不用密码打印，然后再打印一次。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
-        <translation>作业单没有打印：这台电脑只通过加密连接打印，而打印服务器“%1”不能加密。请让管理打印机的人设置好加密，然后再打印一次。</translation>
+        <translation>作业单未能打印：这台电脑只通过加密连接打印，而打印服务器“%1”不能加密。请让管理打印机的人设置好加密，然后再打印一次。</translation>
     </message>
     <message>
         <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
         <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
-        <translation>作业单没有打印：Pickwell 的打印程序没有运行。请重新安装 Pickwell，然后再打印一次。</translation>
+        <translation>作业单未能打印：Pickwell 的打印程序没有运行。请重新安装 Pickwell，然后再打印一次。</translation>
     </message>
 </context>
 <context>
@@ -124,7 +124,7 @@
     <message>
         <source>&amp;End</source>
         <extracomment>The menu command that ends the program; &amp; marks its access key.</extracomment>
-        <translation>结束(&amp;E)</translation>
+        <translation>退出(&amp;E)</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -262,7 +262,7 @@
     <message>
         <source>pyramid</source>
         <extracomment>A word a young pupil (6 to 8 years old) reads and clicks: the name of the solid in the picture, a square pyramid. The word a primary school teaches, not the geometer&apos;s. Keep it short: with the other words it must fit a slot 90 pixels wide at 18 points.</extracomment>
-        <translation>四棱锥</translation>
+        <translation>金字塔</translation>
     </message>
     <message>
         <source>sphere</source>
@@ -539,7 +539,7 @@
         <source>pyramid</source>
         <comment>spoken</comment>
         <extracomment>What the voice reads for the word &quot;pyramid&quot; as it is shown: the same word, unless the voice would misread it (Japanese: in kana; Arabic: with its vowels).</extracomment>
-        <translation>四棱锥</translation>
+        <translation>金字塔</translation>
     </message>
     <message>
         <source>sphere</source>

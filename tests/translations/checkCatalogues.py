@@ -5,7 +5,8 @@
 each one finished, with the same placeholders (%1, %2, ...) as the English text and, for a menu
 command, one access key (&); and unless lrelease builds each without a word of warning. Also
 fails if a note for translators is part of a text's key: with every note of the code reworded,
-lupdate must leave every catalogue's texts translated and finished.
+lupdate must leave every catalogue's texts translated and finished. The few of Qt's own texts
+carried for Swedish and Greek (qtbase_*.ts) must be finished and build without a warning too.
 
 The code's texts are read afresh with lupdate, into a catalogue of its own in a temporary folder,
 so that a text added to the code and not yet to the catalogues is found too.
@@ -80,6 +81,19 @@ with tempfile.TemporaryDirectory() as work:
         if run.returncode != 0 or "warning" in said or " 0 unfinished" not in said:
             failures.append(f"{ts.name}: lrelease says: {run.stdout.strip()} {run.stderr.strip()}")
     print(f"{len(catalogues)} catalogues, {len(wanted)} texts each")
+
+    # The few of Qt's own texts carried for a language Qt has no catalogue of: finished, and
+    # built without a warning as the program's are.
+    for ts in sorted((root / "translations").glob("qtbase_*.ts")):
+        for (context, source, _), translation in messages(ts).items():
+            if translation is None or translation.get("type") or not (translation.text or ""):
+                failures.append(f"{ts.name}: {context} \"{source}\" is not translated")
+        out = pathlib.Path(work) / (ts.stem + ".qm")
+        run = subprocess.run([lrelease, str(ts), "-qm", str(out)], capture_output=True,
+                             text=True)
+        said = (run.stdout + run.stderr).lower()
+        if run.returncode != 0 or "warning" in said or " 0 unfinished" not in said:
+            failures.append(f"{ts.name}: lrelease says: {run.stdout.strip()} {run.stderr.strip()}")
 
     # Every note reworded, in a copy of the code and of the catalogues.
     copy = pathlib.Path(work) / "reworded"

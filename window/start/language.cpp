@@ -120,10 +120,11 @@ QString LoadLanguage(QGuiApplication &application)
     // now on takes the direction.
     QGuiApplication::setLayoutDirection(QLocale(chosen).textDirection());
     // Qt's own texts (a message's button, the name box's menu) in the same language, from Qt's
-    // catalogue where it has one for it.
+    // catalogue where it has one for it, else from the few of them the program carries.
     auto qtCatalogue = std::make_unique<QTranslator>();
     if (qtCatalogue->load(QLocale(chosen), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        qtCatalogue->load(QStringLiteral("qtbase_") + chosen, Folder + QStringLiteral("/qt"))) {
         qtCatalogue->setParent(&application);
         QCoreApplication::installTranslator(qtCatalogue.release());
     }

@@ -19,7 +19,8 @@ QString ChooseCatalogue(const QStringList &uiLanguages, const QStringList &catal
 QStringList Catalogues();
 
 // Installs the pupil's language on the application, before the window is made, with Qt's own
-// catalogue of it where Qt has one; the name of the catalogue, or empty for English. A language
+// catalogue of it where Qt has one, else the few of Qt's texts that the program carries for it;
+// the name of the catalogue, or empty for English. A language
 // whose characters no installed face has is not installed: the sheet is in English, and a line on
 // standard error says what to install. The language installed, English where it is none, is
 // made the default QLocale.
