@@ -10,6 +10,7 @@
 #include "tests/support/pdfPage.h"
 #include "tests/support/sheetProbe.h"
 #include "tests/support/testMain.h"
+#include "window/activity/showSheet.h"
 #include "window/print/printer.h"
 #include "window/start/language.h"
 
@@ -248,6 +249,30 @@ double Overlap(const QImage &a, const QImage &b)
     return either == 0 ? 0 : double(both) / either;
 }
 
+// A row of the sheet as the teacher's table has it.
+struct TeachersRow
+{
+    QString shape, colour, size, sentence, spoken;
+};
+
+// The table's rows of the language shown, by the English shape, colour and size words.
+std::map<std::tuple<QString, QString, QString>, TeachersRow> TeachersRows()
+{
+    std::map<std::tuple<QString, QString, QString>, TeachersRow> rows;
+    QFile file(QStringLiteral(PICKWELL_SOURCE_DIR "/tests/translations/teachersRows.tsv"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return rows;
+    const QString language = Expected().isEmpty() ? QStringLiteral("en") : Expected();
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (line.startsWith(QLatin1Char('#')) || f.size() != 9 || f[0] != language)
+            continue;
+        rows[{f[1], f[2], f[3]}] = {f[4], f[5], f[6], f[7], f[8]};
+    }
+    return rows;
+}
+
 // Works all six rows, so that every word of the language is on the sheet and on its page.
 void WorkEveryWord(TestSheet &sheet)
 {
@@ -284,6 +309,7 @@ private slots:
     void noCharacterIsMissing();
     void everyWordIsDrawnWhereItStands();
     void everyPictureStandsByItsWords();
+    void everyRowInEveryChannel();
     void qtsOwnTextsAreInIt();
     void readFromTheRightTheWindowIsMirrored();
     void readFromTheRightThePageIsMirrored();
@@ -801,6 +827,100 @@ void TstLanguage::everyPictureStandsByItsWords()
                                 .arg(row + 1)
                                 .arg(pictureTop + PicturePoints)
                                 .arg(next)));
+    }
+}
+
+// Every shape with every colour and size, on fresh sheets, after New and after the sixth row:
+// each row's slots, what a screen reader hears of its picture and the row on the page are the
+// teacher's table's words, in the language's order; and so are the words the voice is given.
+void TstLanguage::everyRowInEveryChannel()
+{
+    const auto table = TeachersRows();
+    QCOMPARE(table.size(), std::size_t(48));
+    QTemporaryDir dir;
+    auto *job = new FilePrintJob;
+    TestSheet sheet{std::unique_ptr<PrintJob>(job)};
+    FormMain &form = *sheet.form;
+    const FormElements &ui = Ui(form);
+    auto source = [&](int shape) {
+        for (PictureBox *box : ui.picImage)
+            if (box->Tag() == QString::number(shape))
+                return box;
+        return static_cast<PictureBox *>(nullptr);
+    };
+    auto clickShown = [](const auto &words, const QString &caption) {
+        for (WordButton *word : words)
+            if (word->text() == caption) {
+                Click(word);
+                return true;
+            }
+        return false;
+    };
+    const bool fromTheRight = form.layoutDirection() == Qt::RightToLeft;
+    // Eight sheets of six rows: row r the r-th shape, sheet j the j-th colour and size. The first
+    // four start new (the first fresh), the last four go on after the sixth row of the one before.
+    for (int j = 0; j < 8; ++j) {
+        if (j > 0 && j < 4)
+            ui.menuNew->trigger();
+        const int colour = j % 4;
+        const bool small = j >= 4;
+        for (int row = 0; row < RowCount; ++row) {
+            const auto key = std::make_tuple(QString::fromLatin1(Shapes[row]),
+                                             QString::fromLatin1(Colours[colour]),
+                                             QString::fromLatin1(Sizes[small ? 1 : 0]));
+            const TeachersRow &want = table.at(key);
+            const QString where = QStringLiteral("sheet %1 row %2 (%3 %4 %5)")
+                                      .arg(j + 1)
+                                      .arg(row + 1)
+                                      .arg(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+            QCOMPARE(form.State().CurrentRow, row);
+            sheet.random->ScriptChoice(small, colour);
+            Click(source(row));
+            QVERIFY2(ui.picRandom[row]->accessibleDescription() == want.sentence,
+                     qPrintable(where + QStringLiteral(": the picture heard as ") +
+                                ui.picRandom[row]->accessibleDescription()));
+            // The pupil clicks the words the groups show, as the table has them.
+            QVERIFY2(clickShown(ui.lblShape, want.shape), qPrintable(where));
+            QVERIFY2(clickShown(ui.lblColour, want.colour), qPrintable(where));
+            QVERIFY2(clickShown(ui.lblSize, want.size), qPrintable(where));
+            QVERIFY2(ui.lblRandomShape[row]->text() == want.shape &&
+                         ui.lblRandomColour[row]->text() == want.colour &&
+                         ui.lblRandomSize[row]->text() == want.size,
+                     qPrintable(where));
+            // What the voice is given, rendered from the same state.
+            QCOMPARE(SpokenRow(form.State(), std::int16_t(row)), want.spoken);
+            if (Expected() == QLatin1String("ja"))
+                for (const QChar c : want.spoken)
+                    QVERIFY2(c.script() != QChar::Script_Han, qPrintable(where));
+        }
+        job->file = dir.filePath(QStringLiteral("sheet%1.pdf").arg(j));
+        ui.menuPrint->trigger();
+        QVERIFY(QFile::exists(job->file));
+        // The page's lines, each read in the language's order.
+        std::vector<PdfWord> words = ReadWords(job->file, fromTheRight);
+        std::sort(words.begin(), words.end(),
+                  [](const PdfWord &a, const PdfWord &b) { return a.top < b.top; });
+        std::vector<std::vector<PdfWord>> lines;
+        for (const PdfWord &word : words) {
+            if (lines.empty() || word.top - lines.back().front().top > 8)
+                lines.emplace_back();
+            lines.back().push_back(word);
+        }
+        QVERIFY(lines.size() >= std::size_t(RowCount + 3));
+        for (int row = 0; row < RowCount; ++row) {
+            std::vector<PdfWord> line = lines[std::size_t(row + 2)];
+            std::sort(line.begin(), line.end(), [&](const PdfWord &a, const PdfWord &b) {
+                return fromTheRight ? a.left + a.width > b.left + b.width : a.left < b.left;
+            });
+            QString printed;
+            for (const PdfWord &word : line)
+                printed += AsRead(word.text);
+            const TeachersRow &want =
+                table.at({QString::fromLatin1(Shapes[row]), QString::fromLatin1(Colours[colour]),
+                          QString::fromLatin1(Sizes[small ? 1 : 0])});
+            QCOMPARE(printed.remove(QLatin1Char(' ')),
+                     AsRead(want.shape + want.colour + want.size).remove(QLatin1Char(' ')));
+        }
     }
 }
 
