@@ -313,6 +313,7 @@ private slots:
     void qtsOwnTextsAreInIt();
     void readFromTheRightTheWindowIsMirrored();
     void readFromTheRightThePageIsMirrored();
+    void readFromTheRightTheNameAndHeadings();
 };
 
 void TstLanguage::theDesktopsLanguageIsChosen()
@@ -1089,6 +1090,106 @@ void TstLanguage::readFromTheRightThePageIsMirrored()
             nameLine += AsRead(word.text);
     QVERIFY2(nameLine.remove(QLatin1Char(' ')).contains(AsRead(name).remove(QLatin1Char(' '))),
              qPrintable(nameLine));
+}
+
+// Read from the right: the empty name box waits at the right; a name mixing scripts reads in
+// the same order in the box and on the page; and the page's underlined headings keep their line
+// below their letters, through none of them.
+void TstLanguage::readFromTheRightTheNameAndHeadings()
+{
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft)
+        QSKIP("this language is read from the left");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    TestSheet sheet(std::make_unique<FilePrintJob>(pdf));
+    FormMain &form = *sheet.form;
+    const FormElements &ui = Ui(form);
+    QVERIFY(ShowActive(form));
+    ui.txtName->setFocus();
+    QVERIFY(ui.txtName->text().isEmpty());
+    // Where the caret stands, as an input method asks it.
+    auto caret = [&] {
+        return ui.txtName->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    QVERIFY2(caret() > ui.txtName->width() / 2, qPrintable(QString::number(caret())));
+
+    for (const QString &name : {QStringLiteral("Dana \u05d3\u05e0\u05d4 3"),
+                                QStringLiteral("\u0623\u062d\u0645\u062f Ann 2")}) {
+        ui.txtName->setText(name);
+        // The box's order: each word where the caret stands in its middle, left to right.
+        const QStringList typed = name.split(QLatin1Char(' '));
+        QList<std::pair<int, QString>> inBox;
+        qsizetype at = 0;
+        for (const QString &word : typed) {
+            ui.txtName->setCursorPosition(int(at + word.size() / 2));
+            inBox.append({caret(), word});
+            at += word.size() + 1;
+        }
+        std::sort(inBox.begin(), inBox.end());
+        ui.menuPrint->trigger();
+        QVERIFY(QFile::exists(pdf));
+        // The page's order: each word where its glyphs stand on the name's line, left to right
+        // (the text layer gives a word read from the right glyph by glyph).
+        std::vector<PdfWord> glyphs = PdfWords(pdf);
+        const double last = std::max_element(glyphs.begin(), glyphs.end(), [](auto &a, auto &b) {
+                                return a.top < b.top;
+                            })->top;
+        QList<std::pair<double, QString>> onPaper;
+        for (const QString &each : typed) {
+            double sum = 0;
+            int found = 0;
+            for (const PdfWord &glyph : glyphs)
+                if (glyph.top >= last - 8 && !AsRead(glyph.text).isEmpty() &&
+                    AsRead(each).contains(AsRead(glyph.text))) {
+                    sum += glyph.left + glyph.width / 2;
+                    ++found;
+                }
+            QVERIFY2(found > 0, qPrintable(each));
+            onPaper.append({sum / found, each});
+        }
+        std::sort(onPaper.begin(), onPaper.end());
+        QStringList onPage;
+        for (const auto &[x, word] : onPaper)
+            onPage << word;
+        QStringList boxOrder;
+        for (const auto &[x, word] : inBox)
+            boxOrder << word;
+        QCOMPARE(onPage, boxOrder);
+        QFile::remove(pdf);
+    }
+
+    // The headings' line lies below the lowest ink of their letters.
+    ui.menuPrint->trigger();
+    constexpr int Dpi = 200;
+    const QImage page = RenderPage(pdf, Dpi);
+    std::vector<PdfWord> words = ReadWords(pdf, true);
+    std::sort(words.begin(), words.end(),
+              [](const PdfWord &a, const PdfWord &b) { return a.top < b.top; });
+    std::vector<PdfWord> headings;
+    for (const PdfWord &word : words)
+        if (word.top > words.front().top + 8 && word.top < words.front().top + 30)
+            headings.push_back(word);
+    QCOMPARE(headings.size(), std::size_t(3));
+    for (const PdfWord &heading : headings) {
+        const int left = int(heading.left * Dpi / 72),
+                  right = int((heading.left + heading.width) * Dpi / 72);
+        int rule = -1, lowestLetter = -1;
+        for (int y = int(heading.top * Dpi / 72);
+             y < int((heading.top + heading.height * 1.6) * Dpi / 72); ++y) {
+            int dark = 0;
+            for (int x = left; x < right; ++x)
+                dark += qGray(page.pixel(x, y)) < 128;
+            if (dark >= (right - left) * 8 / 10)
+                rule = y;
+            else if (dark > 0 && rule < 0)
+                lowestLetter = y;
+        }
+        QVERIFY2(rule > lowestLetter && lowestLetter > 0,
+                 qPrintable(QStringLiteral("%1: the line at %2, the letters down to %3")
+                                .arg(heading.text)
+                                .arg(rule)
+                                .arg(lowestLetter)));
+    }
 }
 
 int main(int argc, char *argv[])

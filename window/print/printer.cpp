@@ -94,8 +94,9 @@ void PagePrinter::DrawUnderlinedBelowItsInk(const QPointF &baseline, const QStri
     plain.setUnderline(false);
     m_painter.setFont(plain);
     m_painter.drawText(baseline, item);
+    // The path is laid out at the page's resolution, as the painter lays the text out on it.
     QPainterPath ink;
-    ink.addText(baseline, plain, item);
+    ink.addText(baseline, QFont(plain, &m_page), item);
     const QFontMetricsF metrics(plain, &m_page);
     const double thickness = std::max(1.0, metrics.lineWidth());
     const double top =
