@@ -473,16 +473,16 @@ std::vector<WordKey> WordKeys()
     std::vector<WordKey> keys;
     for (SlotColumn column : {SlotColumn::Shape, SlotColumn::Colour, SlotColumn::Size})
         for (std::size_t word = 0; word < WordCount(column); ++word) {
-            keys.push_back({EnglishWord(column, word), nullptr});
+            keys.push_back({EnglishWord(column, word), nullptr, false});
             keys.push_back({SpokenWords[SpokenIndex(column, word)].source,
-                            SpokenWords[SpokenIndex(column, word)].disambiguation});
+                            SpokenWords[SpokenIndex(column, word)].disambiguation, true});
         }
     for (std::size_t row = 0; row < AgreeingWords.size(); ++row)
         for (std::size_t shape = 0; shape < ShapeWords.size(); ++shape) {
-            keys.push_back(
-                {AgreeingWords[row][shape].source, AgreeingWords[row][shape].disambiguation});
+            keys.push_back({AgreeingWords[row][shape].source,
+                            AgreeingWords[row][shape].disambiguation, false});
             keys.push_back({SpokenAgreeingWords[row][shape].source,
-                            SpokenAgreeingWords[row][shape].disambiguation});
+                            SpokenAgreeingWords[row][shape].disambiguation, true});
         }
     return keys;
 }

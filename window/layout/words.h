@@ -41,6 +41,7 @@ struct WordKey
 {
     const char *source;
     const char *disambiguation;
+    bool spoken;
 };
 std::vector<WordKey> WordKeys();
 

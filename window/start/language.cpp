@@ -3,6 +3,8 @@
 
 #include "window/start/language.h"
 
+#include "window/layout/words.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
@@ -78,9 +80,9 @@ bool Showable(const QString &text)
 QString SheetWords(const QTranslator &catalogue)
 {
     QString words;
-    for (const char *word : {"pyramid", "sphere", "cube", "cuboid", "cone", "cylinder", "red",
-                             "green", "yellow", "blue", "big", "small"})
-        words += catalogue.translate("Words", word);
+    for (const WordKey &word : WordKeys())
+        if (!word.spoken)
+            words += catalogue.translate("Words", word.source, word.disambiguation);
     for (const char *title : {"Shapes", "Colours", "Sizes", "Pictures", "Sentences", "Name:"})
         words += catalogue.translate("FormMain", title);
     return words;
