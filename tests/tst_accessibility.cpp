@@ -130,6 +130,7 @@ private slots:
     void pressIsRefusedWhereAClickDoesNothing_data();
     void pressIsRefusedWhereAClickDoesNothing();
     void theWaitingSlotIsSelectedAndToldSo();
+    void aWordWrittenIsTold();
     void theGroupsTellTheyTakeClicks();
     void theMarkersSayNothing();
 };
@@ -502,6 +503,31 @@ void TstAccessibility::theWaitingSlotIsSelectedAndToldSo()
     // The slot given up and the slot that waits now, and no other.
     const QList<QObject *> told{Ui(form).picRandom[0], Ui(form).lblRandomSize[3]};
     QCOMPARE(heard.selectedChanged, told);
+}
+
+// A word written into its slot is told to the desktop as what the slot holds changing, and New,
+// which empties the slots, tells each it empties.
+void TstAccessibility::aWordWrittenIsTold()
+{
+    if (!OnTheBus())
+        return;
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    QVERIFY(Exposed(form));
+    sheet.random->script = {0.0, 0.8}; // big, blue
+    Click(Ui(form).picImage[3]);       // the cuboid
+    Listener heard;
+    Click(Ui(form).lblShape[3]);
+    auto told = [&](QObject *slot) {
+        return std::count_if(heard.events.begin(), heard.events.end(), [&](const auto &event) {
+            return event.object == slot && event.type == QAccessible::DescriptionChanged;
+        });
+    };
+    QCOMPARE(told(Ui(form).lblRandomShape[0]), 1);
+    QCOMPARE(told(Ui(form).lblRandomColour[0]), 0);
+    Ui(form).menuNew->trigger();
+    QCOMPARE(told(Ui(form).lblRandomShape[0]), 2);
+    QCOMPARE(told(Ui(form).lblRandomShape[1]), 0);
 }
 
 // The groups and the pictures repaint only what looks different as they start or stop taking

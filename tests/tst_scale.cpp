@@ -207,7 +207,7 @@ void TstScale::captionsShowWhole()
     auto *widget = form.findChild<QWidget *>(element);
     QVERIFY(widget);
     if (!caption.isEmpty())
-        qobject_cast<SlotLabel *>(widget)->setText(caption);
+        qobject_cast<SlotLabel *>(widget)->ShowWord(caption);
 
     const QColor background = widget->palette().color(QPalette::Window);
     const QImage unscaled = Unscaled(widget);

@@ -9,17 +9,17 @@
 #include <QTest>
 
 #include <memory>
+#include <unordered_map>
 
 namespace elementsByName {
 
-// What was found, kept with the window and gone with it, so that a test that asks again and
-// again looks the names up once.
-class Found final : public QObject
+// What was found, by window, for as long as the window lives: a test that asks again and again
+// looks the names up once, and the window itself is left as the program made it.
+inline std::unordered_map<const QWidget *, FormElements> &Found()
 {
-public:
-    explicit Found(QObject *form) : QObject(form) { setObjectName(QStringLiteral("testFound")); }
-    FormElements ui;
-};
+    static std::unordered_map<const QWidget *, FormElements> found;
+    return found;
+}
 
 template <typename T> T *Named(const QWidget &form, const QString &name)
 {
@@ -50,12 +50,12 @@ void MarkersNamed(SentencesFrame *frame, const char *name, std::array<Marker, N>
 inline const FormElements &Ui(const QWidget &form)
 {
     using namespace elementsByName;
-    if (auto *kept = dynamic_cast<Found *>(
-            form.findChild<QObject *>(QStringLiteral("testFound"), Qt::FindDirectChildrenOnly)))
-        return kept->ui;
-    auto *found = new Found(const_cast<QWidget *>(&form));
-    FormElements &ui = found->ui;
-    ui.formMain = qobject_cast<QMainWindow *>(const_cast<QWidget *>(&form));
+    if (const auto kept = Found().find(&form); kept != Found().end())
+        return kept->second;
+    FormElements &ui = Found()[&form];
+    QObject::connect(&form, &QObject::destroyed, [&form] { Found().erase(&form); });
+    // The window is its own top-level widget, which Qt hands out as a pointer to change.
+    ui.formMain = qobject_cast<QMainWindow *>(form.window());
     ui.frmShapes = Named<GroupFrame>(form, QStringLiteral("frmShapes"));
     ui.frmColours = Named<GroupFrame>(form, QStringLiteral("frmColours"));
     ui.frmSizes = Named<GroupFrame>(form, QStringLiteral("frmSizes"));

@@ -60,7 +60,7 @@ QString SpokenRow(const SheetState &state, std::int16_t row)
 void ShowRow(Worksheet &sheet, std::int16_t row)
 {
     for (SlotColumn column : {SlotColumn::Shape, SlotColumn::Colour, SlotColumn::Size})
-        (*sheet.ui.ColumnOf(column).wordSlots)[row]->setText(
+        (*sheet.ui.ColumnOf(column).wordSlots)[row]->ShowWord(
             ShownWritten(sheet.state, row, column));
     const QString picture = PictureSentence(sheet.state, row);
     // Told as the pupil would say it, for a screen reader that reads the slot.

@@ -5,7 +5,6 @@
 
 #include "window/elements/captionLooks.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 CaptionLabel::CaptionLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
@@ -18,13 +17,5 @@ void CaptionLabel::paintEvent(QPaintEvent *)
     // In place of QLabel's own paint (tst_language checks that every caption's ink lies inside
     // its label, in every language).
     QPainter painter(this);
-    painter.setFont(font());
-    painter.setPen(palette().color(foregroundRole()));
-    const QFontMetricsF metrics(font());
-    const QRectF area = contentsRect();
-    const qreal width = metrics.horizontalAdvance(text());
-    const qreal left = area.left() + LineStart(*this, alignment(), area.width(), width);
-    if (layoutDirection() == Qt::RightToLeft)
-        painter.setLayoutDirection(Qt::RightToLeft);
-    painter.drawText(QPointF(left, area.top() + metrics.ascent()), text());
+    m_caption.Paint(painter, *this, text(), alignment());
 }

@@ -3,13 +3,15 @@
 
 #pragma once
 
+#include "window/elements/captionLooks.h"
+
 #include <QLabel>
 
 // A label of one line whose text stands on the baseline of its own face, whatever face the
 // characters come from. QLabel lays a line out by the tallest face in it: a Chinese or Japanese
 // word, drawn from the system's face for that script, then sinks below a label sized for the
 // layout's face, and is cut off at the bottom. Here the text keeps the line a Latin word would
-// have.
+// have, painted as the words are.
 class CaptionLabel final : public QLabel
 {
     Q_OBJECT
@@ -19,4 +21,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    FittedCaption m_caption;
 };

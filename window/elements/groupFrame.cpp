@@ -3,6 +3,8 @@
 
 #include "window/elements/groupFrame.h"
 
+#include "window/elements/accessibleChanges.h"
+
 #include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
@@ -53,14 +55,8 @@ void GroupFrame::changeEvent(QEvent *event)
     // whole takes a click past its time (the benchmark "click to its pixels"). So only the title
     // repaints here, and assistive technology is told as QWidget tells it (tst_elements checks
     // both).
-    if (event->type() == QEvent::EnabledChange) {
+    if (TakeEnabledChangeWithoutRepaint(*this, *event)) {
         update(TitleRect());
-        if (QAccessible::isActive()) {
-            QAccessible::State changed;
-            changed.disabled = true;
-            QAccessibleStateChangeEvent change(this, changed);
-            QAccessible::updateAccessibility(&change);
-        }
         return;
     }
     QWidget::changeEvent(event);

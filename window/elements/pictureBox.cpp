@@ -3,6 +3,8 @@
 
 #include "window/elements/pictureBox.h"
 
+#include "window/elements/accessibleChanges.h"
+
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -62,12 +64,7 @@ void PictureBox::SetWaiting(bool waiting)
     if (waiting == m_waiting)
         return;
     m_waiting = waiting;
-    // As a word slot tells it (SlotLabel::SetWaiting).
-    if (QAccessible::isActive()) {
-        QAccessibleEvent change(this,
-                                waiting ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
-        QAccessible::updateAccessibility(&change);
-    }
+    TellWaitingChanged(*this, waiting);
 }
 
 void PictureBox::ClearDrawing()
@@ -141,20 +138,9 @@ void PictureBox::PaintBorder(QPainter &painter) const
 
 void PictureBox::changeEvent(QEvent *event)
 {
-    // QWidget answers a change of the enabled state by repainting the whole box and telling
-    // assistive technology. A picture looks the same whether its group takes clicks or not, and
-    // the groups change after every step of the activity, so only the telling is kept: six
-    // pictures repainted take a click past its time (the benchmark "click to its pixels";
-    // tst_choosePicture counts the repaints).
-    if (event->type() == QEvent::EnabledChange) {
-        if (QAccessible::isActive()) {
-            QAccessible::State changed;
-            changed.disabled = true;
-            QAccessibleStateChangeEvent change(this, changed);
-            QAccessible::updateAccessibility(&change);
-        }
+    // A picture looks the same whether its group takes clicks or not.
+    if (TakeEnabledChangeWithoutRepaint(*this, *event))
         return;
-    }
     QWidget::changeEvent(event);
 }
 

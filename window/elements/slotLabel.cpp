@@ -3,6 +3,8 @@
 
 #include "window/elements/slotLabel.h"
 
+#include "window/elements/accessibleChanges.h"
+
 #include "window/layout/words.h"
 
 #include <QAccessible>
@@ -17,11 +19,11 @@ SlotLabel::SlotLabel(std::int16_t row, const QString &blank, const QRect &place,
     setGeometry(place);
 }
 
-void SlotLabel::setText(const QString &caption)
+void SlotLabel::ShowWord(const QString &caption)
 {
     if (caption == text())
         return;
-    QLabel::setText(caption);
+    setText(caption);
     // QLabel tells of a new caption only as the name of a label that has none of its own.
     if (QAccessible::isActive()) {
         QAccessibleEvent change(this, QAccessible::DescriptionChanged);
@@ -41,13 +43,7 @@ void SlotLabel::SetWaiting(bool waiting)
     if (waiting == m_waiting)
         return;
     m_waiting = waiting;
-    // Qt's bridge to the desktop tells a change of the selected state from these events, not
-    // from a state change.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent change(this,
-                                waiting ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
-        QAccessible::updateAccessibility(&change);
-    }
+    TellWaitingChanged(*this, waiting);
 }
 
 void SlotLabel::paintEvent(QPaintEvent *)

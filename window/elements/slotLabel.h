@@ -21,8 +21,9 @@ class SlotLabel : public QLabel
 public:
     SlotLabel(std::int16_t row, const QString &blank, const QRect &place, QWidget *parent);
 
-    // Changes the word shown, and tells assistive technology that what the slot holds changed.
-    void setText(const QString &caption);
+    // Changes the word shown, and tells assistive technology that what the slot holds changed:
+    // QLabel tells a new text only as the name of a label that has none of its own.
+    void ShowWord(const QString &caption);
     // What a listener hears the slot hold.
     QString HeardCaption() const;
 
