@@ -151,6 +151,7 @@ void TstPrintCups::followsTheDefaultAsItChanges()
     const int firstJobs = int(Jobs(QStringLiteral("pickwell-test")).size());
     Ui(form).menuPrint->trigger();
     QVERIFY(!WaitForJob(QStringLiteral("second"), completed, 0).isEmpty());
+    QVERIFY(Settled(sheet.printJob));
     QCOMPARE(Jobs(QStringLiteral("pickwell-test")).size(), firstJobs);
 
     // And back again.
@@ -311,7 +312,8 @@ void TstPrintCups::aRefusedJobIsToldWithTheServersReason()
 
     Ui(form).menuPrint->trigger();
     QVERIFY(!WaitForJob(queue, CompletedJobs(), 0).isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(m_messages, QStringList(), 1000);
+    QVERIFY(Settled(sheet.printJob));
+    QCOMPARE(m_messages, QStringList());
 
     Ui(form).menuPrint->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!m_messages.isEmpty(), 10000);

@@ -24,6 +24,7 @@
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -79,6 +80,21 @@ QByteArray OwnAddress()
     }
     ::freeifaddrs(all);
     return found;
+}
+
+// The IPv4 address a host name resolves to here, as the print worker will find it.
+QByteArray Ipv4Of(const QByteArray &name)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    addrinfo *found = nullptr;
+    if (name.isEmpty() || ::getaddrinfo(name.constData(), nullptr, &hints, &found) != 0)
+        return {};
+    char text[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in *>(found->ai_addr)->sin_addr, text,
+              sizeof text);
+    ::freeaddrinfo(found);
+    return text;
 }
 
 int Threads()
@@ -183,6 +199,8 @@ private slots:
     void aSharedServerIsNamed();
     void aBurst_data();
     void aBurst();
+    void aClassThroughASlowLink_data();
+    void aClassThroughASlowLink();
     void theWindowGoesWhileTheServerHangs();
     void oneBoxAtATime();
     void aServerAskingForAPasswordIsTold();
@@ -200,19 +218,24 @@ private:
 
     int m_port = 0;
     QByteArray m_ownAddress;
-    // Two more servers of the same kind: one that asks for a password, on loopback; one without a
-    // certificate, on the machine's own address.
+    // More servers of the same kind: one that asks for a password, on loopback; on the machine's
+    // own address, one without a certificate, and one that encrypts where a client asks, as a
+    // school's shared one.
     int m_passwordPort = 0;
     int m_noCertificatePort = 0;
+    int m_sharedPort = 0;
     QStringList m_messages;
 };
 
 // Another private server in a folder of the main one's, with the same queue, which is its
 // default printer.
-bool StartAnother(const QString &name, const QString &listen, const QString &option)
+bool StartAnother(const QString &name, const QString &listen, const QString &option = {})
 {
     const QString dir = ServerDir() + QLatin1Char('/') + name;
-    if (!FixtureDoes({QStringLiteral("start"), dir, QStringLiteral("--listen"), listen, option}) ||
+    QStringList start{QStringLiteral("start"), dir, QStringLiteral("--listen"), listen};
+    if (!option.isEmpty())
+        start << option;
+    if (!FixtureDoes(start) ||
         !FixtureDoes({QStringLiteral("queue"), dir, Queue, OutFolder(Queue)}))
         return false;
     QProcess lpadmin;
@@ -252,6 +275,10 @@ void TstPrintServer::initTestCase()
             QStringLiteral("noCertificate"),
             QStringLiteral("%1:%2").arg(QString::fromLatin1(m_ownAddress)).arg(m_noCertificatePort),
             QStringLiteral("--no-certificate")));
+        m_sharedPort = FreePort();
+        QVERIFY(StartAnother(
+            QStringLiteral("shared"),
+            QStringLiteral("%1:%2").arg(QString::fromLatin1(m_ownAddress)).arg(m_sharedPort)));
     }
 }
 
@@ -269,7 +296,7 @@ void TstPrintServer::cleanupTestCase()
 {
     // The other two stop beside the main one: each takes a second or two to go.
     std::vector<std::unique_ptr<QProcess>> stopping;
-    for (const char *other : {"password", "noCertificate"}) {
+    for (const char *other : {"password", "noCertificate", "shared"}) {
         stopping.push_back(std::make_unique<QProcess>());
         stopping.back()->start(Fixture(), {QStringLiteral("stop"),
                                            ServerDir() + QLatin1Char('/') + QLatin1String(other)});
@@ -300,6 +327,7 @@ void TstPrintServer::PrintsAgain(TestSheet &sheet)
     const int jobs = int(Jobs(Queue).size());
     Ui(*sheet.form).menuPrint->trigger();
     QVERIFY2(!WaitForJob(Queue, completed, jobs).isEmpty(), "the next page did not arrive");
+    QVERIFY(Settled(sheet.printJob));
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
 }
 
@@ -428,7 +456,7 @@ void TstPrintServer::aSharedServerIsNamed()
 {
     if (m_ownAddress.isEmpty())
         QSKIP("this machine has no address but loopback ones to stand for another machine");
-    FaultyProxy proxy(m_ownAddress, "127.0.0.1", m_port);
+    FaultyProxy proxy(m_ownAddress, m_ownAddress, m_sharedPort);
     QVERIFY(proxy.Listening());
     PrintTo(proxy.Address());
     TestSheet sheet(BuiltPrintJob({}, Deadline));
@@ -518,6 +546,60 @@ void TstPrintServer::aBurst()
     qInfo("%d of %d pages printed", printedPages, Pages);
     jobs.clear();
     QCOMPARE(Threads(), threads);
+}
+
+void TstPrintServer::aClassThroughASlowLink_data()
+{
+    QTest::addColumn<int>("roundTrip");
+    QTest::newRow("0.10 s a round trip") << 100;
+    QTest::newRow("0.25 s a round trip") << 250;
+}
+
+// A whole class at once, thirty workers, through a slow link to the school's shared server,
+// reached by this machine's name as a classroom names its server: with the program's own
+// deadline, every pupil's page prints, once, and no one is told anything. Encryption is the
+// client's to ask for, and this one's configuration does not, nor does the server.
+void TstPrintServer::aClassThroughASlowLink()
+{
+    QFETCH(int, roundTrip);
+    if (m_ownAddress.isEmpty())
+        QSKIP("this machine has no address but loopback ones to stand for the school's server");
+    const QByteArray name = QSysInfo::machineHostName().toLatin1();
+    const QByteArray address = Ipv4Of(name);
+    if (address.isEmpty())
+        QSKIP("this machine's name has no IPv4 address to reach it by");
+    FaultyProxy proxy(address, m_ownAddress, m_sharedPort);
+    QVERIFY(proxy.Listening());
+    proxy.Slow(std::chrono::milliseconds(roundTrip));
+    PrintTo(name + ':' + QByteArray::number(proxy.Port()));
+    constexpr int Pupils = 30;
+    TestSheet sheet;
+    WorkSheet(sheet);
+    std::vector<std::unique_ptr<CupsPrintJob>> jobs;
+    std::vector<std::optional<QString>> told(Pupils);
+    QElapsedTimer took;
+    took.start();
+    for (int i = 0; i < Pupils; ++i) {
+        Ui(*sheet.form).txtName->setText(QStringLiteral("Pupil %1").arg(i));
+        PageScript page;
+        PrintSheet(Ui(*sheet.form), page);
+        jobs.push_back(BuiltPrintJob({}, CupsPrintJob::AnswerWithin));
+        QVERIFY(jobs.back()->Start(std::move(page),
+                                   [&told, i](const QString &problem) { told[i] = problem; }));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(told.begin(), told.end(), [](const auto &each) { return each.has_value(); }),
+        int(CupsPrintJob::AnswerWithin.count()) + 2000);
+    qInfo("all told after %lld ms", took.elapsed());
+    for (int i = 0; i < Pupils; ++i)
+        QVERIFY2(told[i]->isEmpty(), qPrintable(QStringLiteral("Pupil %1: ").arg(i) + *told[i]));
+    QVERIFY(QueueDrained(30000));
+    QTest::qWait(300);
+    const std::map<QString, int> printed = PrintedNames();
+    for (int i = 0; i < Pupils; ++i) {
+        const auto page = printed.find(QStringLiteral("Pupil %1").arg(i));
+        QVERIFY2(page != printed.end() && page->second == 1, qPrintable(QString::number(i)));
+    }
 }
 
 // The window closed, or the program ended, with a page on its way to a server that hangs: the
