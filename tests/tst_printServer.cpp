@@ -203,6 +203,8 @@ private slots:
     void aClassThroughASlowLink();
     void theWindowGoesWhileTheServerHangs();
     void oneBoxAtATime();
+    void endWithABoxOpen_data();
+    void endWithABoxOpen();
     void aServerAskingForAPasswordIsTold();
     void aServerThatCannotEncrypt_data();
     void aServerThatCannotEncrypt();
@@ -624,8 +626,19 @@ void TstPrintServer::theWindowGoesWhileTheServerHangs()
     QCOMPARE(Threads(), threads);
 }
 
+// The message boxes shown on the screen, by their texts.
+QStringList Boxes()
+{
+    QStringList shown;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            shown << box->text();
+    return shown;
+}
+
 // Print pressed again while the page waits for a server that hangs: the "still sending" box,
-// left open, gives way to the verdict, and once that is answered no box is left.
+// left open, gives way to the verdict, and once that is answered no box is left. Neither box
+// holds the window up: each press returns at once.
 void TstPrintServer::oneBoxAtATime()
 {
     FormMain form(std::make_unique<ScriptedRandom>(), BuiltPrintJob({}, Deadline), nullptr,
@@ -633,37 +646,71 @@ void TstPrintServer::oneBoxAtATime()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(SignalServer(SIGSTOP));
-    auto boxes = [] {
-        QStringList shown;
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
-                shown << box->text();
-        return shown;
-    };
-    QStringList seen;
-    QTimer poll;
-    poll.callOnTimeout([&] {
-        const QStringList shown = boxes();
-        if (shown.isEmpty() || (!seen.isEmpty() && seen.last() == shown.join('|')))
-            return;
-        seen << shown.join('|');
-        // The verdict answered as a teacher would; two boxes at once, all of them, so that the
-        // test goes on to fail.
-        if (shown.size() > 1 || !shown[0].contains(QStringLiteral("still sending")))
-            for (QWidget *widget : QApplication::topLevelWidgets())
-                if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
-                    box->accept();
-    });
-    poll.start(20);
+    QElapsedTimer pressed;
+    pressed.start();
     Ui(form).menuPrint->trigger();
     Ui(form).menuPrint->trigger();
+    QVERIFY2(pressed.elapsed() < 1000, qPrintable(QString::number(pressed.elapsed())));
+    QTRY_COMPARE(Boxes().size(), 1);
+    QVERIFY2(Boxes()[0].contains(QStringLiteral("still sending")), qPrintable(Boxes()[0]));
+    QTRY_VERIFY_WITH_TIMEOUT(!Boxes()[0].contains(QStringLiteral("still sending")), Bound);
     QVERIFY(SignalServer(SIGCONT));
-    poll.stop();
-    QCOMPARE(seen.size(), 2);
-    QVERIFY2(!seen[1].contains(QLatin1Char('|')), qPrintable(seen[1]));
-    QVERIFY2(seen[0].contains(QStringLiteral("still sending")), qPrintable(seen[0]));
-    QVERIFY2(seen[1].contains(QStringLiteral("does not answer")), qPrintable(seen[1]));
-    QVERIFY(boxes().isEmpty());
+    const QStringList verdict = Boxes();
+    QCOMPARE(verdict.size(), 1);
+    QVERIFY2(verdict[0].contains(QStringLiteral("does not answer")), qPrintable(verdict[0]));
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            box->accept();
+    QTRY_VERIFY(Boxes().isEmpty());
+}
+
+void TstPrintServer::endWithABoxOpen_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("how");
+    for (const char *box : {"still sending", "does not answer"})
+        for (const char *how : {"menu", "key", "close"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(box, how)))
+                << QString::fromLatin1(box) << QString::fromLatin1(how);
+}
+
+// A message on the screen, whichever: End from the menu, by its key, or the window's close
+// button ends the program at once, and the box goes with the window.
+void TstPrintServer::endWithABoxOpen()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, how);
+    auto form =
+        std::make_unique<FormMain>(std::make_unique<ScriptedRandom>(), BuiltPrintJob({}, Deadline),
+                                   nullptr, std::make_unique<SilentVoice>());
+    QVERIFY(ShowActive(*form));
+    QVERIFY(SignalServer(SIGSTOP));
+    Ui(*form).menuPrint->trigger();
+    Ui(*form).menuPrint->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(Boxes().size() == 1 && Boxes()[0].contains(box), Bound);
+    QVERIFY(SignalServer(SIGCONT));
+    // The window is the teacher's again, as a click on it makes it.
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTimer::singleShot(0, form.get(), [&] {
+        if (how == QLatin1String("menu"))
+            Ui(*form).menuEnd->trigger();
+        else if (how == QLatin1String("key"))
+            QTest::keyClick(form.get(), Qt::Key_E, Qt::AltModifier);
+        else
+            form->windowHandle()->close();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    guard.start(3000);
+    QElapsedTimer ended;
+    ended.start();
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY2(ended.elapsed() < 1000, qPrintable(QString::number(ended.elapsed())));
+    QVERIFY(!form->isVisible());
+    form.reset();
+    QVERIFY(Boxes().isEmpty());
 }
 
 // A server that wants a user name and password before it takes a job: told at once, in words
