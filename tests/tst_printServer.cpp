@@ -120,6 +120,21 @@ int Workers()
     return children;
 }
 
+// The folders this program's child processes run in.
+QStringList WorkerFolders()
+{
+    QStringList folders;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks.filePath(task + QStringLiteral("/children")));
+        if (file.open(QIODevice::ReadOnly))
+            for (const QString &child :
+                 QString::fromLatin1(file.readAll()).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                folders << QFile::symLinkTarget(QStringLiteral("/proc/%1/cwd").arg(child));
+    }
+    return folders;
+}
+
 bool SignalServer(int signal)
 {
     QFile pidFile(ServerDir() + QStringLiteral("/cupsd.pid"));
@@ -615,6 +630,10 @@ void TstPrintServer::theWindowGoesWhileTheServerHangs()
     Ui(*sheet->form).menuPrint->trigger();
     QTest::qWait(300);
     const int workers = Workers();
+    // In a folder of its own choosing, not the one the program was started from, where a
+    // library of any name may lie.
+    QVERIFY(QDir::currentPath() != QLatin1String("/"));
+    QCOMPARE(WorkerFolders(), QStringList{QStringLiteral("/")});
     QElapsedTimer closed;
     closed.start();
     sheet.reset();
