@@ -608,7 +608,11 @@ bool StillWaits(http_t *http, int id)
         if (const char *name = std::strrchr(printer, '/'))
             Say(wp::Printer, {Field(name + 1)});
     Say(wp::Job, {std::to_string(id)});
-    End(Kind::StillWaiting, FaultOf(http, job.get()));
+    const char *fault = FaultOf(http, job.get());
+    // Still getting through to the printer since the last press: it does not answer.
+    if (!fault && ippGetInteger(state, 0) == IPP_JSTATE_PROCESSING && StillConnecting(job.get()))
+        fault = wp::fault::Offline;
+    End(Kind::StillWaiting, fault);
     return true;
 }
 
@@ -724,7 +728,9 @@ Answer LookUp(http_t *http, const Default &dest)
     }
     if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
         if (!dest.name.empty()) {
-            Say(wp::Printer, {Field(dest.name.c_str())});
+            const std::string named =
+                dest.instance.empty() ? dest.name : dest.name + '/' + dest.instance;
+            Say(wp::Printer, {Field(named.c_str())});
             End(Kind::StaleDefault, dest.where.c_str());
             return nullptr;
         }
