@@ -535,11 +535,11 @@ void AskAboutJob(ipp_t *request)
 
 // How a job that the server holds goes, asked until it has printed, the printer has gone on
 // saying why it does not, or the outcome must be said.
-int Follow(http_t *http, int id, const char *state, Clock::time_point sayBy)
+int Follow(http_t *http, int id, const char *state, Clock::time_point sayBy,
+           Clock::duration roundTrip)
 {
     const char *fault = nullptr;
     Clock::time_point faultSince = Clock::now();
-    Clock::duration roundTrip = Clock::duration::zero();
     Answer job;
     for (int jobState = state ? std::atoi(state) : IPP_JSTATE_PENDING;;) {
         if (jobState == IPP_JSTATE_COMPLETED) {
@@ -622,7 +622,7 @@ bool StillWaits(http_t *http, int id)
 // asked on another connection whether it has the job. With the job made, it is followed.
 int Send(http_t *http, const std::string &name, const std::string &uri, const Paper &paper,
          int count, cups_option_t *options, const std::vector<char> &page,
-         Clock::time_point deadline)
+         Clock::time_point deadline, Clock::duration roundTrip)
 {
     const std::string resource = "/printers/" + name;
     const std::string identity = Identity();
@@ -686,7 +686,7 @@ int Send(http_t *http, const std::string &name, const std::string &uri, const Pa
     ipp_attribute_t *state = ippFindAttribute(answer.get(), "job-state", IPP_TAG_ENUM);
     const std::string first = std::to_string(state ? ippGetInteger(state, 0) : IPP_JSTATE_PENDING);
     httpSetTimeout(http, 30, nullptr, nullptr);
-    return Follow(http, id, first.c_str(), deadline - SayBefore);
+    return Follow(http, id, first.c_str(), deadline - SayBefore, roundTrip);
 }
 
 // The default printer, asked with all that Print needs of it in one request; null, with the
@@ -767,7 +767,10 @@ int Print(Clock::time_point deadline, int earlier, const std::string &earlierSer
         return 0;
 
     const Default dest = Locate();
+    // One request's time: what each question about the job will cost.
+    const Clock::time_point asked = Clock::now();
     const Answer printer = LookUp(http, dest);
+    const Clock::duration roundTrip = Clock::now() - asked;
     if (!printer)
         return 0;
     const std::string name = dest.name.empty() && Text(printer.get(), "printer-name")
@@ -791,8 +794,9 @@ int Print(Clock::time_point deadline, int earlier, const std::string &earlierSer
     const Paper paper = ChoosePaper(printer.get(), count, options);
     SayPaper(paper);
     const std::vector<char> page = ReadPage();
-    const int said = page.empty() ? End(Kind::NotLaidOut)
-                                  : Send(http, name, uri, paper, count, options, page, deadline);
+    const int said = page.empty()
+                         ? End(Kind::NotLaidOut)
+                         : Send(http, name, uri, paper, count, options, page, deadline, roundTrip);
     cupsFreeOptions(count, options);
     return said;
 }

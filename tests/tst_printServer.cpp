@@ -216,6 +216,8 @@ private slots:
     void aBurst();
     void aClassThroughASlowLink_data();
     void aClassThroughASlowLink();
+    void aFarServerIsToldNothing_data();
+    void aFarServerIsToldNothing();
     void theWindowGoesWhileTheServerHangs();
     void oneBoxAtATime();
     void endWithABoxOpen_data();
@@ -617,6 +619,33 @@ void TstPrintServer::aClassThroughASlowLink()
         const auto page = printed.find(QStringLiteral("Pupil %1").arg(i));
         QVERIFY2(page != printed.end() && page->second == 1, qPrintable(QString::number(i)));
     }
+}
+
+void TstPrintServer::aFarServerIsToldNothing_data()
+{
+    QTest::addColumn<int>("roundTrip");
+    QTest::newRow("1.0 s a round trip") << 1000;
+    QTest::newRow("1.5 s a round trip") << 1500;
+}
+
+// A server far away or busy, whose every answer takes a second or more: within the program's
+// own deadline the page prints, and nothing is said of it.
+void TstPrintServer::aFarServerIsToldNothing()
+{
+    QFETCH(int, roundTrip);
+    if (m_ownAddress.isEmpty())
+        QSKIP("this machine has no address but loopback ones to stand for the school's server");
+    FaultyProxy proxy(m_ownAddress, m_ownAddress, m_sharedPort);
+    QVERIFY(proxy.Listening());
+    proxy.Slow(std::chrono::milliseconds(roundTrip));
+    PrintTo(proxy.Address());
+    TestSheet sheet(BuiltPrintJob({}, CupsPrintJob::AnswerWithin));
+    WorkSheet(sheet);
+    const qint64 elapsed = PrintAndWait(sheet, int(CupsPrintJob::AnswerWithin.count()) + 2000);
+    qInfo("settled after %lld ms", elapsed);
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+    QVERIFY(QueueDrained(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(PrintedNames()[QStringLiteral("Ann")], 1, 5000);
 }
 
 // The window closed, or the program ended, with a page on its way to a server that hangs: the
