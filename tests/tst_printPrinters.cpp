@@ -48,11 +48,10 @@ int FreePort()
     return ntohs(address.sin_port);
 }
 
-// What a job of the private server says of itself, by lpstat's and the server's own answer.
+// An attribute of a job at the private server, as the server answers for it.
 QString JobAttribute(int job, const QString &attribute)
 {
-    QString out;
-    // ipptool speaks to the server's socket as to a host named by it.
+    // ipptool reaches the server on its loopback port.
     QProcess ipptool;
     ipptool.setProcessChannelMode(QProcess::MergedChannels);
     const QString test = ServerDir() + QStringLiteral("/job.test");
@@ -72,7 +71,7 @@ QString JobAttribute(int job, const QString &attribute)
     for (const QString &line : QString::fromUtf8(ipptool.readAll()).split(QLatin1Char('\n')))
         if (line.trimmed().startsWith(attribute + QLatin1Char(' ')))
             return line.section(QStringLiteral(" = "), 1).trimmed();
-    return out;
+    return {};
 }
 
 // The jobs the server still holds for its printers.

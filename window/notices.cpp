@@ -24,8 +24,8 @@ void MessageBoxNotices::Tell(const QString &message)
     // One at a time: the box still open gives way to the newer message.
     if (m_open)
         m_open->close();
-    // Beside the window, not over it: End, the window's close and the sheet itself go on
-    // working while it is open, and no event loop waits on it. It goes with the window.
+    // Modal to nothing: End, the window's close and the sheet itself go on working while it is
+    // open, and no event loop waits on it. It goes with the window.
     auto *box = new QMessageBox(QMessageBox::Warning, m_window.windowTitle(), message,
                                 QMessageBox::Ok, &m_window);
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -20,7 +20,7 @@ public:
     virtual void Confirm(const QString &news) = 0;
 };
 
-// A warning box beside the window, which blocks nothing and waits for nothing: the pupil may go
+// A warning box over the window that blocks nothing and waits for nothing: the pupil may go
 // on, and End and the window's close work while it is open. One at a time: a newer message
 // takes the place of one still open, which it makes stale (a "still sending" notice that the
 // verdict answers). And a passing alert for assistive technology alone.

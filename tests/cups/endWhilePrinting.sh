@@ -74,7 +74,7 @@ end_while_printing() {
 }
 
 end_while_printing "End" 'xdotool key --clearmodifiers alt+e'
-# A second Print shows "still sending" beside the window; the teacher goes back to the window
+# A second Print shows "still sending" over the window; the teacher goes back to the window
 # and ends it there.
 end_while_printing "End with a message open" 'xdotool key --clearmodifiers alt+p; sleep 0.3; xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"; xdotool key --clearmodifiers alt+e'
 end_while_printing "the window manager's close with a message open" 'xdotool key --clearmodifiers alt+p; sleep 0.3; /usr/bin/python3 "$here/../desktops/closeWindow.py" "$wid"'
