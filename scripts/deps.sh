@@ -16,7 +16,7 @@ build) packages=("${build[@]}") ;;
 # Words are spoken through speech-dispatcher, with Qt's engine for it and espeak-ng's voices.
 run) packages=("${build[@]}" xvfb xauth qt6-wayland qt6-translations-l10n qt6-speech-speechd-plugin
     speech-dispatcher speech-dispatcher-espeak-ng) ;;
-test) packages=("${build[@]}" python3 reuse cups-daemon cups-client cups cups-filters ghostscript poppler-utils
+test) packages=("${build[@]}" python3 reuse cups-daemon cups-client cups cups-filters cups-ipp-utils ghostscript poppler-utils
     desktop-file-utils appstream xvfb xauth qt6-gtk-platformtheme dbus dbus-x11 at-spi2-core
     python3-pyatspi valgrind xdotool python3-xlib orca speech-dispatcher openbox iproute2
     qt6-translations-l10n qt6-speech-speechd-plugin speech-dispatcher-espeak-ng

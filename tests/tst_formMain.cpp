@@ -386,20 +386,20 @@ void TstFormMain::aMessageSpeaksInTheWordsFace()
     window.setWindowTitle(QStringLiteral("Pickwell"));
     MessageBoxNotices notices(window);
     const QString face = QFontInfo(SansFont(MessageBoxNotices::MessagePoints)).family();
-    QStringList seen;
-    QTimer::singleShot(0, [&seen] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        for (const QWidget *part : box->findChildren<QWidget *>())
-            if (qobject_cast<const QLabel *>(part) || qobject_cast<const QAbstractButton *>(part))
-                seen << QFontInfo(part->font()).family();
-        box->accept();
-    });
     notices.Tell(QStringLiteral("The worksheet was not printed."));
+    // Shown beside the window, and Tell has returned: nothing waits on the box.
+    auto *box = window.findChild<QMessageBox *>();
+    QVERIFY(box && box->isVisible());
+    QCOMPARE(box->windowModality(), Qt::NonModal);
+    QStringList seen;
+    for (const QWidget *part : box->findChildren<QWidget *>())
+        if (qobject_cast<const QLabel *>(part) || qobject_cast<const QAbstractButton *>(part))
+            seen << QFontInfo(part->font()).family();
     QVERIFY(seen.size() >= 2);
     for (const QString &family : seen)
         QCOMPARE(family, face);
+    box->accept();
+    QTRY_VERIFY(!window.findChild<QMessageBox *>());
 }
 
 void TstFormMain::theTabOrder()

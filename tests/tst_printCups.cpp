@@ -62,6 +62,10 @@ private slots:
     void changesBetweenLookUpAndSending_data();
     void changesBetweenLookUpAndSending();
     void aHeldAccessKeyPrintsOnePage();
+    void aBrokenWorkerIsTold_data();
+    void aBrokenWorkerIsTold();
+    void aMissingWorkerCostsNothing_data();
+    void aMissingWorkerCostsNothing();
 
 private:
     QStringList m_messages;
@@ -151,6 +155,7 @@ void TstPrintCups::followsTheDefaultAsItChanges()
     const int firstJobs = int(Jobs(QStringLiteral("pickwell-test")).size());
     Ui(form).menuPrint->trigger();
     QVERIFY(!WaitForJob(QStringLiteral("second"), completed, 0).isEmpty());
+    QVERIFY(Settled(sheet.printJob));
     QCOMPARE(Jobs(QStringLiteral("pickwell-test")).size(), firstJobs);
 
     // And back again.
@@ -311,7 +316,8 @@ void TstPrintCups::aRefusedJobIsToldWithTheServersReason()
 
     Ui(form).menuPrint->trigger();
     QVERIFY(!WaitForJob(queue, CompletedJobs(), 0).isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(m_messages, QStringList(), 1000);
+    QVERIFY(Settled(sheet.printJob));
+    QCOMPARE(m_messages, QStringList());
 
     Ui(form).menuPrint->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!m_messages.isEmpty(), 10000);
@@ -401,6 +407,96 @@ void TstPrintCups::aHeldAccessKeyPrintsOnePage()
     QCOMPARE(CompletedJobs(), completed + 1);
     QCOMPARE(m_messages, QStringList());
     QCOMPARE(Ui(form).txtName->text(), QStringLiteral("Ann"));
+}
+
+void TstPrintCups::aBrokenWorkerIsTold_data()
+{
+    QTest::addColumn<QByteArray>("broken");
+    QTest::addColumn<QString>("says");
+    const QString notRun = QStringLiteral("print helper did not run");
+    QTest::newRow("output without end") << QByteArray("flood") << notRun;
+    QTest::newRow("a line too long") << QByteArray("long-line") << notRun;
+    QTest::newRow("ended without a word") << QByteArray("silent") << notRun;
+    // The page went out whole: it may well be at the printer.
+    QTest::newRow("killed after the page went")
+        << QByteArray("dies-after-sent") << QStringLiteral("may have printed");
+}
+
+// A worker that is not the print worker, or one that died: told at once as what it is, the
+// window's memory where it was, and never "not printed" for a page that had gone.
+void TstPrintCups::aBrokenWorkerIsTold()
+{
+    QFETCH(QByteArray, broken);
+    QFETCH(QString, says);
+    qputenv("PICKWELL_BROKEN", broken);
+    auto resident = [] {
+        QFile status(QStringLiteral("/proc/self/status"));
+        status.open(QIODevice::ReadOnly);
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').first().toLongLong();
+        return 0LL;
+    };
+    TestSheet sheet(std::make_unique<CupsPrintJob>(
+        CupsPrintJob::Hooks{}, TestPrintDeadline,
+        QStringLiteral(PICKWELL_SOURCE_DIR "/tests/cups/brokenWorker.sh")));
+    WorkSheet(sheet);
+    const qint64 before = resident();
+    QElapsedTimer waited;
+    waited.start();
+    Ui(*sheet.form).menuPrint->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.notices->messages.size(), 1, 5000);
+    qunsetenv("PICKWELL_BROKEN");
+    QVERIFY2(waited.elapsed() < TestPrintDeadline.count(),
+             qPrintable(QString::number(waited.elapsed())));
+    const QString &told = sheet.notices->messages[0];
+    QVERIFY2(told.contains(says), qPrintable(told));
+    QVERIFY2(!told.contains(QLatin1String("CUPS")) && !told.contains(QLatin1String("server")),
+             qPrintable(told));
+    QVERIFY2(resident() - before < 16 * 1024,
+             qPrintable(QStringLiteral("%1 kB more").arg(resident() - before)));
+}
+
+void TstPrintCups::aMissingWorkerCostsNothing_data()
+{
+    QTest::addColumn<QString>("worker");
+    QTest::newRow("missing") << QStringLiteral("/nonexistent/pickwell-print");
+    QTest::newRow("not executable")
+        << QStringLiteral(PICKWELL_SOURCE_DIR "/tests/cups/cupsFixture.sh.not");
+}
+
+// Twenty presses with no worker to run: each told, and not one descriptor more.
+void TstPrintCups::aMissingWorkerCostsNothing()
+{
+    QFETCH(QString, worker);
+    QString program = worker;
+    if (worker.endsWith(QLatin1String(".not"))) {
+        program = ServerDir() + QStringLiteral("/not-executable");
+        QFile file(program);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+    TestSheet sheet(
+        std::make_unique<CupsPrintJob>(CupsPrintJob::Hooks{}, TestPrintDeadline, program));
+    WorkSheet(sheet);
+    auto descriptors = [] {
+        return QDir(QStringLiteral("/proc/self/fd"))
+            .entryList(QDir::NoDotAndDotDot | QDir::System)
+            .size();
+    };
+    // One press first: what Qt sets up once for any process is not the press's.
+    Ui(*sheet.form).menuPrint->trigger();
+    QTRY_COMPARE(sheet.notices->messages.size(), 1);
+    const qsizetype open = descriptors();
+    for (int press = 2; press <= 20; ++press) {
+        Ui(*sheet.form).menuPrint->trigger();
+        QTRY_COMPARE(sheet.notices->messages.size(), press);
+    }
+    QCOMPARE(descriptors(), open);
+    for (const QString &told : sheet.notices->messages)
+        QVERIFY2(told.contains(QLatin1String("print helper did not run")), qPrintable(told));
 }
 
 int main(int argc, char *argv[])

@@ -24,6 +24,7 @@
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -81,6 +82,21 @@ QByteArray OwnAddress()
     return found;
 }
 
+// The IPv4 address a host name resolves to here, as the print worker will find it.
+QByteArray Ipv4Of(const QByteArray &name)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    addrinfo *found = nullptr;
+    if (name.isEmpty() || ::getaddrinfo(name.constData(), nullptr, &hints, &found) != 0)
+        return {};
+    char text[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in *>(found->ai_addr)->sin_addr, text,
+              sizeof text);
+    ::freeaddrinfo(found);
+    return text;
+}
+
 int Threads()
 {
     return int(QDir(QStringLiteral("/proc/self/task"))
@@ -102,6 +118,21 @@ int Workers()
                                 .size());
     }
     return children;
+}
+
+// The folders this program's child processes run in.
+QStringList WorkerFolders()
+{
+    QStringList folders;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks.filePath(task + QStringLiteral("/children")));
+        if (file.open(QIODevice::ReadOnly))
+            for (const QString &child :
+                 QString::fromLatin1(file.readAll()).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                folders << QFile::symLinkTarget(QStringLiteral("/proc/%1/cwd").arg(child));
+    }
+    return folders;
 }
 
 bool SignalServer(int signal)
@@ -183,8 +214,14 @@ private slots:
     void aSharedServerIsNamed();
     void aBurst_data();
     void aBurst();
+    void aClassThroughASlowLink_data();
+    void aClassThroughASlowLink();
+    void aFarServerIsToldNothing_data();
+    void aFarServerIsToldNothing();
     void theWindowGoesWhileTheServerHangs();
     void oneBoxAtATime();
+    void endWithABoxOpen_data();
+    void endWithABoxOpen();
     void aServerAskingForAPasswordIsTold();
     void aServerThatCannotEncrypt_data();
     void aServerThatCannotEncrypt();
@@ -200,19 +237,24 @@ private:
 
     int m_port = 0;
     QByteArray m_ownAddress;
-    // Two more servers of the same kind: one that asks for a password, on loopback; one without a
-    // certificate, on the machine's own address.
+    // More servers of the same kind: one that asks for a password, on loopback; on the machine's
+    // own address, one without a certificate, and one that encrypts where a client asks, as a
+    // school's shared one.
     int m_passwordPort = 0;
     int m_noCertificatePort = 0;
+    int m_sharedPort = 0;
     QStringList m_messages;
 };
 
 // Another private server in a folder of the main one's, with the same queue, which is its
 // default printer.
-bool StartAnother(const QString &name, const QString &listen, const QString &option)
+bool StartAnother(const QString &name, const QString &listen, const QString &option = {})
 {
     const QString dir = ServerDir() + QLatin1Char('/') + name;
-    if (!FixtureDoes({QStringLiteral("start"), dir, QStringLiteral("--listen"), listen, option}) ||
+    QStringList start{QStringLiteral("start"), dir, QStringLiteral("--listen"), listen};
+    if (!option.isEmpty())
+        start << option;
+    if (!FixtureDoes(start) ||
         !FixtureDoes({QStringLiteral("queue"), dir, Queue, OutFolder(Queue)}))
         return false;
     QProcess lpadmin;
@@ -252,6 +294,10 @@ void TstPrintServer::initTestCase()
             QStringLiteral("noCertificate"),
             QStringLiteral("%1:%2").arg(QString::fromLatin1(m_ownAddress)).arg(m_noCertificatePort),
             QStringLiteral("--no-certificate")));
+        m_sharedPort = FreePort();
+        QVERIFY(StartAnother(
+            QStringLiteral("shared"),
+            QStringLiteral("%1:%2").arg(QString::fromLatin1(m_ownAddress)).arg(m_sharedPort)));
     }
 }
 
@@ -269,7 +315,7 @@ void TstPrintServer::cleanupTestCase()
 {
     // The other two stop beside the main one: each takes a second or two to go.
     std::vector<std::unique_ptr<QProcess>> stopping;
-    for (const char *other : {"password", "noCertificate"}) {
+    for (const char *other : {"password", "noCertificate", "shared"}) {
         stopping.push_back(std::make_unique<QProcess>());
         stopping.back()->start(Fixture(), {QStringLiteral("stop"),
                                            ServerDir() + QLatin1Char('/') + QLatin1String(other)});
@@ -300,6 +346,7 @@ void TstPrintServer::PrintsAgain(TestSheet &sheet)
     const int jobs = int(Jobs(Queue).size());
     Ui(*sheet.form).menuPrint->trigger();
     QVERIFY2(!WaitForJob(Queue, completed, jobs).isEmpty(), "the next page did not arrive");
+    QVERIFY(Settled(sheet.printJob));
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
 }
 
@@ -428,7 +475,7 @@ void TstPrintServer::aSharedServerIsNamed()
 {
     if (m_ownAddress.isEmpty())
         QSKIP("this machine has no address but loopback ones to stand for another machine");
-    FaultyProxy proxy(m_ownAddress, "127.0.0.1", m_port);
+    FaultyProxy proxy(m_ownAddress, m_ownAddress, m_sharedPort);
     QVERIFY(proxy.Listening());
     PrintTo(proxy.Address());
     TestSheet sheet(BuiltPrintJob({}, Deadline));
@@ -520,6 +567,87 @@ void TstPrintServer::aBurst()
     QCOMPARE(Threads(), threads);
 }
 
+void TstPrintServer::aClassThroughASlowLink_data()
+{
+    QTest::addColumn<int>("roundTrip");
+    QTest::newRow("0.10 s a round trip") << 100;
+    QTest::newRow("0.25 s a round trip") << 250;
+}
+
+// A whole class at once, thirty workers, through a slow link to the school's shared server,
+// reached by this machine's name as a classroom names its server: with the program's own
+// deadline, every pupil's page prints, once, and no one is told anything. Encryption is the
+// client's to ask for, and this one's configuration does not, nor does the server.
+void TstPrintServer::aClassThroughASlowLink()
+{
+    QFETCH(int, roundTrip);
+    if (m_ownAddress.isEmpty())
+        QSKIP("this machine has no address but loopback ones to stand for the school's server");
+    const QByteArray name = QSysInfo::machineHostName().toLatin1();
+    const QByteArray address = Ipv4Of(name);
+    if (address.isEmpty())
+        QSKIP("this machine's name has no IPv4 address to reach it by");
+    FaultyProxy proxy(address, m_ownAddress, m_sharedPort);
+    QVERIFY(proxy.Listening());
+    proxy.Slow(std::chrono::milliseconds(roundTrip));
+    PrintTo(name + ':' + QByteArray::number(proxy.Port()));
+    constexpr int Pupils = 30;
+    TestSheet sheet;
+    WorkSheet(sheet);
+    std::vector<std::unique_ptr<CupsPrintJob>> jobs;
+    std::vector<std::optional<QString>> told(Pupils);
+    QElapsedTimer took;
+    took.start();
+    for (int i = 0; i < Pupils; ++i) {
+        Ui(*sheet.form).txtName->setText(QStringLiteral("Pupil %1").arg(i));
+        PageScript page;
+        PrintSheet(Ui(*sheet.form), page);
+        jobs.push_back(BuiltPrintJob({}, CupsPrintJob::AnswerWithin));
+        QVERIFY(jobs.back()->Start(std::move(page),
+                                   [&told, i](const QString &problem) { told[i] = problem; }));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(told.begin(), told.end(), [](const auto &each) { return each.has_value(); }),
+        int(CupsPrintJob::AnswerWithin.count()) + 2000);
+    qInfo("all told after %lld ms", took.elapsed());
+    for (int i = 0; i < Pupils; ++i)
+        QVERIFY2(told[i]->isEmpty(), qPrintable(QStringLiteral("Pupil %1: ").arg(i) + *told[i]));
+    QVERIFY(QueueDrained(30000));
+    QTest::qWait(300);
+    const std::map<QString, int> printed = PrintedNames();
+    for (int i = 0; i < Pupils; ++i) {
+        const auto page = printed.find(QStringLiteral("Pupil %1").arg(i));
+        QVERIFY2(page != printed.end() && page->second == 1, qPrintable(QString::number(i)));
+    }
+}
+
+void TstPrintServer::aFarServerIsToldNothing_data()
+{
+    QTest::addColumn<int>("roundTrip");
+    QTest::newRow("1.0 s a round trip") << 1000;
+    QTest::newRow("1.5 s a round trip") << 1500;
+}
+
+// A server far away or busy, whose every answer takes a second or more: within the program's
+// own deadline the page prints, and nothing is said of it.
+void TstPrintServer::aFarServerIsToldNothing()
+{
+    QFETCH(int, roundTrip);
+    if (m_ownAddress.isEmpty())
+        QSKIP("this machine has no address but loopback ones to stand for the school's server");
+    FaultyProxy proxy(m_ownAddress, m_ownAddress, m_sharedPort);
+    QVERIFY(proxy.Listening());
+    proxy.Slow(std::chrono::milliseconds(roundTrip));
+    PrintTo(proxy.Address());
+    TestSheet sheet(BuiltPrintJob({}, CupsPrintJob::AnswerWithin));
+    WorkSheet(sheet);
+    const qint64 elapsed = PrintAndWait(sheet, int(CupsPrintJob::AnswerWithin.count()) + 2000);
+    qInfo("settled after %lld ms", elapsed);
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+    QVERIFY(QueueDrained(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(PrintedNames()[QStringLiteral("Ann")], 1, 5000);
+}
+
 // The window closed, or the program ended, with a page on its way to a server that hangs: the
 // print worker is ended and gone at once.
 void TstPrintServer::theWindowGoesWhileTheServerHangs()
@@ -531,6 +659,10 @@ void TstPrintServer::theWindowGoesWhileTheServerHangs()
     Ui(*sheet->form).menuPrint->trigger();
     QTest::qWait(300);
     const int workers = Workers();
+    // In a folder of its own choosing, not the one the program was started from, where a
+    // library of any name may lie.
+    QVERIFY(QDir::currentPath() != QLatin1String("/"));
+    QCOMPARE(WorkerFolders(), QStringList{QStringLiteral("/")});
     QElapsedTimer closed;
     closed.start();
     sheet.reset();
@@ -542,8 +674,19 @@ void TstPrintServer::theWindowGoesWhileTheServerHangs()
     QCOMPARE(Threads(), threads);
 }
 
+// The message boxes shown on the screen, by their texts.
+QStringList Boxes()
+{
+    QStringList shown;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            shown << box->text();
+    return shown;
+}
+
 // Print pressed again while the page waits for a server that hangs: the "still sending" box,
-// left open, gives way to the verdict, and once that is answered no box is left.
+// left open, gives way to the verdict, and once that is answered no box is left. Neither box
+// holds the window up: each press returns at once.
 void TstPrintServer::oneBoxAtATime()
 {
     FormMain form(std::make_unique<ScriptedRandom>(), BuiltPrintJob({}, Deadline), nullptr,
@@ -551,37 +694,71 @@ void TstPrintServer::oneBoxAtATime()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(SignalServer(SIGSTOP));
-    auto boxes = [] {
-        QStringList shown;
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
-                shown << box->text();
-        return shown;
-    };
-    QStringList seen;
-    QTimer poll;
-    poll.callOnTimeout([&] {
-        const QStringList shown = boxes();
-        if (shown.isEmpty() || (!seen.isEmpty() && seen.last() == shown.join('|')))
-            return;
-        seen << shown.join('|');
-        // The verdict answered as a teacher would; two boxes at once, all of them, so that the
-        // test goes on to fail.
-        if (shown.size() > 1 || !shown[0].contains(QStringLiteral("still sending")))
-            for (QWidget *widget : QApplication::topLevelWidgets())
-                if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
-                    box->accept();
-    });
-    poll.start(20);
+    QElapsedTimer pressed;
+    pressed.start();
     Ui(form).menuPrint->trigger();
     Ui(form).menuPrint->trigger();
+    QVERIFY2(pressed.elapsed() < 1000, qPrintable(QString::number(pressed.elapsed())));
+    QTRY_COMPARE(Boxes().size(), 1);
+    QVERIFY2(Boxes()[0].contains(QStringLiteral("still sending")), qPrintable(Boxes()[0]));
+    QTRY_VERIFY_WITH_TIMEOUT(!Boxes()[0].contains(QStringLiteral("still sending")), Bound);
     QVERIFY(SignalServer(SIGCONT));
-    poll.stop();
-    QCOMPARE(seen.size(), 2);
-    QVERIFY2(!seen[1].contains(QLatin1Char('|')), qPrintable(seen[1]));
-    QVERIFY2(seen[0].contains(QStringLiteral("still sending")), qPrintable(seen[0]));
-    QVERIFY2(seen[1].contains(QStringLiteral("does not answer")), qPrintable(seen[1]));
-    QVERIFY(boxes().isEmpty());
+    const QStringList verdict = Boxes();
+    QCOMPARE(verdict.size(), 1);
+    QVERIFY2(verdict[0].contains(QStringLiteral("does not answer")), qPrintable(verdict[0]));
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            box->accept();
+    QTRY_VERIFY(Boxes().isEmpty());
+}
+
+void TstPrintServer::endWithABoxOpen_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("how");
+    for (const char *box : {"still sending", "does not answer"})
+        for (const char *how : {"menu", "key", "close"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(box, how)))
+                << QString::fromLatin1(box) << QString::fromLatin1(how);
+}
+
+// A message on the screen, whichever: End from the menu, by its key, or the window's close
+// button ends the program at once, and the box goes with the window.
+void TstPrintServer::endWithABoxOpen()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, how);
+    auto form =
+        std::make_unique<FormMain>(std::make_unique<ScriptedRandom>(), BuiltPrintJob({}, Deadline),
+                                   nullptr, std::make_unique<SilentVoice>());
+    QVERIFY(ShowActive(*form));
+    QVERIFY(SignalServer(SIGSTOP));
+    Ui(*form).menuPrint->trigger();
+    Ui(*form).menuPrint->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(Boxes().size() == 1 && Boxes()[0].contains(box), Bound);
+    QVERIFY(SignalServer(SIGCONT));
+    // The window is the teacher's again, as a click on it makes it.
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTimer::singleShot(0, form.get(), [&] {
+        if (how == QLatin1String("menu"))
+            Ui(*form).menuEnd->trigger();
+        else if (how == QLatin1String("key"))
+            QTest::keyClick(form.get(), Qt::Key_E, Qt::AltModifier);
+        else
+            form->windowHandle()->close();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    guard.start(3000);
+    QElapsedTimer ended;
+    ended.start();
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY2(ended.elapsed() < 1000, qPrintable(QString::number(ended.elapsed())));
+    QVERIFY(!form->isVisible());
+    form.reset();
+    QVERIFY(Boxes().isEmpty());
 }
 
 // A server that wants a user name and password before it takes a job: told at once, in words

@@ -103,6 +103,61 @@
         <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
         <translation>لم تُطبع ورقة العمل: لم يعمل برنامج الطباعة المساعد في Pickwell. ثبّت Pickwell من جديد، ثم اطبع مرة أخرى.</translation>
     </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of paper. Put paper in, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of paper.</extracomment>
+        <translation>ورقة العمل تنتظر عند الطابعة «%1»: نفد منها الورق. ضع ورقًا، فتُطبع الصفحة.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: paper is stuck in it. Clear the stuck paper, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, whose paper is jammed.</extracomment>
+        <translation>ورقة العمل تنتظر عند الطابعة «%1»: علِق فيها ورق. أخرج الورق العالق، فتُطبع الصفحة.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: a door or cover of it is open. Close it, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which has a door or cover open.</extracomment>
+        <translation>ورقة العمل تنتظر عند الطابعة «%1»: أحد أبوابها أو أغطيتها مفتوح. أغلقه، فتُطبع الصفحة.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of toner or ink. Put in a new cartridge, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of toner or ink.</extracomment>
+        <translation>ورقة العمل تنتظر عند الطابعة «%1»: نفد منها الحبر أو مسحوق الحبر. ضع خرطوشة جديدة، فتُطبع الصفحة.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: the printer does not answer. Check that it is switched on and connected, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which its print server cannot reach (switched off, or not connected).</extracomment>
+        <translation>ورقة العمل تنتظر عند الطابعة «%1»: الطابعة لا تستجيب. تحقّق من أنها مشغَّلة وموصولة، فتُطبع الصفحة.</translation>
+    </message>
+    <message>
+        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>لم تخرج ورقة العمل السابقة من الطابعة «%1» بعد، لذلك لم يرسلها Pickwell مرة أخرى. انتظرها، ثم اطبع مرة أخرى إن لم تخرج.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
+        <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
+        <translation>لم تُطبع ورقة العمل: ألغتها الطابعة «%1». اطبع مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: &quot;%1&quot; is a printer, not a print server. Ask whoever looks after the printers to add it as a printer on this computer or on the print server, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through the address %1, which answers as a printer does, not as a print server (CUPS).</extracomment>
+        <translation>لم تُطبع ورقة العمل: «%1» طابعة وليست خادم طباعة. اطلب ممن يتولى أمر الطابعات أن يضيفها طابعةً على هذا الحاسوب أو على خادم الطباعة، ثم اطبع مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the default printer &quot;%1&quot;, named in %2, does not exist. Choose an existing printer as the default there, then print again.</source>
+        <extracomment>A message to the teacher after Print: the default printer %1, named in %2 (a setting such as LPDEST, or a settings file), no longer exists.</extracomment>
+        <translation>لم تُطبع ورقة العمل: الطابعة الافتراضية «%1»، المحدَّدة في %2، غير موجودة. اختر هناك طابعة موجودة طابعةً افتراضية، ثم اطبع مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The worksheet may have printed: Pickwell&apos;s print helper stopped just after it sent the page. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: Pickwell&apos;s print helper stopped just after it sent the page to printer %1, so it may have printed.</extracomment>
+        <translation>ربما طُبعت ورقة العمل: توقّف برنامج الطباعة المساعد في Pickwell بعد إرسال الصفحة مباشرة. انظر في قائمة انتظار الطابعة «%1» قبل أن تطبع مرة أخرى، حتى لا تُطبع مرتين.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
+        <translation>لم تُطبع ورقة العمل: لا يستطيع Pickwell الوصول إلى نظام الطباعة في هذا الحاسوب عند «%1». تحقّق من أن الطباعة (CUPS) تعمل هناك، أو أن إعدادات الطباعة في هذا الحاسوب تشير إلى المكان الصحيح، ثم اطبع مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

@@ -103,6 +103,61 @@
         <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
         <translation>Das Arbeitsblatt wurde nicht gedruckt: Das Druckprogramm von Pickwell ließ sich nicht starten. Installieren Sie Pickwell neu und drucken Sie dann noch einmal.</translation>
     </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of paper. Put paper in, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of paper.</extracomment>
+        <translation>Das Arbeitsblatt wartet am Drucker „%1“: Im Drucker ist kein Papier mehr. Legen Sie Papier ein, dann wird die Seite gedruckt.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: paper is stuck in it. Clear the stuck paper, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, whose paper is jammed.</extracomment>
+        <translation>Das Arbeitsblatt wartet am Drucker „%1“: Im Drucker steckt Papier fest. Entfernen Sie das festsitzende Papier, dann wird die Seite gedruckt.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: a door or cover of it is open. Close it, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which has a door or cover open.</extracomment>
+        <translation>Das Arbeitsblatt wartet am Drucker „%1“: Eine Klappe oder Abdeckung ist offen. Schließen Sie sie, dann wird die Seite gedruckt.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of toner or ink. Put in a new cartridge, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of toner or ink.</extracomment>
+        <translation>Das Arbeitsblatt wartet am Drucker „%1“: Toner oder Tinte ist aufgebraucht. Setzen Sie eine neue Patrone ein, dann wird die Seite gedruckt.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: the printer does not answer. Check that it is switched on and connected, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which its print server cannot reach (switched off, or not connected).</extracomment>
+        <translation>Das Arbeitsblatt wartet am Drucker „%1“: Der Drucker antwortet nicht. Prüfen Sie, ob er eingeschaltet und angeschlossen ist, dann wird die Seite gedruckt.</translation>
+    </message>
+    <message>
+        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>Das letzte Arbeitsblatt ist noch nicht aus dem Drucker „%1“ gekommen, deshalb hat Pickwell es nicht noch einmal gesendet. Warten Sie darauf und drucken Sie noch einmal, falls es nicht kommt.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
+        <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Der Drucker „%1“ hat den Auftrag abgebrochen. Drucken Sie noch einmal.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: &quot;%1&quot; is a printer, not a print server. Ask whoever looks after the printers to add it as a printer on this computer or on the print server, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through the address %1, which answers as a printer does, not as a print server (CUPS).</extracomment>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: „%1“ ist ein Drucker, kein Druckserver. Bitten Sie die Person, die die Drucker betreut, ihn als Drucker auf diesem Computer oder auf dem Druckserver einzurichten, und drucken Sie dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the default printer &quot;%1&quot;, named in %2, does not exist. Choose an existing printer as the default there, then print again.</source>
+        <extracomment>A message to the teacher after Print: the default printer %1, named in %2 (a setting such as LPDEST, or a settings file), no longer exists.</extracomment>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Der Standarddrucker „%1“, festgelegt in %2, existiert nicht. Legen Sie dort einen vorhandenen Drucker als Standard fest und drucken Sie dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The worksheet may have printed: Pickwell&apos;s print helper stopped just after it sent the page. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: Pickwell&apos;s print helper stopped just after it sent the page to printer %1, so it may have printed.</extracomment>
+        <translation>Das Arbeitsblatt wurde vielleicht gedruckt: Das Druckprogramm von Pickwell hat gleich nach dem Senden der Seite aufgehört. Sehen Sie in der Warteschlange des Druckers „%1“ nach, bevor Sie noch einmal drucken, damit es nicht doppelt gedruckt wird.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Pickwell erreicht das Drucksystem dieses Computers unter „%1“ nicht. Prüfen Sie, ob das Drucken (CUPS) dort läuft oder ob die Druckeinstellungen dieses Computers den richtigen Ort nennen, und drucken Sie dann noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

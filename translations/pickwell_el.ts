@@ -103,6 +103,61 @@
         <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
         <translation>Το φύλλο εργασίας δεν τυπώθηκε: το πρόγραμμα εκτύπωσης του Pickwell δεν εκτελέστηκε. Εγκαταστήστε ξανά το Pickwell και τυπώστε ξανά.</translation>
     </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of paper. Put paper in, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of paper.</extracomment>
+        <translation>Το φύλλο εργασίας περιμένει στον εκτυπωτή «%1»: τελείωσε το χαρτί. Βάλτε χαρτί, και η σελίδα θα τυπωθεί.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: paper is stuck in it. Clear the stuck paper, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, whose paper is jammed.</extracomment>
+        <translation>Το φύλλο εργασίας περιμένει στον εκτυπωτή «%1»: έχει κολλήσει χαρτί μέσα του. Βγάλτε το κολλημένο χαρτί, και η σελίδα θα τυπωθεί.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: a door or cover of it is open. Close it, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which has a door or cover open.</extracomment>
+        <translation>Το φύλλο εργασίας περιμένει στον εκτυπωτή «%1»: μια πόρτα ή ένα καπάκι του είναι ανοιχτό. Κλείστε το, και η σελίδα θα τυπωθεί.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of toner or ink. Put in a new cartridge, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of toner or ink.</extracomment>
+        <translation>Το φύλλο εργασίας περιμένει στον εκτυπωτή «%1»: τελείωσε το τόνερ ή το μελάνι. Βάλτε καινούργιο φυσίγγιο, και η σελίδα θα τυπωθεί.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: the printer does not answer. Check that it is switched on and connected, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which its print server cannot reach (switched off, or not connected).</extracomment>
+        <translation>Το φύλλο εργασίας περιμένει στον εκτυπωτή «%1»: ο εκτυπωτής δεν απαντά. Ελέγξτε ότι είναι αναμμένος και συνδεδεμένος, και η σελίδα θα τυπωθεί.</translation>
+    </message>
+    <message>
+        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>Το τελευταίο φύλλο εργασίας δεν έχει βγει ακόμα από τον εκτυπωτή «%1», γι’ αυτό το Pickwell δεν το έστειλε ξανά. Περιμένετέ το, και τυπώστε ξανά αν δεν βγει.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
+        <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
+        <translation>Το φύλλο εργασίας δεν τυπώθηκε: ο εκτυπωτής «%1» το ακύρωσε. Τυπώστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: &quot;%1&quot; is a printer, not a print server. Ask whoever looks after the printers to add it as a printer on this computer or on the print server, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through the address %1, which answers as a printer does, not as a print server (CUPS).</extracomment>
+        <translation>Το φύλλο εργασίας δεν τυπώθηκε: το «%1» είναι εκτυπωτής, όχι διακομιστής εκτύπωσης. Ζητήστε από όποιον φροντίζει τους εκτυπωτές να τον προσθέσει ως εκτυπωτή σε αυτόν τον υπολογιστή ή στον διακομιστή εκτύπωσης, και τυπώστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the default printer &quot;%1&quot;, named in %2, does not exist. Choose an existing printer as the default there, then print again.</source>
+        <extracomment>A message to the teacher after Print: the default printer %1, named in %2 (a setting such as LPDEST, or a settings file), no longer exists.</extracomment>
+        <translation>Το φύλλο εργασίας δεν τυπώθηκε: ο προεπιλεγμένος εκτυπωτής «%1», που ορίζεται στο %2, δεν υπάρχει. Ορίστε εκεί έναν εκτυπωτή που υπάρχει ως προεπιλεγμένο, και τυπώστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The worksheet may have printed: Pickwell&apos;s print helper stopped just after it sent the page. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: Pickwell&apos;s print helper stopped just after it sent the page to printer %1, so it may have printed.</extracomment>
+        <translation>Το φύλλο εργασίας ίσως τυπώθηκε: το πρόγραμμα εκτύπωσης του Pickwell σταμάτησε αμέσως μόλις έστειλε τη σελίδα. Κοιτάξτε την ουρά του εκτυπωτή «%1» πριν τυπώσετε ξανά, για να μη βγει δύο φορές.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
+        <translation>Το φύλλο εργασίας δεν τυπώθηκε: το Pickwell δεν μπορεί να συνδεθεί με το σύστημα εκτύπωσης αυτού του υπολογιστή στο «%1». Ελέγξτε ότι η εκτύπωση (CUPS) λειτουργεί εκεί, ή ότι οι ρυθμίσεις εκτύπωσης του υπολογιστή δείχνουν το σωστό σημείο, και τυπώστε ξανά.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

@@ -103,6 +103,61 @@
         <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
         <translation>La ficha no se ha imprimido: el programa de impresión de Pickwell no se ha ejecutado. Vuelve a instalar Pickwell y vuelve a imprimir.</translation>
     </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of paper. Put paper in, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of paper.</extracomment>
+        <translation>La ficha espera en la impresora «%1»: no tiene papel. Pon papel y la página se imprimirá.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: paper is stuck in it. Clear the stuck paper, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, whose paper is jammed.</extracomment>
+        <translation>La ficha espera en la impresora «%1»: hay papel atascado. Quita el papel atascado y la página se imprimirá.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: a door or cover of it is open. Close it, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which has a door or cover open.</extracomment>
+        <translation>La ficha espera en la impresora «%1»: tiene una puerta o tapa abierta. Ciérrala y la página se imprimirá.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of toner or ink. Put in a new cartridge, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of toner or ink.</extracomment>
+        <translation>La ficha espera en la impresora «%1»: no le queda tóner o tinta. Pon un cartucho nuevo y la página se imprimirá.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: the printer does not answer. Check that it is switched on and connected, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which its print server cannot reach (switched off, or not connected).</extracomment>
+        <translation>La ficha espera en la impresora «%1»: la impresora no responde. Comprueba que está encendida y conectada, y la página se imprimirá.</translation>
+    </message>
+    <message>
+        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>La última ficha todavía no ha salido de la impresora «%1», así que Pickwell no la ha vuelto a enviar. Espera a que salga y, si no sale, vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
+        <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
+        <translation>La ficha no se ha imprimido: la impresora «%1» la ha cancelado. Vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: &quot;%1&quot; is a printer, not a print server. Ask whoever looks after the printers to add it as a printer on this computer or on the print server, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through the address %1, which answers as a printer does, not as a print server (CUPS).</extracomment>
+        <translation>La ficha no se ha imprimido: «%1» es una impresora, no un servidor de impresión. Pide a quien se ocupa de las impresoras que la añada como impresora en este ordenador o en el servidor de impresión, y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the default printer &quot;%1&quot;, named in %2, does not exist. Choose an existing printer as the default there, then print again.</source>
+        <extracomment>A message to the teacher after Print: the default printer %1, named in %2 (a setting such as LPDEST, or a settings file), no longer exists.</extracomment>
+        <translation>La ficha no se ha imprimido: la impresora predeterminada «%1», indicada en %2, no existe. Elige allí una impresora que exista como predeterminada y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet may have printed: Pickwell&apos;s print helper stopped just after it sent the page. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: Pickwell&apos;s print helper stopped just after it sent the page to printer %1, so it may have printed.</extracomment>
+        <translation>Puede que la ficha se haya imprimido: el programa de impresión de Pickwell se ha detenido justo después de enviar la página. Mira la cola de la impresora «%1» antes de volver a imprimir, para que no salga dos veces.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
+        <translation>La ficha no se ha imprimido: Pickwell no puede conectar con el sistema de impresión de este ordenador en «%1». Comprueba que la impresión (CUPS) está en marcha allí, o que los ajustes de impresión de este ordenador indican el lugar correcto, y vuelve a imprimir.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

@@ -103,6 +103,61 @@
         <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
         <translation>La fiche n’a pas été imprimée&#x202f;: le programme d’impression de Pickwell ne s’est pas lancé. Réinstallez Pickwell, puis imprimez de nouveau.</translation>
     </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of paper. Put paper in, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of paper.</extracomment>
+        <translation>La fiche attend sur l’imprimante «&#x202f;%1&#x202f;»&#x202f;: il n’y a plus de papier. Remettez du papier, et la page sera imprimée.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: paper is stuck in it. Clear the stuck paper, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, whose paper is jammed.</extracomment>
+        <translation>La fiche attend sur l’imprimante «&#x202f;%1&#x202f;»&#x202f;: du papier y est coincé. Retirez le papier coincé, et la page sera imprimée.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: a door or cover of it is open. Close it, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which has a door or cover open.</extracomment>
+        <translation>La fiche attend sur l’imprimante «&#x202f;%1&#x202f;»&#x202f;: une porte ou un capot est ouvert. Refermez-le, et la page sera imprimée.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of toner or ink. Put in a new cartridge, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of toner or ink.</extracomment>
+        <translation>La fiche attend sur l’imprimante «&#x202f;%1&#x202f;»&#x202f;: il n’y a plus de toner ou d’encre. Mettez une nouvelle cartouche, et la page sera imprimée.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: the printer does not answer. Check that it is switched on and connected, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which its print server cannot reach (switched off, or not connected).</extracomment>
+        <translation>La fiche attend sur l’imprimante «&#x202f;%1&#x202f;»&#x202f;: l’imprimante ne répond pas. Vérifiez qu’elle est allumée et branchée, et la page sera imprimée.</translation>
+    </message>
+    <message>
+        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>La dernière fiche n’est pas encore sortie de l’imprimante «&#x202f;%1&#x202f;», Pickwell ne l’a donc pas renvoyée. Attendez-la, puis imprimez de nouveau si elle ne sort pas.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
+        <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante «&#x202f;%1&#x202f;» l’a annulée. Imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: &quot;%1&quot; is a printer, not a print server. Ask whoever looks after the printers to add it as a printer on this computer or on the print server, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through the address %1, which answers as a printer does, not as a print server (CUPS).</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: «&#x202f;%1&#x202f;» est une imprimante, pas un serveur d’impression. Demandez à la personne qui s’occupe des imprimantes de l’ajouter comme imprimante sur cet ordinateur ou sur le serveur d’impression, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the default printer &quot;%1&quot;, named in %2, does not exist. Choose an existing printer as the default there, then print again.</source>
+        <extracomment>A message to the teacher after Print: the default printer %1, named in %2 (a setting such as LPDEST, or a settings file), no longer exists.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante par défaut «&#x202f;%1&#x202f;», indiquée dans %2, n’existe pas. Choisissez-y une imprimante existante par défaut, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet may have printed: Pickwell&apos;s print helper stopped just after it sent the page. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: Pickwell&apos;s print helper stopped just after it sent the page to printer %1, so it may have printed.</extracomment>
+        <translation>La fiche a peut-être été imprimée&#x202f;: le programme d’impression de Pickwell s’est arrêté juste après l’envoi de la page. Regardez la file d’attente de l’imprimante «&#x202f;%1&#x202f;» avant d’imprimer de nouveau, pour ne pas l’imprimer deux fois.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: Pickwell ne parvient pas à joindre le système d’impression de cet ordinateur à l’adresse «&#x202f;%1&#x202f;». Vérifiez que l’impression (CUPS) y fonctionne, ou que les réglages d’impression de cet ordinateur indiquent le bon endroit, puis imprimez de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

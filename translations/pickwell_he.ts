@@ -103,6 +103,61 @@
         <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
         <translation>דף העבודה לא הודפס: תוכנית העזר להדפסה של Pickwell לא פעלה. יש להתקין את Pickwell מחדש ואז להדפיס שוב.</translation>
     </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of paper. Put paper in, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of paper.</extracomment>
+        <translation>דף העבודה ממתין במדפסת „%1”: נגמר בה הנייר. יש להכניס נייר, והדף יודפס.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: paper is stuck in it. Clear the stuck paper, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, whose paper is jammed.</extracomment>
+        <translation>דף העבודה ממתין במדפסת „%1”: נייר נתקע בה. יש להוציא את הנייר התקוע, והדף יודפס.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: a door or cover of it is open. Close it, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which has a door or cover open.</extracomment>
+        <translation>דף העבודה ממתין במדפסת „%1”: דלת או מכסה שלה פתוחים. יש לסגור אותם, והדף יודפס.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of toner or ink. Put in a new cartridge, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of toner or ink.</extracomment>
+        <translation>דף העבודה ממתין במדפסת „%1”: נגמר בה הטונר או הדיו. יש להכניס מחסנית חדשה, והדף יודפס.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: the printer does not answer. Check that it is switched on and connected, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which its print server cannot reach (switched off, or not connected).</extracomment>
+        <translation>דף העבודה ממתין במדפסת „%1”: המדפסת אינה עונה. יש לבדוק שהיא דולקת ומחוברת, והדף יודפס.</translation>
+    </message>
+    <message>
+        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>דף העבודה הקודם עוד לא יצא מהמדפסת „%1”, ולכן ‏Pickwell לא שלח אותו שוב. יש לחכות לו, ואם אינו יוצא – להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
+        <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
+        <translation>דף העבודה לא הודפס: המדפסת „%1” ביטלה אותו. יש להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: &quot;%1&quot; is a printer, not a print server. Ask whoever looks after the printers to add it as a printer on this computer or on the print server, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through the address %1, which answers as a printer does, not as a print server (CUPS).</extracomment>
+        <translation>דף העבודה לא הודפס: „%1” היא מדפסת ולא שרת הדפסה. יש לבקש ממי שמטפל במדפסות להוסיף אותה כמדפסת במחשב הזה או בשרת ההדפסה, ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the default printer &quot;%1&quot;, named in %2, does not exist. Choose an existing printer as the default there, then print again.</source>
+        <extracomment>A message to the teacher after Print: the default printer %1, named in %2 (a setting such as LPDEST, or a settings file), no longer exists.</extracomment>
+        <translation>דף העבודה לא הודפס: מדפסת ברירת המחדל „%1”, שנקבעה ב־%2, אינה קיימת. יש לבחור שם מדפסת קיימת כברירת מחדל, ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet may have printed: Pickwell&apos;s print helper stopped just after it sent the page. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: Pickwell&apos;s print helper stopped just after it sent the page to printer %1, so it may have printed.</extracomment>
+        <translation>ייתכן שדף העבודה הודפס: תוכנית העזר להדפסה של Pickwell נעצרה מיד אחרי ששלחה את הדף. יש לבדוק בתור של המדפסת „%1” לפני שמדפיסים שוב, כדי שלא יודפס פעמיים.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
+        <translation>דף העבודה לא הודפס: ‏Pickwell אינו מגיע למערכת ההדפסה של המחשב הזה בכתובת „%1”. יש לבדוק שההדפסה (CUPS) פועלת שם, או שהגדרות ההדפסה של המחשב הזה מציינות את המקום הנכון, ואז להדפיס שוב.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

@@ -103,6 +103,61 @@
         <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
         <translation>La scheda non è stata stampata: il programma di stampa di Pickwell non è partito. Installa di nuovo Pickwell, poi stampa di nuovo.</translation>
     </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of paper. Put paper in, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of paper.</extracomment>
+        <translation>La scheda è in attesa sulla stampante «%1»: è senza carta. Metti la carta e la pagina verrà stampata.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: paper is stuck in it. Clear the stuck paper, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, whose paper is jammed.</extracomment>
+        <translation>La scheda è in attesa sulla stampante «%1»: c’è della carta inceppata. Togli la carta inceppata e la pagina verrà stampata.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: a door or cover of it is open. Close it, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which has a door or cover open.</extracomment>
+        <translation>La scheda è in attesa sulla stampante «%1»: uno sportello o un coperchio è aperto. Chiudilo e la pagina verrà stampata.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of toner or ink. Put in a new cartridge, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of toner or ink.</extracomment>
+        <translation>La scheda è in attesa sulla stampante «%1»: è senza toner o inchiostro. Metti una cartuccia nuova e la pagina verrà stampata.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: the printer does not answer. Check that it is switched on and connected, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which its print server cannot reach (switched off, or not connected).</extracomment>
+        <translation>La scheda è in attesa sulla stampante «%1»: la stampante non risponde. Controlla che sia accesa e collegata, e la pagina verrà stampata.</translation>
+    </message>
+    <message>
+        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>L’ultima scheda non è ancora uscita dalla stampante «%1», perciò Pickwell non l’ha inviata di nuovo. Aspetta che esca, poi stampa di nuovo se non arriva.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
+        <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
+        <translation>La scheda non è stata stampata: la stampante «%1» l’ha annullata. Stampa di nuovo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: &quot;%1&quot; is a printer, not a print server. Ask whoever looks after the printers to add it as a printer on this computer or on the print server, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through the address %1, which answers as a printer does, not as a print server (CUPS).</extracomment>
+        <translation>La scheda non è stata stampata: «%1» è una stampante, non un server di stampa. Chiedi a chi si occupa delle stampanti di aggiungerla come stampante su questo computer o sul server di stampa, poi stampa di nuovo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the default printer &quot;%1&quot;, named in %2, does not exist. Choose an existing printer as the default there, then print again.</source>
+        <extracomment>A message to the teacher after Print: the default printer %1, named in %2 (a setting such as LPDEST, or a settings file), no longer exists.</extracomment>
+        <translation>La scheda non è stata stampata: la stampante predefinita «%1», indicata in %2, non esiste. Scegli lì come predefinita una stampante che esiste, poi stampa di nuovo.</translation>
+    </message>
+    <message>
+        <source>The worksheet may have printed: Pickwell&apos;s print helper stopped just after it sent the page. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: Pickwell&apos;s print helper stopped just after it sent the page to printer %1, so it may have printed.</extracomment>
+        <translation>Forse la scheda è stata stampata: il programma di stampa di Pickwell si è fermato subito dopo aver inviato la pagina. Guarda la coda della stampante «%1» prima di stampare di nuovo, perché non esca due volte.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
+        <translation>La scheda non è stata stampata: Pickwell non riesce a collegarsi al sistema di stampa di questo computer in «%1». Controlla che la stampa (CUPS) sia attiva lì, o che le impostazioni di stampa di questo computer indichino il posto giusto, poi stampa di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

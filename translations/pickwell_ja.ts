@@ -103,6 +103,61 @@
         <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
         <translation>プリントを印刷できませんでした：Pickwell の印刷プログラムが動きませんでした。Pickwell をインストールし直してから、もう一度印刷してください。</translation>
     </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of paper. Put paper in, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of paper.</extracomment>
+        <translation>プリントはプリンター「%1」で待っています：用紙がありません。用紙を入れると、ページが印刷されます。</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: paper is stuck in it. Clear the stuck paper, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, whose paper is jammed.</extracomment>
+        <translation>プリントはプリンター「%1」で待っています：用紙が詰まっています。詰まった用紙を取り除くと、ページが印刷されます。</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: a door or cover of it is open. Close it, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which has a door or cover open.</extracomment>
+        <translation>プリントはプリンター「%1」で待っています：扉かカバーが開いています。閉じると、ページが印刷されます。</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of toner or ink. Put in a new cartridge, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of toner or ink.</extracomment>
+        <translation>プリントはプリンター「%1」で待っています：トナーかインクがありません。新しいカートリッジを入れると、ページが印刷されます。</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: the printer does not answer. Check that it is switched on and connected, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which its print server cannot reach (switched off, or not connected).</extracomment>
+        <translation>プリントはプリンター「%1」で待っています：プリンターが応答しません。電源が入っていて、つながっているか確かめると、ページが印刷されます。</translation>
+    </message>
+    <message>
+        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>前のプリントがまだプリンター「%1」から出ていないので、Pickwell はもう一度送りませんでした。出てくるのを待って、出てこなければもう一度印刷してください。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
+        <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
+        <translation>プリントを印刷できませんでした：プリンター「%1」が取り消しました。もう一度印刷してください。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: &quot;%1&quot; is a printer, not a print server. Ask whoever looks after the printers to add it as a printer on this computer or on the print server, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through the address %1, which answers as a printer does, not as a print server (CUPS).</extracomment>
+        <translation>プリントを印刷できませんでした：「%1」はプリンターで、印刷サーバーではありません。プリンターの担当の人に、このコンピューターか印刷サーバーにプリンターとして追加してもらってから、もう一度印刷してください。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the default printer &quot;%1&quot;, named in %2, does not exist. Choose an existing printer as the default there, then print again.</source>
+        <extracomment>A message to the teacher after Print: the default printer %1, named in %2 (a setting such as LPDEST, or a settings file), no longer exists.</extracomment>
+        <translation>プリントを印刷できませんでした：%2 で指定されている通常使うプリンター「%1」はありません。そこで、あるプリンターを通常使うプリンターに選んでから、もう一度印刷してください。</translation>
+    </message>
+    <message>
+        <source>The worksheet may have printed: Pickwell&apos;s print helper stopped just after it sent the page. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: Pickwell&apos;s print helper stopped just after it sent the page to printer %1, so it may have printed.</extracomment>
+        <translation>プリントは印刷されたかもしれません：Pickwell の印刷プログラムがページを送ってすぐに止まりました。二枚出ないように、もう一度印刷する前にプリンター「%1」の待ち行列を見てください。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
+        <translation>プリントを印刷できませんでした：Pickwell は「%1」にあるこのコンピューターの印刷システムにつながりません。そこで印刷（CUPS）が動いているか、このコンピューターの印刷設定が正しい場所を指しているか確かめてから、もう一度印刷してください。</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

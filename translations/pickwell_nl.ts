@@ -103,6 +103,61 @@
         <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
         <translation>Het werkblad is niet afgedrukt: het afdrukprogramma van Pickwell is niet gestart. Installeer Pickwell opnieuw en druk dan opnieuw af.</translation>
     </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of paper. Put paper in, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of paper.</extracomment>
+        <translation>Het werkblad wacht bij printer ‘%1’: het papier is op. Doe er papier in, dan wordt de pagina afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: paper is stuck in it. Clear the stuck paper, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, whose paper is jammed.</extracomment>
+        <translation>Het werkblad wacht bij printer ‘%1’: er zit papier vast. Haal het vastgelopen papier eruit, dan wordt de pagina afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: a door or cover of it is open. Close it, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which has a door or cover open.</extracomment>
+        <translation>Het werkblad wacht bij printer ‘%1’: er staat een klep of deksel open. Doe die dicht, dan wordt de pagina afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of toner or ink. Put in a new cartridge, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of toner or ink.</extracomment>
+        <translation>Het werkblad wacht bij printer ‘%1’: de toner of inkt is op. Plaats een nieuwe cartridge, dan wordt de pagina afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: the printer does not answer. Check that it is switched on and connected, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which its print server cannot reach (switched off, or not connected).</extracomment>
+        <translation>Het werkblad wacht bij printer ‘%1’: de printer antwoordt niet. Controleer of hij aanstaat en aangesloten is, dan wordt de pagina afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>Het vorige werkblad is nog niet uit printer ‘%1’ gekomen, dus Pickwell heeft het niet nog eens verstuurd. Wacht erop en druk opnieuw af als het niet komt.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
+        <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: printer ‘%1’ heeft het geannuleerd. Druk opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: &quot;%1&quot; is a printer, not a print server. Ask whoever looks after the printers to add it as a printer on this computer or on the print server, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through the address %1, which answers as a printer does, not as a print server (CUPS).</extracomment>
+        <translation>Het werkblad is niet afgedrukt: ‘%1’ is een printer, geen printserver. Vraag degene die de printers beheert om hem als printer toe te voegen op deze computer of op de printserver, en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the default printer &quot;%1&quot;, named in %2, does not exist. Choose an existing printer as the default there, then print again.</source>
+        <extracomment>A message to the teacher after Print: the default printer %1, named in %2 (a setting such as LPDEST, or a settings file), no longer exists.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: de standaardprinter ‘%1’, ingesteld in %2, bestaat niet. Kies daar een bestaande printer als standaard en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet may have printed: Pickwell&apos;s print helper stopped just after it sent the page. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: Pickwell&apos;s print helper stopped just after it sent the page to printer %1, so it may have printed.</extracomment>
+        <translation>Het werkblad is misschien wel afgedrukt: het afdrukprogramma van Pickwell stopte vlak nadat het de pagina had verstuurd. Kijk in de wachtrij van printer ‘%1’ voordat u opnieuw afdrukt, zodat het niet twee keer wordt afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: Pickwell bereikt het printsysteem van deze computer op ‘%1’ niet. Controleer of afdrukken (CUPS) daar draait, of dat de printerinstellingen van deze computer de juiste plek noemen, en druk dan opnieuw af.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

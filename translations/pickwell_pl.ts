@@ -103,6 +103,61 @@
         <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
         <translation>Karta pracy nie została wydrukowana: program drukujący Pickwella się nie uruchomił. Zainstaluj Pickwella ponownie i wydrukuj jeszcze raz.</translation>
     </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of paper. Put paper in, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of paper.</extracomment>
+        <translation>Karta pracy czeka w drukarce „%1”: skończył się papier. Włóż papier, a strona się wydrukuje.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: paper is stuck in it. Clear the stuck paper, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, whose paper is jammed.</extracomment>
+        <translation>Karta pracy czeka w drukarce „%1”: zaciął się w niej papier. Wyjmij zacięty papier, a strona się wydrukuje.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: a door or cover of it is open. Close it, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which has a door or cover open.</extracomment>
+        <translation>Karta pracy czeka w drukarce „%1”: otwarte są drzwiczki lub pokrywa. Zamknij je, a strona się wydrukuje.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of toner or ink. Put in a new cartridge, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of toner or ink.</extracomment>
+        <translation>Karta pracy czeka w drukarce „%1”: skończył się toner lub tusz. Włóż nowy wkład, a strona się wydrukuje.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: the printer does not answer. Check that it is switched on and connected, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which its print server cannot reach (switched off, or not connected).</extracomment>
+        <translation>Karta pracy czeka w drukarce „%1”: drukarka nie odpowiada. Sprawdź, czy jest włączona i podłączona, a strona się wydrukuje.</translation>
+    </message>
+    <message>
+        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>Poprzednia karta pracy jeszcze nie wyszła z drukarki „%1”, więc Pickwell nie wysłał jej ponownie. Poczekaj na nią, a jeśli nie wyjdzie, wydrukuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
+        <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
+        <translation>Karta pracy nie została wydrukowana: drukarka „%1” ją anulowała. Wydrukuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: &quot;%1&quot; is a printer, not a print server. Ask whoever looks after the printers to add it as a printer on this computer or on the print server, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through the address %1, which answers as a printer does, not as a print server (CUPS).</extracomment>
+        <translation>Karta pracy nie została wydrukowana: „%1” to drukarka, a nie serwer wydruku. Poproś osobę, która zajmuje się drukarkami, żeby dodała ją jako drukarkę na tym komputerze lub na serwerze wydruku, i wydrukuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the default printer &quot;%1&quot;, named in %2, does not exist. Choose an existing printer as the default there, then print again.</source>
+        <extracomment>A message to the teacher after Print: the default printer %1, named in %2 (a setting such as LPDEST, or a settings file), no longer exists.</extracomment>
+        <translation>Karta pracy nie została wydrukowana: drukarka domyślna „%1”, podana w %2, nie istnieje. Wybierz tam jako domyślną istniejącą drukarkę i wydrukuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>The worksheet may have printed: Pickwell&apos;s print helper stopped just after it sent the page. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: Pickwell&apos;s print helper stopped just after it sent the page to printer %1, so it may have printed.</extracomment>
+        <translation>Karta pracy mogła zostać wydrukowana: program drukujący Pickwella zatrzymał się zaraz po wysłaniu strony. Zajrzyj do kolejki drukarki „%1”, zanim wydrukujesz jeszcze raz, żeby nie wyszła dwa razy.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
+        <translation>Karta pracy nie została wydrukowana: Pickwell nie może połączyć się z systemem drukowania tego komputera pod adresem „%1”. Sprawdź, czy drukowanie (CUPS) tam działa albo czy ustawienia drukowania tego komputera wskazują właściwe miejsce, i wydrukuj jeszcze raz.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

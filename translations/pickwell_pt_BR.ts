@@ -103,6 +103,61 @@
         <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
         <translation>A folha não foi impressa: o programa de impressão do Pickwell não funcionou. Reinstale o Pickwell e imprima de novo.</translation>
     </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of paper. Put paper in, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of paper.</extracomment>
+        <translation>A folha está esperando na impressora “%1”: acabou o papel. Coloque papel, e a página será impressa.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: paper is stuck in it. Clear the stuck paper, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, whose paper is jammed.</extracomment>
+        <translation>A folha está esperando na impressora “%1”: há papel preso nela. Tire o papel preso, e a página será impressa.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: a door or cover of it is open. Close it, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which has a door or cover open.</extracomment>
+        <translation>A folha está esperando na impressora “%1”: uma porta ou tampa dela está aberta. Feche-a, e a página será impressa.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of toner or ink. Put in a new cartridge, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of toner or ink.</extracomment>
+        <translation>A folha está esperando na impressora “%1”: acabou o toner ou a tinta. Coloque um cartucho novo, e a página será impressa.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: the printer does not answer. Check that it is switched on and connected, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which its print server cannot reach (switched off, or not connected).</extracomment>
+        <translation>A folha está esperando na impressora “%1”: a impressora não responde. Verifique se ela está ligada e conectada, e a página será impressa.</translation>
+    </message>
+    <message>
+        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>A última folha ainda não saiu da impressora “%1”, por isso o Pickwell não a enviou de novo. Espere por ela e, se não sair, imprima de novo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
+        <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
+        <translation>A folha não foi impressa: a impressora “%1” a cancelou. Imprima de novo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: &quot;%1&quot; is a printer, not a print server. Ask whoever looks after the printers to add it as a printer on this computer or on the print server, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through the address %1, which answers as a printer does, not as a print server (CUPS).</extracomment>
+        <translation>A folha não foi impressa: “%1” é uma impressora, não um servidor de impressão. Peça a quem cuida das impressoras para adicioná-la como impressora neste computador ou no servidor de impressão, e imprima de novo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the default printer &quot;%1&quot;, named in %2, does not exist. Choose an existing printer as the default there, then print again.</source>
+        <extracomment>A message to the teacher after Print: the default printer %1, named in %2 (a setting such as LPDEST, or a settings file), no longer exists.</extracomment>
+        <translation>A folha não foi impressa: a impressora padrão “%1”, indicada em %2, não existe. Escolha ali uma impressora que exista como padrão e imprima de novo.</translation>
+    </message>
+    <message>
+        <source>The worksheet may have printed: Pickwell&apos;s print helper stopped just after it sent the page. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: Pickwell&apos;s print helper stopped just after it sent the page to printer %1, so it may have printed.</extracomment>
+        <translation>Talvez a folha tenha sido impressa: o programa de impressão do Pickwell parou logo depois de enviar a página. Olhe a fila da impressora “%1” antes de imprimir de novo, para ela não sair duas vezes.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
+        <translation>A folha não foi impressa: o Pickwell não consegue se conectar ao sistema de impressão deste computador em “%1”. Verifique se a impressão (CUPS) está funcionando ali, ou se as configurações de impressão deste computador indicam o lugar certo, e imprima de novo.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

@@ -103,6 +103,61 @@
         <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
         <translation>Рабочий лист не напечатан: программа печати Pickwell не запустилась. Установите Pickwell заново и напечатайте ещё раз.</translation>
     </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of paper. Put paper in, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of paper.</extracomment>
+        <translation>Рабочий лист ждёт у принтера «%1»: в нём кончилась бумага. Положите бумагу, и страница напечатается.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: paper is stuck in it. Clear the stuck paper, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, whose paper is jammed.</extracomment>
+        <translation>Рабочий лист ждёт у принтера «%1»: в нём застряла бумага. Достаньте застрявшую бумагу, и страница напечатается.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: a door or cover of it is open. Close it, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which has a door or cover open.</extracomment>
+        <translation>Рабочий лист ждёт у принтера «%1»: у него открыта дверца или крышка. Закройте её, и страница напечатается.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of toner or ink. Put in a new cartridge, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of toner or ink.</extracomment>
+        <translation>Рабочий лист ждёт у принтера «%1»: в нём кончился тонер или чернила. Вставьте новый картридж, и страница напечатается.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: the printer does not answer. Check that it is switched on and connected, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which its print server cannot reach (switched off, or not connected).</extracomment>
+        <translation>Рабочий лист ждёт у принтера «%1»: принтер не отвечает. Проверьте, что он включён и подключён, и страница напечатается.</translation>
+    </message>
+    <message>
+        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>Предыдущий рабочий лист ещё не вышел из принтера «%1», поэтому Pickwell не стал отправлять его снова. Дождитесь его, а если он не выйдет, напечатайте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
+        <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
+        <translation>Рабочий лист не напечатан: принтер «%1» отменил задание. Напечатайте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: &quot;%1&quot; is a printer, not a print server. Ask whoever looks after the printers to add it as a printer on this computer or on the print server, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through the address %1, which answers as a printer does, not as a print server (CUPS).</extracomment>
+        <translation>Рабочий лист не напечатан: «%1» — это принтер, а не сервер печати. Попросите того, кто отвечает за принтеры, добавить его как принтер на этом компьютере или на сервере печати, и напечатайте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the default printer &quot;%1&quot;, named in %2, does not exist. Choose an existing printer as the default there, then print again.</source>
+        <extracomment>A message to the teacher after Print: the default printer %1, named in %2 (a setting such as LPDEST, or a settings file), no longer exists.</extracomment>
+        <translation>Рабочий лист не напечатан: принтер по умолчанию «%1», указанный в %2, не существует. Выберите там существующий принтер по умолчанию и напечатайте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet may have printed: Pickwell&apos;s print helper stopped just after it sent the page. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: Pickwell&apos;s print helper stopped just after it sent the page to printer %1, so it may have printed.</extracomment>
+        <translation>Рабочий лист, возможно, напечатан: программа печати Pickwell остановилась сразу после отправки страницы. Загляните в очередь принтера «%1», прежде чем печатать снова, чтобы он не напечатался дважды.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
+        <translation>Рабочий лист не напечатан: Pickwell не может связаться с системой печати этого компьютера по адресу «%1». Проверьте, что печать (CUPS) там работает или что в настройках печати этого компьютера указано правильное место, и напечатайте ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

@@ -103,6 +103,61 @@
         <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
         <translation>Arbetsbladet skrevs inte ut: Pickwells utskriftsprogram startade inte. Installera om Pickwell och skriv sedan ut igen.</translation>
     </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of paper. Put paper in, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of paper.</extracomment>
+        <translation>Arbetsbladet väntar vid skrivaren ”%1”: papperet är slut. Lägg i papper, så skrivs sidan ut.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: paper is stuck in it. Clear the stuck paper, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, whose paper is jammed.</extracomment>
+        <translation>Arbetsbladet väntar vid skrivaren ”%1”: papper har fastnat i den. Ta bort papperet som fastnat, så skrivs sidan ut.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: a door or cover of it is open. Close it, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which has a door or cover open.</extracomment>
+        <translation>Arbetsbladet väntar vid skrivaren ”%1”: en lucka eller ett lock på den är öppet. Stäng det, så skrivs sidan ut.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of toner or ink. Put in a new cartridge, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of toner or ink.</extracomment>
+        <translation>Arbetsbladet väntar vid skrivaren ”%1”: tonern eller bläcket är slut. Sätt i en ny patron, så skrivs sidan ut.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: the printer does not answer. Check that it is switched on and connected, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which its print server cannot reach (switched off, or not connected).</extracomment>
+        <translation>Arbetsbladet väntar vid skrivaren ”%1”: skrivaren svarar inte. Kontrollera att den är påslagen och ansluten, så skrivs sidan ut.</translation>
+    </message>
+    <message>
+        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>Det förra arbetsbladet har inte kommit ut ur skrivaren ”%1” än, så Pickwell skickade det inte igen. Vänta på det, och skriv ut igen om det inte kommer.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
+        <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
+        <translation>Arbetsbladet skrevs inte ut: skrivaren ”%1” avbröt det. Skriv ut igen.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: &quot;%1&quot; is a printer, not a print server. Ask whoever looks after the printers to add it as a printer on this computer or on the print server, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through the address %1, which answers as a printer does, not as a print server (CUPS).</extracomment>
+        <translation>Arbetsbladet skrevs inte ut: ”%1” är en skrivare, inte en utskriftsserver. Be den som sköter skrivarna att lägga till den som skrivare på den här datorn eller på utskriftsservern, och skriv sedan ut igen.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the default printer &quot;%1&quot;, named in %2, does not exist. Choose an existing printer as the default there, then print again.</source>
+        <extracomment>A message to the teacher after Print: the default printer %1, named in %2 (a setting such as LPDEST, or a settings file), no longer exists.</extracomment>
+        <translation>Arbetsbladet skrevs inte ut: standardskrivaren ”%1”, angiven i %2, finns inte. Välj där en skrivare som finns som standard, och skriv sedan ut igen.</translation>
+    </message>
+    <message>
+        <source>The worksheet may have printed: Pickwell&apos;s print helper stopped just after it sent the page. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: Pickwell&apos;s print helper stopped just after it sent the page to printer %1, so it may have printed.</extracomment>
+        <translation>Arbetsbladet kanske skrevs ut: Pickwells utskriftsprogram stannade precis efter att det skickat sidan. Titta i kön för skrivaren ”%1” innan du skriver ut igen, så att det inte skrivs ut två gånger.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
+        <translation>Arbetsbladet skrevs inte ut: Pickwell når inte utskriftssystemet på den här datorn vid ”%1”. Kontrollera att utskrifter (CUPS) är igång där, eller att datorns utskriftsinställningar anger rätt plats, och skriv sedan ut igen.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

@@ -103,6 +103,61 @@
         <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
         <translation>Çalışma kâğıdı yazdırılmadı: Pickwell’in yazdırma programı çalışmadı. Pickwell’i yeniden kurun, sonra yeniden yazdırın.</translation>
     </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of paper. Put paper in, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of paper.</extracomment>
+        <translation>Çalışma kâğıdı “%1” yazıcısında bekliyor: kâğıdı bitti. Kâğıt koyun, sayfa yazdırılsın.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: paper is stuck in it. Clear the stuck paper, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, whose paper is jammed.</extracomment>
+        <translation>Çalışma kâğıdı “%1” yazıcısında bekliyor: içinde kâğıt sıkıştı. Sıkışan kâğıdı çıkarın, sayfa yazdırılsın.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: a door or cover of it is open. Close it, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which has a door or cover open.</extracomment>
+        <translation>Çalışma kâğıdı “%1” yazıcısında bekliyor: bir kapağı açık. Kapağı kapatın, sayfa yazdırılsın.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of toner or ink. Put in a new cartridge, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of toner or ink.</extracomment>
+        <translation>Çalışma kâğıdı “%1” yazıcısında bekliyor: toneri ya da mürekkebi bitti. Yeni kartuş takın, sayfa yazdırılsın.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: the printer does not answer. Check that it is switched on and connected, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which its print server cannot reach (switched off, or not connected).</extracomment>
+        <translation>Çalışma kâğıdı “%1” yazıcısında bekliyor: yazıcı yanıt vermiyor. Açık ve bağlı olduğunu denetleyin, sayfa yazdırılsın.</translation>
+    </message>
+    <message>
+        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>Son çalışma kâğıdı “%1” yazıcısından henüz çıkmadı, bu yüzden Pickwell onu yeniden göndermedi. Çıkmasını bekleyin, çıkmazsa yeniden yazdırın.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
+        <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
+        <translation>Çalışma kâğıdı yazdırılmadı: “%1” yazıcısı işi iptal etti. Yeniden yazdırın.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: &quot;%1&quot; is a printer, not a print server. Ask whoever looks after the printers to add it as a printer on this computer or on the print server, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through the address %1, which answers as a printer does, not as a print server (CUPS).</extracomment>
+        <translation>Çalışma kâğıdı yazdırılmadı: “%1” bir yazıcı, yazdırma sunucusu değil. Yazıcılarla ilgilenen kişiden onu bu bilgisayara ya da yazdırma sunucusuna yazıcı olarak eklemesini isteyin, sonra yeniden yazdırın.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the default printer &quot;%1&quot;, named in %2, does not exist. Choose an existing printer as the default there, then print again.</source>
+        <extracomment>A message to the teacher after Print: the default printer %1, named in %2 (a setting such as LPDEST, or a settings file), no longer exists.</extracomment>
+        <translation>Çalışma kâğıdı yazdırılmadı: %2 içinde belirtilen varsayılan yazıcı “%1” yok. Orada var olan bir yazıcıyı varsayılan olarak seçin, sonra yeniden yazdırın.</translation>
+    </message>
+    <message>
+        <source>The worksheet may have printed: Pickwell&apos;s print helper stopped just after it sent the page. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: Pickwell&apos;s print helper stopped just after it sent the page to printer %1, so it may have printed.</extracomment>
+        <translation>Çalışma kâğıdı yazdırılmış olabilir: Pickwell’in yazdırma programı sayfayı gönderdikten hemen sonra durdu. İki kez çıkmasın diye yeniden yazdırmadan önce “%1” yazıcısının kuyruğuna bakın.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
+        <translation>Çalışma kâğıdı yazdırılmadı: Pickwell bu bilgisayarın yazdırma sistemine “%1” adresinde ulaşamıyor. Yazdırmanın (CUPS) orada çalıştığını ya da bu bilgisayarın yazdırma ayarlarının doğru yeri gösterdiğini denetleyin, sonra yeniden yazdırın.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

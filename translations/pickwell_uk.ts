@@ -103,6 +103,61 @@
         <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
         <translation>Робочий аркуш не надруковано: програма друку Pickwell не запустилася. Установіть Pickwell заново і надрукуйте ще раз.</translation>
     </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of paper. Put paper in, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of paper.</extracomment>
+        <translation>Робочий аркуш чекає біля принтера «%1»: у ньому скінчився папір. Покладіть папір, і сторінку буде надруковано.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: paper is stuck in it. Clear the stuck paper, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, whose paper is jammed.</extracomment>
+        <translation>Робочий аркуш чекає біля принтера «%1»: у ньому застряг папір. Вийміть застряглий папір, і сторінку буде надруковано.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: a door or cover of it is open. Close it, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which has a door or cover open.</extracomment>
+        <translation>Робочий аркуш чекає біля принтера «%1»: у нього відчинені дверцята або кришка. Зачиніть їх, і сторінку буде надруковано.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of toner or ink. Put in a new cartridge, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of toner or ink.</extracomment>
+        <translation>Робочий аркуш чекає біля принтера «%1»: у ньому скінчився тонер або чорнило. Вставте новий картридж, і сторінку буде надруковано.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: the printer does not answer. Check that it is switched on and connected, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which its print server cannot reach (switched off, or not connected).</extracomment>
+        <translation>Робочий аркуш чекає біля принтера «%1»: принтер не відповідає. Перевірте, що він увімкнений і під’єднаний, і сторінку буде надруковано.</translation>
+    </message>
+    <message>
+        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>Попередній робочий аркуш ще не вийшов із принтера «%1», тому Pickwell не надіслав його знову. Зачекайте на нього, а якщо він не вийде, надрукуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
+        <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
+        <translation>Робочий аркуш не надруковано: принтер «%1» скасував завдання. Надрукуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: &quot;%1&quot; is a printer, not a print server. Ask whoever looks after the printers to add it as a printer on this computer or on the print server, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through the address %1, which answers as a printer does, not as a print server (CUPS).</extracomment>
+        <translation>Робочий аркуш не надруковано: «%1» — це принтер, а не сервер друку. Попросіть того, хто опікується принтерами, додати його як принтер на цьому комп’ютері або на сервері друку, і надрукуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the default printer &quot;%1&quot;, named in %2, does not exist. Choose an existing printer as the default there, then print again.</source>
+        <extracomment>A message to the teacher after Print: the default printer %1, named in %2 (a setting such as LPDEST, or a settings file), no longer exists.</extracomment>
+        <translation>Робочий аркуш не надруковано: типового принтера «%1», указаного в %2, не існує. Виберіть там наявний принтер як типовий і надрукуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet may have printed: Pickwell&apos;s print helper stopped just after it sent the page. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: Pickwell&apos;s print helper stopped just after it sent the page to printer %1, so it may have printed.</extracomment>
+        <translation>Робочий аркуш, можливо, надруковано: програма друку Pickwell зупинилася одразу після надсилання сторінки. Загляньте до черги принтера «%1», перш ніж друкувати знову, щоб він не надрукувався двічі.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
+        <translation>Робочий аркуш не надруковано: Pickwell не може з’єднатися із системою друку цього комп’ютера за адресою «%1». Перевірте, що друк (CUPS) там працює або що в налаштуваннях друку цього комп’ютера вказано правильне місце, і надрукуйте ще раз.</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

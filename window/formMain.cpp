@@ -75,7 +75,12 @@ FormMain::FormMain(std::unique_ptr<RandomSource> random, std::unique_ptr<PrintJo
     StartSheet(m_sheet, *m_random);
 }
 
-FormMain::~FormMain() = default;
+FormMain::~FormMain()
+{
+    // The print job first: it tells its outcome through the notices, and ends its worker
+    // without a word once it goes.
+    m_printJob.reset();
+}
 
 void FormMain::BuildLayout()
 {

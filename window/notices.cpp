@@ -21,17 +21,21 @@ constexpr int AlertStays = 4000;
 
 void MessageBoxNotices::Tell(const QString &message)
 {
-    // The box still open goes at once; its own wait ends once this one's has.
-    if (auto *open = qobject_cast<QMessageBox *>(m_open.data()))
-        open->done(QMessageBox::Ok);
-    QMessageBox box(QMessageBox::Warning, m_window.windowTitle(), message, QMessageBox::Ok,
-                    &m_window);
-    m_open = &box;
+    // One at a time: the box still open gives way to the newer message.
+    if (m_open)
+        m_open->close();
+    // Modal to nothing: End, the window's close and the sheet itself go on working while it is
+    // open, and no event loop waits on it. It goes with the window.
+    auto *box = new QMessageBox(QMessageBox::Warning, m_window.windowTitle(), message,
+                                QMessageBox::Ok, &m_window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
     // In the words' face, text and button alike: the toolkit's own default is whatever the
     // system calls sans-serif, which with only the program's own font installed is a monospaced
     // face.
-    box.setFont(SansFont(MessagePoints));
-    box.exec();
+    box->setFont(SansFont(MessagePoints));
+    m_open = box;
+    box->show();
 }
 
 void MessageBoxNotices::Confirm(const QString &news)

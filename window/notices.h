@@ -20,9 +20,10 @@ public:
     virtual void Confirm(const QString &news) = 0;
 };
 
-// A warning box over the window, which waits for OK, one at a time: a newer message takes the
-// place of one still open, which it makes stale (a "still sending" notice that the verdict
-// answers). And a passing alert for assistive technology alone.
+// A warning box over the window that blocks nothing and waits for nothing: the pupil may go
+// on, and End and the window's close work while it is open. One at a time: a newer message
+// takes the place of one still open, which it makes stale (a "still sending" notice that the
+// verdict answers). And a passing alert for assistive technology alone.
 class MessageBoxNotices final : public Notices
 {
 public:

@@ -25,6 +25,9 @@ QString InstalledWorker(const QString &name, const QString &fromProgram)
 void KeepApart(QProcess &worker)
 {
     worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Not the folder the program was started from, which may hold anything, a library of the
+    // same name as one the worker loads among it.
+    worker.setWorkingDirectory(QStringLiteral("/"));
     worker.setChildProcessModifier([] {
         ::setsid();
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);

@@ -12,9 +12,9 @@ class QProcess;
 QString InstalledWorker(const QString &name, const QString &fromProgram);
 
 // Readies a worker before it starts: what its libraries print goes where the program's own
-// would, it has a session of its own with no terminal (nothing it runs can ever ask a person
-// anything), and it ends with the program however the program ends, even while it waits on
-// something outside.
+// would, it runs in the root folder (never the one the program was started from), it has a session
+// of its own with no terminal (nothing it runs can ever ask a person anything), and it ends with
+// the program however the program ends, even while it waits on something outside.
 void KeepApart(QProcess &worker);
 
 // Ends a worker that may still be running without waiting on it beyond a moment: it is killed,

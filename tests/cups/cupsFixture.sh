@@ -37,7 +37,9 @@ start)
     shift 2
     listen=""
     encryption=""
-    alias=""
+    # Clients from elsewhere name the server as they reach it (through a proxy, or by this
+    # machine's name), not by its own name.
+    alias="ServerAlias *"
     password=""
     certificates=yes
     keychain=$dir/ssl
@@ -49,10 +51,7 @@ start)
             shift 2
             ;;
         --encrypt)
-            # Clients from elsewhere also name the server as they reach it (through a proxy,
-            # say), not by its own name.
             encryption="  Encryption Required"
-            alias="ServerAlias *"
             shift
             ;;
         --no-certificate)
@@ -81,6 +80,8 @@ start)
         [ -e "/usr/lib/cups/$sub" ] && ln -sfn "/usr/lib/cups/$sub" "$dir/bin/$sub"
     done
     install -m 755 "$here/pickwell-copy" "$dir/bin/backend/pickwell-copy"
+    # Driverless printers on the network, as a school has them, through the IPP backend.
+    ln -sfn /usr/lib/cups/backend/ipp "$dir/bin/backend/ipp"
     if [ "$(id -u)" -eq 0 ]; then
         # cupsd will not run its helpers as root; lp is Debian's printing user.
         user=lp

@@ -32,9 +32,10 @@ runs() {
 }
 
 # One way of ending: $1 names it, $2 is the command that ends the window with id $wid, $3 the
-# program's status that it ends with (0 unless said).
+# program's status that it ends with (0 unless said), $4 what is done before (nothing unless
+# said).
 end_while_printing() {
-    local how=$1 ending=$2 expected=${3:-0}
+    local how=$1 ending=$2 expected=${3:-0} before=${4:-}
     env -u QT_QPA_PLATFORM "$program" >"$work/$how.log" 2>&1 &
     pid=$!
     wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pickwell$' | head -n 1)
@@ -48,6 +49,7 @@ end_while_printing() {
     for child in $(cat /proc/"$pid"/task/*/children 2>/dev/null); do
         [ "$(cat "/proc/$child/comm" 2>/dev/null)" = pickwell-print ] && worker=$child
     done
+    eval "$before"
     asked=$(date +%s%N)
     eval "$ending"
     status=0
@@ -63,6 +65,7 @@ end_while_printing() {
     [ -n "$worker" ] && runs "$worker" && left="its print worker $worker left behind"
     kill -CONT "$(cat "$work/cups/cupsd.pid")"
     [ -n "$worker" ] || left="no print worker was sending the page"
+    [ -e "$work/no-message" ] && left="no message was open" && rm -f "$work/no-message"
     if [ "$status" -eq "$expected" ] && [ "$ms" -le 500 ] && [ -z "$left" ] &&
         ! grep -q 'ERROR: \|runtime error' "$work/$how.log"; then
         echo "ok   $how while a page waits for a server that hangs: status $status after $ms ms"
@@ -74,6 +77,14 @@ end_while_printing() {
 }
 
 end_while_printing "End" 'xdotool key --clearmodifiers alt+e'
+# A second Print shows "still sending" over the window; the teacher goes back to the window
+# and ends it there.
+message_open='xdotool key --clearmodifiers alt+p; sleep 0.3
+    [ "$(xdotool search --onlyvisible --name "^Pickwell$" | wc -l)" -ge 2 ] || touch "$work/no-message"
+    xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"'
+end_while_printing "End with a message open" 'xdotool key --clearmodifiers alt+e' 0 "$message_open"
+end_while_printing "the window manager's close with a message open" \
+    '/usr/bin/python3 "$here/../desktops/closeWindow.py" "$wid"' 0 "$message_open"
 end_while_printing "the window manager's close" '/usr/bin/python3 "$here/../desktops/closeWindow.py" "$wid"'
 end_while_printing "killed" 'kill -KILL "$pid"' 137
 exit $((failures > 0))

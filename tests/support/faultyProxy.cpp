@@ -95,6 +95,45 @@ void FaultyProxy::Arm(When when, Fault fault)
     m_struck = false;
 }
 
+void FaultyProxy::Slow(std::chrono::milliseconds roundTrip)
+{
+    m_roundTrip = roundTrip.count();
+    (void)!::write(m_wake[1], "x", 1);
+}
+
+bool FaultyProxy::Pass(Pair &pair, bool toServer, const char *data, qsizetype length)
+{
+    const std::chrono::milliseconds half(m_roundTrip / 2);
+    std::deque<Pair::Piece> &queue = toServer ? pair.toServer : pair.toClient;
+    if (half.count() == 0 && queue.empty())
+        return SendAll(toServer ? pair.server : pair.client, data, length);
+    queue.push_back({std::chrono::steady_clock::now() + half, QByteArray(data, length)});
+    return true;
+}
+
+bool FaultyProxy::Deliver(Pair &pair)
+{
+    const auto now = std::chrono::steady_clock::now();
+    for (const bool toServer : {true, false}) {
+        std::deque<Pair::Piece> &queue = toServer ? pair.toServer : pair.toClient;
+        while (!queue.empty() && queue.front().due <= now) {
+            const QByteArray data = queue.front().data;
+            queue.pop_front();
+            if (!SendAll(toServer ? pair.server : pair.client, data.constData(), data.size())) {
+                Close(pair);
+                return false;
+            }
+        }
+    }
+    // A side that ended is ended on the other once all it sent has gone.
+    if ((pair.clientEnded && pair.toServer.empty()) ||
+        (pair.serverEnded && pair.toClient.empty())) {
+        Close(pair);
+        return false;
+    }
+    return true;
+}
+
 void FaultyProxy::Heal()
 {
     {
@@ -129,12 +168,22 @@ void FaultyProxy::Run()
         std::erase_if(m_pairs, [](const Pair &pair) { return pair.client < 0; });
 
         std::vector<pollfd> fds{{m_listener, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+        int wait = 1000;
+        const auto now = std::chrono::steady_clock::now();
         for (const Pair &pair : m_pairs) {
             const short events = pair.frozen ? short(0) : short(POLLIN);
-            fds.push_back({pair.client, events, 0});
-            fds.push_back({pair.server, events, 0});
+            fds.push_back({pair.client, pair.clientEnded ? short(0) : events, 0});
+            fds.push_back({pair.server, pair.serverEnded ? short(0) : events, 0});
+            for (const auto *queue : {&pair.toServer, &pair.toClient})
+                if (!queue->empty() && !pair.frozen)
+                    wait = std::min<int>(
+                        wait, int(std::max<std::chrono::steady_clock::duration::rep>(
+                                  0, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         queue->front().due - now)
+                                             .count() +
+                                         1)));
         }
-        if (::poll(fds.data(), fds.size(), 1000) < 0 && errno != EINTR)
+        if (::poll(fds.data(), fds.size(), wait) < 0 && errno != EINTR)
             return;
         if (fds[1].revents) {
             char drain[64];
@@ -153,9 +202,13 @@ void FaultyProxy::Run()
             const short fromServer = fds[3 + 2 * i].revents;
             if ((fromClient & (POLLIN | POLLHUP | POLLERR)) && !FromClient(pair))
                 continue;
-            if ((fromServer & (POLLIN | POLLHUP | POLLERR)) && pair.client >= 0)
-                FromServer(pair);
+            if ((fromServer & (POLLIN | POLLHUP | POLLERR)) && pair.client >= 0 &&
+                !FromServer(pair))
+                continue;
         }
+        for (Pair &pair : m_pairs)
+            if (pair.client >= 0 && !pair.frozen)
+                Deliver(pair);
     }
 }
 
@@ -185,8 +238,8 @@ bool FaultyProxy::FromClient(Pair &pair)
     char buffer[65536];
     const ssize_t got = ::recv(pair.client, buffer, sizeof buffer, 0);
     if (got <= 0) {
-        Close(pair);
-        return false;
+        pair.clientEnded = true;
+        return Deliver(pair);
     }
     if (pair.broken)
         return true; // read and dropped
@@ -218,7 +271,7 @@ bool FaultyProxy::FromClient(Pair &pair)
             }
         }
     }
-    if (pageSent && !SendAll(pair.server, buffer, got)) {
+    if (pageSent && !Pass(pair, true, buffer, got)) {
         Close(pair);
         return false;
     }
@@ -226,7 +279,7 @@ bool FaultyProxy::FromClient(Pair &pair)
         Strike(pair, pageSent);
         return pair.client >= 0;
     }
-    if (!SendAll(pair.server, buffer, got)) {
+    if (!Pass(pair, true, buffer, got)) {
         Close(pair);
         return false;
     }
@@ -238,12 +291,12 @@ bool FaultyProxy::FromServer(Pair &pair)
     char buffer[65536];
     const ssize_t got = ::recv(pair.server, buffer, sizeof buffer, 0);
     if (got <= 0) {
-        Close(pair);
-        return false;
+        pair.serverEnded = true;
+        return Deliver(pair);
     }
     if (pair.broken || pair.answerStalled)
         return true;
-    if (!SendAll(pair.client, buffer, got)) {
+    if (!Pass(pair, false, buffer, got)) {
         Close(pair);
         return false;
     }
@@ -281,4 +334,6 @@ void FaultyProxy::Close(Pair &pair)
     if (pair.server >= 0)
         ::close(pair.server);
     pair.client = pair.server = -1;
+    pair.toServer.clear();
+    pair.toClient.clear();
 }

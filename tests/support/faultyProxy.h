@@ -6,6 +6,8 @@
 #include <QByteArray>
 
 #include <atomic>
+#include <chrono>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,7 +15,8 @@
 // A TCP proxy between the program and a print server that passes every byte on, until it is
 // armed: then, the next time a connection reaches a given point, it breaks that connection in a
 // given way, once, as a network or a server that gives out does. The other connections, and the
-// ones after, go on passing.
+// ones after, go on passing. It may also make every round trip slower, as a far or busy link
+// does: each piece of data is passed on half that time after it came, either way.
 class FaultyProxy
 {
 public:
@@ -43,6 +46,8 @@ public:
     QByteArray Address() const;
 
     void Arm(When when, Fault fault);
+    // Every round trip takes this long from now on.
+    void Slow(std::chrono::milliseconds roundTrip);
     // Whether the armed fault has struck.
     bool Struck() const { return m_struck; }
     // Disarms it and closes every connection it broke.
@@ -58,6 +63,17 @@ private:
         bool answerStalled = false; // the page went through; the answer is dropped
         bool pageEnding = false;    // the page's end went through; its request's end is next
         QByteArray recent;          // the last bytes from the client, for a mark split in two
+        // What is on its way, each piece with when it arrives; and whether either side ended,
+        // to be passed on once what it sent before has arrived.
+        struct Piece
+        {
+            std::chrono::steady_clock::time_point due;
+            QByteArray data;
+        };
+        std::deque<Piece> toServer;
+        std::deque<Piece> toClient;
+        bool clientEnded = false;
+        bool serverEnded = false;
     };
 
     void Run();
@@ -66,6 +82,10 @@ private:
     bool FromClient(Pair &pair);
     bool FromServer(Pair &pair);
     void Strike(Pair &pair, bool pageSent);
+    // Sends on what is due on the slowed link; false once the pair is closed.
+    bool Deliver(Pair &pair);
+    // Sends now, or queues for later on a slowed link.
+    bool Pass(Pair &pair, bool toServer, const char *data, qsizetype length);
     static void Close(Pair &pair);
 
     QByteArray m_host;
@@ -80,6 +100,7 @@ private:
     When m_when = When::PageStarts;
     Fault m_fault = Fault::Cut;
     bool m_heal = false;
+    std::atomic<std::chrono::milliseconds::rep> m_roundTrip = 0;
     std::atomic<bool> m_struck = false;
     std::atomic<bool> m_stop = false;
     std::vector<Pair> m_pairs;

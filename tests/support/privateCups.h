@@ -6,6 +6,7 @@
 #include "tests/support/sheetProbe.h"
 #include "tests/support/testMain.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,17 @@ int CompletedJobs();
 
 // Waits until the server reports one more completed job and the queue's folder holds it.
 QString WaitForJob(const QString &queue, int completedBefore, int jobsBefore, int waitMs = 30000);
+
+// Waits until the page before has gone its whole way: the worker follows a job to its end.
+inline bool Settled(const PrintJob *job, int waitMs = 15000)
+{
+    const auto *cups = static_cast<const CupsPrintJob *>(job);
+    QElapsedTimer waited;
+    waited.start();
+    while (cups->Busy() && waited.elapsed() < waitMs)
+        QTest::qWait(5);
+    return !cups->Busy();
+}
 
 // The sheet the print tests send: a big red cube with its words and a small green sphere.
 inline void WorkSheet(TestSheet &sheet)

@@ -8,6 +8,7 @@
 #include "window/workerProcess.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -112,12 +113,23 @@ bool CupsPrintJob::Start(PageScript page, Done done)
     m_done = std::move(done);
     m_outcome = PrintOutcome();
     m_heard.clear();
-    m_told = m_sent = m_expired = false;
+    m_saidInAll = 0;
+    m_told = m_sent = m_expired = m_broken = false;
     if (m_program.isEmpty())
         m_program = InstalledWorker(QStringLiteral("pickwell-print"),
                                     QStringLiteral(PICKWELL_WORKER_FROM_PROGRAM));
+    // A worker that is not there is told without trying to start it: each start that fails
+    // costs the window a pipe that is never closed again.
+    const QFileInfo worker(m_program);
+    if (!worker.isFile() || !worker.isExecutable()) {
+        QTimer::singleShot(0, &m_worker, [this] { Land(Kind::NoWorker); });
+        return true;
+    }
+    QStringList arguments{QString::number(m_deadline.count())};
+    if (!m_lastJob.isEmpty())
+        arguments << m_lastJob << m_lastJobServer;
     m_expiry.start(m_deadline);
-    m_worker.start(m_program, {QString::number(m_deadline.count())}, QIODevice::ReadWrite);
+    m_worker.start(m_program, arguments, QIODevice::ReadWrite);
     // Most printers take the usual paper: the page is laid out on it while the worker finds the
     // printer, and is ready by the time the worker asks for it.
     m_pdf = LayOut(m_page, UsualPaper());
@@ -126,27 +138,58 @@ bool CupsPrintJob::Start(PageScript page, Done done)
 
 void CupsPrintJob::Heard()
 {
-    m_heard += m_worker.readAllStandardOutput();
+    if (m_broken)
+        return;
+    const QByteArray said = m_worker.readAllStandardOutput();
+    m_saidInAll += said.size();
+    m_heard += said;
     for (qsizetype end; (end = m_heard.indexOf('\n')) >= 0;) {
+        if (end > wp::LongestLine)
+            break;
         const QList<QByteArray> fields = m_heard.left(end).split('\t');
         m_heard.remove(0, end + 1);
-        auto field = [&fields](int at) { return QString::fromUtf8(fields.value(at)).trimmed(); };
-        const QByteArray &tag = fields.first();
-        if (tag == wp::Server) {
-            m_outcome.server = field(1);
-            m_outcome.local = field(2) != QLatin1String("0");
-        } else if (tag == wp::Printer) {
-            m_outcome.printer = field(1);
-        } else if (tag == wp::Paper) {
-            SendPage(fields);
-        } else if (tag == wp::Sent) {
-            m_sent = true;
-        } else if (tag == wp::Outcome) {
-            m_outcome.kind = KindOf(fields.value(1));
-            m_outcome.reason = field(2);
-            m_told = true;
-        }
+        Take(fields);
     }
+    // A line longer than any the worker says, or more than it ever says: not the print worker.
+    if (m_heard.size() > wp::LongestLine || m_saidInAll > wp::MostSaid)
+        Broken();
+}
+
+void CupsPrintJob::Take(const QList<QByteArray> &fields)
+{
+    auto field = [&fields](int at) { return QString::fromUtf8(fields.value(at)).trimmed(); };
+    const QByteArray &tag = fields.first();
+    if (tag == wp::Server) {
+        m_outcome.server = field(1);
+        m_outcome.local = field(2) != QLatin1String("0");
+        m_outcome.usual = field(3) != QLatin1String("0");
+    } else if (tag == wp::Printer) {
+        m_outcome.printer = field(1);
+    } else if (tag == wp::Paper) {
+        SendPage(fields);
+    } else if (tag == wp::Sent) {
+        m_sent = true;
+    } else if (tag == wp::Job) {
+        m_lastJob = field(1);
+        m_lastJobServer = m_outcome.server;
+    } else if (tag == wp::JobEnded) {
+        m_lastJob.clear();
+    } else if (tag == wp::Outcome) {
+        m_outcome.kind = KindOf(fields.value(1));
+        m_outcome.reason = field(2);
+        m_told = true;
+    }
+}
+
+void CupsPrintJob::Broken()
+{
+    m_broken = true;
+    m_heard.clear();
+    m_heard.squeeze();
+    m_told = false;
+    m_sent = false;
+    m_expired = false;
+    m_worker.kill();
 }
 
 void CupsPrintJob::SendPage(const QList<QByteArray> &paper)
@@ -168,15 +211,17 @@ void CupsPrintJob::SendPage(const QList<QByteArray> &paper)
 void CupsPrintJob::Ended()
 {
     Heard();
-    if (m_told)
-        Land(m_outcome.kind);
-    else if (!m_expired)
+    if (m_broken)
         Land(Kind::NoWorker);
+    else if (m_told)
+        Land(m_outcome.kind);
     // Ended at the deadline: the page may be at the server only once it went out whole.
-    else if (m_sent)
-        Land(Kind::MayNotHavePrinted);
+    else if (m_expired)
+        Land(m_sent ? Kind::MayNotHavePrinted : Kind::NoAnswer);
+    // Ended by itself or by someone else (a crash, the session's end): where the page had gone,
+    // it may well have printed.
     else
-        Land(Kind::NoAnswer);
+        Land(m_sent ? Kind::HelperEnded : Kind::NoWorker);
 }
 
 void CupsPrintJob::Land(Kind kind)

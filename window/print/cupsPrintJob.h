@@ -47,9 +47,13 @@ public:
 
 private:
     void Heard();
+    // One line the worker said.
+    void Take(const QList<QByteArray> &fields);
     void SendPage(const QList<QByteArray> &paper);
     void Ended();
     void Land(PrintOutcome::Kind kind);
+    // A worker that says what this one never says: ended at once, as one that did not run.
+    void Broken();
 
     Hooks m_hooks;
     std::chrono::milliseconds m_deadline;
@@ -65,7 +69,14 @@ private:
     bool m_told = false;
     bool m_sent = false;
     bool m_expired = false;
+    bool m_broken = false;
+    // What is still to be read of a line, and how much the worker said in all.
     QByteArray m_heard;
+    qsizetype m_saidInAll = 0;
+    // The job that the last page became at its server, while it may still wait there: the next
+    // worker asks after it before it sends another.
+    QString m_lastJob;
+    QString m_lastJobServer;
     QProcess m_worker;
     QTimer m_expiry;
 };

@@ -14,7 +14,49 @@ class Words
 
 public:
     static QString Message(const PrintOutcome &outcome);
+
+private:
+    static QString Waiting(const PrintOutcome &outcome);
 };
+
+// A page queued at a printer that says why it does not print it.
+QString Words::Waiting(const PrintOutcome &outcome)
+{
+    namespace fault = workerProtocol::fault;
+    const QString &why = outcome.reason;
+    if (why == QLatin1String(fault::NoPaper))
+        //: A message to the teacher after Print: the page waits at printer %1, which is out of
+        //: paper.
+        return tr("The worksheet is waiting at the printer \"%1\": it is out of paper. Put "
+                  "paper in, and the page prints.")
+            .arg(outcome.printer);
+    if (why == QLatin1String(fault::Jam))
+        //: A message to the teacher after Print: the page waits at printer %1, whose paper is
+        //: jammed.
+        return tr("The worksheet is waiting at the printer \"%1\": paper is stuck in it. Clear "
+                  "the stuck paper, and the page prints.")
+            .arg(outcome.printer);
+    if (why == QLatin1String(fault::Open))
+        //: A message to the teacher after Print: the page waits at printer %1, which has a door
+        //: or cover open.
+        return tr("The worksheet is waiting at the printer \"%1\": a door or cover of it is "
+                  "open. Close it, and the page prints.")
+            .arg(outcome.printer);
+    if (why == QLatin1String(fault::NoToner))
+        //: A message to the teacher after Print: the page waits at printer %1, which is out of
+        //: toner or ink.
+        return tr("The worksheet is waiting at the printer \"%1\": it is out of toner or ink. "
+                  "Put in a new cartridge, and the page prints.")
+            .arg(outcome.printer);
+    if (why == QLatin1String(fault::Paused))
+        return Message({PrintOutcome::Kind::WaitsStopped, outcome.server, outcome.local,
+                        outcome.usual, outcome.printer, QString()});
+    //: A message to the teacher after Print: the page waits at printer %1, which its print
+    //: server cannot reach (switched off, or not connected).
+    return tr("The worksheet is waiting at the printer \"%1\": the printer does not answer. "
+              "Check that it is switched on and connected, and the page prints.")
+        .arg(outcome.printer);
+}
 
 QString Words::Message(const PrintOutcome &outcome)
 {
@@ -28,7 +70,54 @@ QString Words::Message(const PrintOutcome &outcome)
         return tr("The worksheet waits at the printer \"%1\", which is stopped: it prints "
                   "once the printer is started again.")
             .arg(outcome.printer);
+    case Kind::WaitsAtPrinter:
+        return Waiting(outcome);
+    case Kind::StillWaiting:
+        // Known why: as it was told when it was sent.
+        if (!outcome.reason.isEmpty())
+            return Waiting(outcome);
+        //: A message to the teacher after Print: the page printed before, at printer %1, has not
+        //: come out yet (it waits its turn, or is printing), so no second page was sent.
+        return tr("The last worksheet has not come out of the printer \"%1\" yet, so Pickwell "
+                  "did not send it again. Wait for it, then print again if it does not come.")
+            .arg(outcome.printer);
+    case Kind::CanceledAtPrinter:
+        //: A message to the teacher after Print: the printer %1 or its print server gave the job
+        //: up before it printed.
+        return tr("The worksheet was not printed: the printer \"%1\" cancelled it. Print "
+                  "again.")
+            .arg(outcome.printer);
+    case Kind::NotAServer:
+        //: A message to the teacher after Print: this computer is set up to print through the
+        //: address %1, which answers as a printer does, not as a print server (CUPS).
+        return tr("The worksheet was not printed: \"%1\" is a printer, not a print server. "
+                  "Ask whoever looks after the printers to add it as a printer on this computer or "
+                  "on the print server, then print again.")
+            .arg(outcome.server);
+    case Kind::StaleDefault:
+        //: A message to the teacher after Print: the default printer %1, named in %2 (a
+        //: setting such as LPDEST, or a settings file), no longer exists.
+        return tr("The worksheet was not printed: the default printer \"%1\", named in %2, "
+                  "does not exist. Choose an existing printer as the default there, then print "
+                  "again.")
+            .arg(outcome.printer, outcome.reason);
+    case Kind::HelperEnded:
+        //: A message to the teacher after Print: Pickwell's print helper stopped just after
+        //: it sent the page to printer %1, so it may have printed.
+        return tr("The worksheet may have printed: Pickwell's print helper stopped just after it "
+                  "sent the page. Look in the queue of the printer \"%1\" before printing "
+                  "again, so that it does not print twice.")
+            .arg(outcome.printer);
     case Kind::Unreachable:
+        if (outcome.local && !outcome.usual)
+            //: A message to the teacher after Print: this computer is set up to print through
+            //: its own print system at the address %1 (host:port, or a socket), where nothing
+            //: answers.
+            return tr("The worksheet was not printed: Pickwell cannot reach the print system on "
+                      "this computer at \"%1\". Check that printing (CUPS) is running there, "
+                      "or that this computer's print settings name the right place, then print "
+                      "again.")
+                .arg(outcome.server);
         if (outcome.local)
             //: A message to the teacher after Print: the print system (CUPS) of this computer
             //: cannot be reached.

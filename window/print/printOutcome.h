@@ -17,8 +17,11 @@ struct PrintOutcome
     // The print server, as a teacher looks for it, and whether it is this computer's own.
     QString server;
     bool local = true;
+    // Whether this computer's print system is where it always is.
+    bool usual = true;
     QString printer;
-    // The server's own words, where it gave any.
+    // The server's own words, where it gave any; for a page that waits at the printer, why (a
+    // workerProtocol::fault); for a default printer that is gone, where it was named.
     QString reason;
 };
 
