@@ -601,7 +601,7 @@ void TstPrintServer::aClassThroughASlowLink()
     for (int i = 0; i < Pupils; ++i) {
         Ui(*sheet.form).txtName->setText(QStringLiteral("Pupil %1").arg(i));
         PageScript page;
-        PrintSheet(Ui(*sheet.form), page);
+        PrintSheet(Ui(*sheet.form), sheet.form->State(), page);
         jobs.push_back(BuiltPrintJob({}, CupsPrintJob::AnswerWithin));
         QVERIFY(jobs.back()->Start(std::move(page),
                                    [&told, i](const QString &problem) { told[i] = problem; }));
