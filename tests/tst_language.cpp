@@ -11,9 +11,11 @@
 #include "tests/support/sheetProbe.h"
 #include "tests/support/testMain.h"
 #include "window/activity/showSheet.h"
+#include "window/notices.h"
 #include "window/print/printer.h"
 #include "window/start/language.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QGlyphRun>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -314,6 +317,7 @@ private slots:
     void readFromTheRightTheWindowIsMirrored();
     void readFromTheRightThePageIsMirrored();
     void readFromTheRightTheNameAndHeadings();
+    void readFromTheRightAMessagesButtonIsMirrored();
 };
 
 void TstLanguage::theDesktopsLanguageIsChosen()
@@ -1190,6 +1194,57 @@ void TstLanguage::readFromTheRightTheNameAndHeadings()
                                 .arg(rule)
                                 .arg(lowestLetter)));
     }
+}
+
+// Read from the right, a message's button shows its icon right of its word, the two together in
+// the button's middle, as a button read from the left shows them mirrored.
+void TstLanguage::readFromTheRightAMessagesButtonIsMirrored()
+{
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft)
+        QSKIP("this language is read from the left");
+    TestSheet sheet;
+    FormMain &form = *sheet.form;
+    QVERIFY(ShowActive(form));
+    MessageBoxNotices notices(form);
+    notices.Tell(QStringLiteral("..."));
+    auto *box = form.findChild<QMessageBox *>();
+    QVERIFY(box);
+    QAbstractButton *ok = box->buttons().value(0);
+    QVERIFY(ok);
+    // The icon a desktop's theme gives the button, whatever this platform gives.
+    ok->setIcon(ok->style()->standardIcon(QStyle::SP_DialogOkButton));
+    if (ok->icon().isNull())
+        ok->setIcon(QIcon(QStringLiteral(":/pickwell.png")));
+    const QImage image = ok->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The label's ink within the button's frame, column by column.
+    const int inset = 4;
+    const QRgb background = image.pixel(inset, image.height() / 2);
+    std::vector<bool> inked(std::size_t(image.width()), false);
+    for (int x = inset; x < image.width() - inset; ++x)
+        for (int y = inset; y < image.height() - inset; ++y)
+            if (qGray(image.pixel(x, y)) < qGray(background) - 40 ||
+                QColor(image.pixel(x, y)).hsvSaturation() > 80)
+                inked[std::size_t(x)] = true;
+    const auto first = std::find(inked.begin(), inked.end(), true) - inked.begin();
+    const auto last = inked.rend() - std::find(inked.rbegin(), inked.rend(), true) - 1;
+    QVERIFY(first < last);
+    const double leftMargin = double(first);
+    const double rightMargin = double(image.width() - 1 - last);
+    QVERIFY2(std::abs(leftMargin - rightMargin) <= 6,
+             qPrintable(QStringLiteral("the label from %1 to %2 in a button %3 wide")
+                            .arg(first)
+                            .arg(last)
+                            .arg(image.width())));
+    // The icon at the label's right: its width of the label's last columns hold no gap.
+    const int iconWidth = ok->iconSize().width();
+    const int gapBeforeIcon = [&] {
+        int x = int(last) - iconWidth;
+        while (x > first && !inked[std::size_t(x)])
+            --x;
+        return int(last) - iconWidth - x;
+    }();
+    QVERIFY2(gapBeforeIcon >= 0, qPrintable(QString::number(gapBeforeIcon)));
+    box->close();
 }
 
 int main(int argc, char *argv[])

@@ -3,6 +3,7 @@
 
 #include "window/notices.h"
 
+#include "window/elements/buttonLabelStyle.h"
 #include "window/layout/sansFont.h"
 
 #include <QAbstractButton>
@@ -34,6 +35,12 @@ void MessageBoxNotices::Tell(const QString &message)
     // system calls sans-serif, which with only the program's own font installed is a monospaced
     // face.
     box->setFont(SansFont(MessagePoints));
+    if (box->layoutDirection() == Qt::RightToLeft) {
+        auto *style = new ButtonLabelStyle;
+        style->setParent(box);
+        for (QAbstractButton *button : box->buttons())
+            button->setStyle(style);
+    }
     m_open = box;
     box->show();
 }
