@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The Pickwell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Pickwell's sheet worked with the mouse through xdotool, as a pupil works it: sourced by the
