@@ -5,7 +5,8 @@
 # picture, then every word of each group in turn), a name typed, Print by its access key and End
 # by its own: the page that reaches a private CUPS server holds the row, told in its three words,
 # and the name; the program ends with status 0 and, built with the sanitizers, without a report.
-# Usage: aRowByMouse.sh PICKWELL   (on an X server: run it under xvfb-run)
+# Usage: aRowByMouse.sh PICKWELL   (on an X server, with a speech service: run it under xvfb-run
+#                                  and tests/speech/withRecordedSpeech.sh)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
@@ -21,11 +22,10 @@ cleanup() {
 trap cleanup EXIT
 "$here/cupsFixture.sh" start "$work/cups"
 "$here/cupsFixture.sh" queue "$work/cups" classroom
-export CUPS_SERVER=$work/cups/cups.sock HOME=$work XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+export CUPS_SERVER=$work/cups/cups.sock
 lpadmin -h "$CUPS_SERVER" -d classroom
-# The English sheet, whatever the machine's language; no speech service of the user's.
-export LANGUAGE= LC_ALL=C.UTF-8 LANG=C.UTF-8 SPEECHD_ADDRESS=unix_socket:$work/no-speech.sock
+# The English sheet, whatever the machine's language.
+export LANGUAGE='' LC_ALL=C.UTF-8 LANG=C.UTF-8
 unset QT_QPA_PLATFORM
 
 fail() {
