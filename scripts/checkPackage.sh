@@ -73,7 +73,8 @@ for needed in libqt6widgets6 libstdc++6 fonts-liberation qt6-wayland libcups2; d
     grep -q "\b$needed\b" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
 
-for file in /usr/bin/pickwell /usr/libexec/pickwell/pickwell-print /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml \
+for file in /usr/bin/pickwell /usr/libexec/pickwell/pickwell-print /usr/libexec/pickwell/pickwell-speak \
+    /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml \
     /usr/share/man/man1/pickwell.1.gz /usr/share/doc/pickwell/copyright \
     /usr/share/doc/pickwell/changelog.gz; do
     [ -f "$file" ] || fail "not installed: $file"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Pickwell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that a task needs, skipping those that are already there.
+# Installs the Debian packages that a task needs, skipping those that are already there: as root,
+# or through sudo. A user who cannot install them is told which are missing and the command for
+# an administrator, and it ends with status 1.
 # Usage: scripts/deps.sh build|run|test|desktops|bench|valgrind|package|screenshots|fresh
 set -euo pipefail
 
@@ -51,13 +53,44 @@ for package in "${packages[@]}"; do
 done
 ((${#missing[@]})) || exit 0
 
+# Nothing is asked that cannot help: without sudo, or where sudo would ask for a password with
+# no terminal to type it on, or of a user in none of the groups that Debian lets administer the
+# machine, what is missing is said, who must install it and with which command.
+cannotInstall() {
+    local self
+    self=$(printf '%q' "$(cd "$(dirname "$0")" && pwd)/deps.sh")
+    {
+        echo "Pickwell needs these Debian packages, which are not installed here:"
+        echo "    ${missing[*]}"
+        echo "Installing them takes an administrator of this computer: $1."
+        echo "Ask an administrator to install them:"
+        echo
+        if command -v sudo >/dev/null; then
+            echo "    sudo apt-get update && sudo apt-get install --no-install-recommends ${missing[*]}"
+        else
+            echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+        fi
+        echo
+        echo "(or, as root: $self $task). Once they are installed, run the command again."
+    } >&2
+    exit 1
+}
+task=$1
+user=$(id -un)
 if [ "$(id -u)" -eq 0 ]; then
     as_root=()
-elif command -v sudo >/dev/null; then
+elif ! command -v sudo >/dev/null; then
+    cannotInstall "there is no sudo here for $user to install them with"
+elif sudo -n true 2>/dev/null; then
     as_root=(sudo)
+elif ! id -Gn | tr ' ' '\n' | grep -qx -e sudo -e admin -e wheel; then
+    cannotInstall "$user is not in the sudo group"
+elif ! [ -t 0 ] || ! [ -t 2 ]; then
+    cannotInstall "sudo would ask $user for a password, with no terminal to type it on"
 else
-    echo "These packages are missing and there is no sudo to install them: ${missing[*]}" >&2
-    exit 1
+    echo "Installing ${missing[*]} takes an administrator's rights: sudo asks for $user's password." >&2
+    sudo -v || cannotInstall "sudo did not let $user install them"
+    as_root=(sudo)
 fi
 # Without Recommends: they would bring system services (avahi, cups-browsed, colord and more)
 # that start on a real machine, while the tests neither need nor touch its print system. The

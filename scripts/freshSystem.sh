@@ -4,14 +4,19 @@
 # The README's two commands as a new user meets them: on a pristine Debian 12 root
 # (mmdebstrap --variant=minbase, from this machine's own apt sources, with sudo and git alone),
 # an ordinary user made with useradd -m who may use sudo without a password clones the commit
-# checked out here and runs, as the README says,
+# checked out here into a folder whose path has a space in it (~/my projects/pickwell) and runs
+# there, as the README says,
 #
-#   ./run                  without a display: it must build Pickwell and say there is none
+#   ./run                  without a display: it must build Pickwell with both its workers and
+#                          say there is none
 #   xvfb-run -a ./run      the window titled "Pickwell" must appear; it is then ended by its pid
 #   ./test                 every test must pass
 #
-# Before them, ./run is run once with the compiler hidden, so that its configure fails as it does
-# when something is missing: the next ./run must configure again and build.
+# Before them, another ordinary user, who may not use sudo, runs ./run in a clone of their own, on
+# a terminal: with nothing installed yet, it must ask for no password and end saying which
+# packages are missing and the command for an administrator. Then the first user runs ./run once
+# with the compiler hidden, so that its configure fails as it does when something is missing: the
+# next ./run must configure again and build.
 #
 # Usage: scripts/freshSystem.sh     (as root, or as a user who may use sudo)
 #
@@ -24,6 +29,11 @@ cd "$(dirname "$0")/.."
 
 user=newuser
 home=/home/$user
+# The user without sudo.
+guest=guest
+# Where each clones the commit, under their home: a path with a space, as many users' are.
+clone="my projects/pickwell"
+inClone="cd ~/'$clone'"
 work=$PWD/build-fresh
 root=$work/root
 
@@ -52,6 +62,9 @@ if [ "${1:-}" = --inside ]; then
     as_user() {
         runuser -l "$user" -c "$1"
     }
+    as_guest() {
+        runuser -l "$guest" -c "$1"
+    }
     step() {
         local name=$1
         shift
@@ -61,15 +74,37 @@ if [ "${1:-}" = --inside ]; then
         echo "   $name: $((SECONDS - start)) s" >&2
     }
 
+    # On a terminal of its own, where sudo would ask for a password if it were asked (and wait
+    # for one, which the time limit ends).
+    noSudo() {
+        local status=0
+        as_guest "$inClone && timeout 120 script -qec ./run /dev/null" </dev/null \
+            >"$work/noSudo.log" 2>&1 || status=$?
+        sed 's/^/   | /' "$work/noSudo.log" >&2
+        local problem=""
+        [ "$status" -eq 1 ] || problem="it ended with status $status, not 1"
+        grep -q -F '[sudo] password' "$work/noSudo.log" && problem="sudo asked for a password"
+        grep -q 'sudoers' "$work/noSudo.log" && problem="it tried sudo"
+        grep -q 'Pickwell needs these Debian packages' "$work/noSudo.log" &&
+            grep -q 'an administrator' "$work/noSudo.log" &&
+            grep -q 'sudo apt-get update && sudo apt-get install --no-install-recommends cmake ' \
+                "$work/noSudo.log" && grep -q 'scripts/deps.sh run' "$work/noSudo.log" ||
+            problem=${problem:-"it did not say what is missing, who must install it and how"}
+        [ -z "$problem" ] || {
+            echo "./run by a user without sudo: $problem" >&2
+            return 1
+        }
+    }
+
     # The first ./run fails at its configure, as it does when something it needs is missing;
     # the cache it leaves must not stop the next one.
     poisoned() {
-        as_user 'cd pickwell && CXX=/nonexistent/c++ ./run' >"$work/poisoned.log" 2>&1 && {
+        as_user "$inClone && CXX=/nonexistent/c++ ./run" >"$work/poisoned.log" 2>&1 && {
             cat "$work/poisoned.log" >&2
             echo "./run with the compiler hidden did not fail" >&2
             return 1
         }
-        [ -f "$root$home/pickwell/build/CMakeCache.txt" ] || {
+        [ -f "$home/$clone/build/CMakeCache.txt" ] || {
             cat "$work/poisoned.log" >&2
             echo "the failed configure left no cache behind to try the next ./run on" >&2
             return 1
@@ -79,13 +114,15 @@ if [ "${1:-}" = --inside ]; then
 
     noDisplay() {
         local status=0
-        as_user 'cd pickwell && ./run' >"$work/run.log" 2>&1 || status=$?
+        as_user "$inClone && ./run" >"$work/run.log" 2>&1 || status=$?
         tail -n 8 "$work/run.log" >&2
+        local built=$home/$clone/build
         [ "$status" -eq 1 ] && grep -q 'there is no display' "$work/run.log" &&
-            [ -x "$root$home/pickwell/build/pickwell" ] || {
+            [ -x "$built/pickwell" ] && [ -x "$built/pickwell-print" ] &&
+            [ -x "$built/pickwell-speak" ] || {
             cat "$work/run.log" >&2
-            echo "./run without a display did not build Pickwell and say there is no display" \
-                "(status $status)" >&2
+            echo "./run without a display did not build Pickwell with both its workers and say" \
+                "there is no display (status $status)" >&2
             return 1
         }
     }
@@ -110,7 +147,7 @@ for cmdline in /proc/[0-9]*/cmdline; do
     [ -n "$window" ] && xprop -id "$window" _NET_WM_PID | sed -n 's/.* = \([0-9]*\)$/\1/p'
 done
 FIND
-        as_user 'cd pickwell && exec xvfb-run -a ./run' >"$work/xvfb-run.log" 2>&1 &
+        as_user "$inClone && exec xvfb-run -a ./run" >"$work/xvfb-run.log" 2>&1 &
         local xvfbRun=$! found=""
         local deadline=$((SECONDS + 300))
         while [ -z "$found" ] && [ "$SECONDS" -lt "$deadline" ] && kill -0 "$xvfbRun" 2>/dev/null; do
@@ -142,7 +179,7 @@ FIND
 
     allTests() {
         local status=0
-        as_user 'cd pickwell && ./test' >"$work/test.log" 2>&1 || status=$?
+        as_user "$inClone && ./test" >"$work/test.log" 2>&1 || status=$?
         grep -E -A 40 '^[0-9]+% tests passed' "$work/test.log" >&2 || tail -n 40 "$work/test.log" >&2
         [ "$status" -eq 0 ] && grep -q '^100% tests passed' "$work/test.log" || {
             echo "./test did not pass every test (status $status); the log: $work/test.log" >&2
@@ -150,6 +187,7 @@ FIND
         }
     }
 
+    step "./run by a user without sudo" noSudo
     step "./run, the compiler hidden" poisoned
     step "./run, no display" noDisplay
     step "xvfb-run -a ./run" onScreen
@@ -230,9 +268,14 @@ echo "   $((SECONDS - start)) s" >&2
 chroot "$root" useradd -m "$user"
 printf '%s ALL=(ALL:ALL) NOPASSWD: ALL\n' "$user" >"$root/etc/sudoers.d/$user"
 chmod 440 "$root/etc/sudoers.d/$user"
+chroot "$root" useradd -m "$guest"
 install -m 644 "$work/pickwell.bundle" "$root/tmp/pickwell.bundle"
-chroot "$root" runuser -l "$user" -c 'git clone -q -c advice.detachedHead=false /tmp/pickwell.bundle pickwell'
-echo "   cloned $(chroot "$root" runuser -l "$user" -c 'git -C pickwell rev-parse --short HEAD') as $user" >&2
+for who in "$user" "$guest"; do
+    chroot "$root" runuser -l "$who" -c "mkdir -p ~/'${clone%/*}' &&
+        git clone -q -c advice.detachedHead=false /tmp/pickwell.bundle ~/'$clone'"
+done
+echo "   cloned $(chroot "$root" runuser -l "$user" -c "git -C ~/'$clone' rev-parse --short HEAD")" \
+    "into ~/$clone as $user and as $guest" >&2
 
 unshare --mount --pid --fork --kill-child --propagation private "$0" --inside &
 inside=$!

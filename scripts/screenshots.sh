@@ -6,9 +6,13 @@
 # and the same in German, Greek, Russian, Japanese, Arabic and Hebrew (docs/worksheet-de.png,
 # docs/printout-de.png and so on).
 # Pickwell runs on a virtual X server and is worked with xdotool as a pupil works it with the
-# mouse, its colours and sizes drawn from a fixed seed (tools/fixedSeedPickwell.cpp) so that the
-# pictures change only when the window or the page does; it prints to a private CUPS server (tests/cups/cupsFixture.sh) whose queue keeps each
-# job, the PDF that Qt sends, in a folder. The machine's own print system is not touched.
+# mouse (tests/support/pupilMouse.sh), its colours and sizes drawn from a fixed seed and its text
+# caret steady (tools/fixedSeedPickwell.cpp), so that the pictures change only when the window or
+# the page does, and then to the pixel; it prints to a private CUPS server
+# (tests/cups/cupsFixture.sh) whose queue keeps each job, the PDF that Qt sends, in a folder. The
+# machine's own print system is not touched, nor the user's speech service: the program's starts
+# one of its own in the run's folder. Every process that the run started, that one included, is
+# ended with it.
 # Usage: scripts/screenshots.sh
 set -euo pipefail
 # lpadmin lives in /usr/sbin, which an ordinary user's PATH leaves out.
@@ -19,8 +23,39 @@ scripts/build.sh build --target fixedSeedPickwell -DBUILD_TESTING=OFF
 
 work=$(mktemp -d)
 chmod 755 "$work"
+# What the run started and left running: the speech service that the program's speech worker
+# started, and its voice module, which outlive the program as they would on a desktop. Each
+# carries the run's folder in its environment (WORK, below).
+leftBehind() {
+    local environ pid
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        # One that has just ended has no environment left to read.
+        if [ "$pid" != $$ ] && { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "WORK=$work"; then
+            echo "$pid"
+        fi
+    done
+}
+# Ends processes by their pids, waiting up to 5 s for each before it is killed outright.
+end() {
+    local pid
+    kill "$@" 2>/dev/null || true
+    for pid in "$@"; do
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || continue 2; sleep 0.1; done
+        kill -KILL "$pid" 2>/dev/null || true
+    done
+}
 cleanup() {
     tests/cups/cupsFixture.sh stop "$work/cups"
+    # The speech service first, which ends its voice module itself (ended together, it can wait
+    # for good on the module), then whatever else is left.
+    local speech=$work/home/speech-dispatcher/pid/speech-dispatcher.pid
+    [ -s "$speech" ] && end "$(cat "$speech")"
+    local pids
+    pids=$(leftBehind)
+    # shellcheck disable=SC2086 # one pid a word
+    [ -z "$pids" ] || end $pids
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -42,39 +77,14 @@ pid=$!
 wid=$(timeout 60 xdotool search --sync --onlyvisible --name "^Pickwell\$" | head -n 1)
 xdotool windowfocus --sync "$wid"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
-# The inner area is 396 pixels high; the menu bar takes the rest of the window.
-top=$((HEIGHT - 396))
-
-# A point of the inner area given in twips, 15 to the pixel, as the window is laid out.
-click() {
-    local x=$(($1 / 15))
-    [ -z "$MIRRORED" ] || x=$((WIDTH - 1 - x))
-    xdotool mousemove --window "$wid" "$x" $((top + $2 / 15)) click 1
-    sleep 0.05
-}
-picture() { # the source picture of row $1
-    local tops=(240 1080 1920 2760 3600 4440)
-    click $((1620 + 120 + 397)) $((${tops[$1]} + 397))
-}
-# Every word of a group in turn: only the right one is taken, and once it is the group is
-# disabled, so the rest change nothing.
-words() { # group top, count
-    local tops=(180 600 1020 1440 1860 2280)
-    for ((i = 0; i < $2; ++i)); do click 300 $(($1 + ${tops[$i]} + 217)); done
-}
-row() {
-    picture "$1"
-    words 0 6
-    words 2820 4
-    words 4740 2
-}
+. tests/support/pupilMouse.sh
 row 0
 row 4
 row 2
 row 5
 picture 1
 words 0 6
-click 5677 5640
+name_box
 xdotool type --delay 40 "Alex"
 sleep 0.5
 import -window "$wid" "docs/worksheet$SUFFIX.png"

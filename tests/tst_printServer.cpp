@@ -29,6 +29,7 @@
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <valgrind/valgrind.h>
 
 #include <map>
 #include <memory>
@@ -550,7 +551,9 @@ void TstPrintServer::aBurst()
         const auto found = printed.find(name);
         const int count = found == printed.end() ? 0 : found->second;
         printedPages += count;
-        if (!restart)
+        // Under memcheck, which runs this side some thirty times slower, a page may meet its
+        // deadline first: still told, and never printed and told both.
+        if (!restart && !RUNNING_ON_VALGRIND)
             QVERIFY2(told[i]->isEmpty() && count == 1,
                      qPrintable(name + QLatin1Char(' ') + *told[i]));
         const QString what = name + QStringLiteral(": told \"") + *told[i] +

@@ -2,10 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Pickwell as main.cpp starts it, but drawing its colours and sizes from a fixed seed instead of
-// the clock, so that scripts/screenshots.sh makes the README's pictures the same every time.
+// the clock, and with the text caret shown steadily instead of blinking, so that
+// scripts/screenshots.sh makes the README's pictures the same every time, to the pixel.
 
 #include "window/activity/randomSource.h"
 #include "window/start/application.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
 
 #include <memory>
 #include <random>
@@ -21,6 +26,13 @@ public:
 private:
     std::mt19937_64 m_engine;
 };
+
+// A blinking caret is caught in a picture on or off by chance.
+void SteadyCaret()
+{
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+}
+Q_COREAPP_STARTUP_FUNCTION(SteadyCaret)
 
 } // namespace
 

@@ -40,7 +40,7 @@ AudioOutputMethod "alsa"
 AudioALSADevice "null"
 CONF
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/record.conf" <<CONF
-GenericExecuteSynth "echo \'\$DATA\' >> $said"
+GenericExecuteSynth "echo \'\$DATA\' >> \'$said\'"
 AddVoice "en" "MALE1" "x"
 CONF
 
@@ -66,7 +66,8 @@ pids+=($standInPid)
 apart=(unshare --user --map-current-user --pid --fork --kill-child --mount-proc)
 if ! "${apart[@]}" true 2>/dev/null; then
     echo "SKIP no PID namespace can keep the test's Orca apart from another Orca of this user"
-    exit 0
+    # CTest's SKIP_RETURN_CODE: reported skipped, not passed.
+    exit 77
 fi
 "${apart[@]}" orca >"$work/orca.log" 2>&1 &
 pids+=($!)

@@ -7,8 +7,14 @@
 # reads nothing. PICKWELL_DEAD_NAME_SERVER=1 tells the command where it runs.
 # Usage: deadNameServer.sh COMMAND...
 set -euo pipefail
+apart=(unshare --map-root-user --mount --net)
 if [ "${1:-}" != --inside ]; then
-    exec unshare --map-root-user --mount --net "$0" --inside "$@"
+    if ! "${apart[@]}" true 2>/dev/null; then
+        echo "SKIP this kernel gives an ordinary user no network namespace for a name server of its own"
+        # CTest's SKIP_RETURN_CODE: reported skipped, not passed.
+        exit 77
+    fi
+    exec "${apart[@]}" "$0" --inside "$@"
 fi
 shift
 ip link set lo up

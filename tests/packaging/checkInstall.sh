@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Pickwell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch folder, as `cmake --install` would on a teacher's machine,
-# and checks that the program, its menu entry, its metainfo and every icon size land where the
-# desktop looks for them, all under one id, and that its manual page, changelog and copyright
-# file are where a distribution keeps them.
+# and checks that the program with both its workers, its menu entry, its metainfo and every icon
+# size land where the desktop looks for them, all under one id, and that its manual page,
+# changelog and copyright file are where a distribution keeps them.
 # Usage: checkInstall.sh BUILD_DIR SCRATCH_DIR
 set -euo pipefail
 build=$1
@@ -20,7 +20,9 @@ fail() {
 }
 
 [ -x "$usr/bin/pickwell" ] || fail "no program in bin/"
-[ -x "$usr/libexec/pickwell/pickwell-print" ] || fail "no print worker pickwell-print in libexec/"
+for worker in pickwell-print pickwell-speak; do
+    [ -x "$usr/libexec/pickwell/$worker" ] || fail "no worker $worker in libexec/pickwell/"
+done
 entry=$usr/share/applications/$id.desktop
 [ -f "$entry" ] || fail "no desktop entry $id.desktop in share/applications/"
 [ -f "$usr/share/metainfo/$id.metainfo.xml" ] || fail "no $id.metainfo.xml in share/metainfo/"

@@ -1,68 +1,83 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Pickwell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a command with a speech service of its own, apart from the user's.
+# A speech service of its own, apart from the user's, in one of three kinds:
 #   record: speech-dispatcher as the desktop starts it, whose
 #           voices write what they are asked to say to $PICKWELL_SPEECH_RECORD (language, voice
 #           and text, a line each) and make no sound. English and German voices.
 #   missing: no speech service at all.
 #   hung: a speech service that takes the connection and never answers.
-# Usage: withRecordedSpeech.sh record|missing|hung COMMAND...
+#
+#   withRecordedSpeech.sh KIND COMMAND...   runs the command with the service, in a scratch
+#                                           folder, and stops the service after it
+#   withRecordedSpeech.sh start KIND DIR    starts the service in DIR and leaves it running
+#   withRecordedSpeech.sh stop DIR          stops the service that start left in DIR
+#
+# A command run with the service has, in the service's folder DIR: HOME=DIR/home,
+# XDG_CONFIG_HOME=DIR/config, XDG_RUNTIME_DIR=DIR/run; with record, PICKWELL_SPEECH_RECORD=DIR/heard.txt
+# and no SPEECHD_ADDRESS, so that the speech client finds the service where a desktop's is; with
+# missing and hung, PICKWELL_NO_SPEECH=1 and SPEECHD_ADDRESS=unix_socket:DIR/KIND.sock. (The tests'
+# CMakeLists.txt gives the same to the tests that use start and stop.)
 set -uo pipefail
-mode=$1
-shift
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    # The speech server started for the command, by the pid it wrote into the run's own folder.
-    local speech=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
-    [ -s "$speech" ] && kill "$(cat "$speech")" 2>/dev/null
-    rm -rf "$work"
+
+# The service's processes, by the pids they left in the folder: speech-dispatcher's own file and
+# the hung one's.
+stop() {
+    local dir=$1 file pid
+    for file in "$dir/run/speech-dispatcher/pid/speech-dispatcher.pid" "$dir/hung.pid"; do
+        [ -s "$file" ] || continue
+        pid=$(cat "$file")
+        kill "$pid" 2>/dev/null
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    done
+    rm -rf "$dir"
 }
-trap cleanup EXIT
 
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset SPEECHD_ADDRESS
-
-case $mode in
-record)
-    export PICKWELL_SPEECH_RECORD=$work/heard.txt
-    : >"$PICKWELL_SPEECH_RECORD"
-    cat >"$work/record.sh" <<SCRIPT
+start() {
+    local kind=$1 dir=$2
+    # One left by a run that was interrupted before it could stop it.
+    stop "$dir"
+    mkdir -p "$dir/home" "$dir/config/speech-dispatcher/modules" "$dir/run"
+    chmod 700 "$dir/run"
+    case $kind in
+    record)
+        : >"$dir/heard.txt"
+        cat >"$dir/record.sh" <<SCRIPT
 #!/bin/sh
-printf '%s\t%s\t%s\n' "\$1" "\$2" "\$3" >>"$PICKWELL_SPEECH_RECORD"
+printf '%s\t%s\t%s\n' "\$1" "\$2" "\$3" >>"$dir/heard.txt"
 SCRIPT
-    chmod +x "$work/record.sh"
-    cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+        chmod +x "$dir/record.sh"
+        cat >"$dir/config/speech-dispatcher/speechd.conf" <<CONF
 AddModule "record" "sd_generic" "record.conf"
 DefaultModule record
 AudioOutputMethod "alsa"
 AudioALSADevice "null"
 CONF
-    cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/record.conf" <<CONF
-GenericExecuteSynth "$work/record.sh \'\$LANGUAGE\' \'\$VOICE\' \'\$DATA\'"
+        # The module's command is a line of the shell's: the script's path quoted, whatever it is.
+        cat >"$dir/config/speech-dispatcher/modules/record.conf" <<CONF
+GenericExecuteSynth "\'$dir/record.sh\' \'\$LANGUAGE\' \'\$VOICE\' \'\$DATA\'"
 GenericLanguage "en" "en" "utf-8"
 GenericLanguage "de" "de" "utf-8"
 AddVoice "en" "MALE1" "english"
 AddVoice "de" "MALE1" "german"
 DefaultVoice "english"
 CONF
-    # Started as the desktop's client library would start it on the first request, but in a
-    # locale that every machine has: it ends at once in one that is not generated.
-    env LANG=C.UTF-8 LC_ALL=C.UTF-8 speech-dispatcher --spawn --timeout 0 \
-        --communication-method unix_socket \
-        --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" >"$work/speechd.log" 2>&1 ||
-        { cat "$work/speechd.log" >&2; echo "speech-dispatcher did not start" >&2; exit 1; }
-    ;;
-missing)
-    export PICKWELL_NO_SPEECH=1 SPEECHD_ADDRESS=unix_socket:$work/nothing-here.sock
-    ;;
-hung)
-    export PICKWELL_NO_SPEECH=1 SPEECHD_ADDRESS=unix_socket:$work/hung.sock
-    python3 - "$work/hung.sock" <<'PY' &
+        # Started as the desktop's client library would start it on the first request, but in a
+        # locale that every machine has: it ends at once in one that is not generated.
+        env HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/run" \
+            LANG=C.UTF-8 LC_ALL=C.UTF-8 speech-dispatcher --spawn --timeout 0 \
+            --communication-method unix_socket \
+            --socket-path "$dir/run/speech-dispatcher/speechd.sock" </dev/null >"$dir/speechd.log" 2>&1 ||
+            {
+                cat "$dir/speechd.log" >&2
+                echo "speech-dispatcher did not start" >&2
+                return 1
+            }
+        ;;
+    missing) ;;
+    hung)
+        # Its output goes to a file, so that whoever started it need not wait for it to end.
+        python3 - "$dir/hung.sock" </dev/null >"$dir/hung.log" 2>&1 <<'PY' &
 import socket, sys, time
 server = socket.socket(socket.AF_UNIX)
 server.bind(sys.argv[1])
@@ -72,12 +87,47 @@ while True:
     connection, _ = server.accept()
     taken.append(connection)
 PY
-    pids+=($!)
-    for _ in $(seq 50); do [ -S "$work/hung.sock" ] && break; sleep 0.1; done
+        echo $! >"$dir/hung.pid"
+        for _ in $(seq 50); do [ -S "$dir/hung.sock" ] && break; sleep 0.1; done
+        ;;
+    *)
+        echo "unknown kind of speech service: $kind" >&2
+        return 2
+        ;;
+    esac
+}
+
+# The environment of a command run with the service in $1, of kind $2.
+environment() {
+    export HOME=$1/home XDG_CONFIG_HOME=$1/config XDG_RUNTIME_DIR=$1/run
+    if [ "$2" = record ]; then
+        export PICKWELL_SPEECH_RECORD=$1/heard.txt
+        unset SPEECHD_ADDRESS
+    else
+        export PICKWELL_NO_SPEECH=1 SPEECHD_ADDRESS=unix_socket:$1/$2.sock
+    fi
+}
+
+case ${1:-} in
+start)
+    [ $# -eq 3 ] || { echo "usage: $0 start KIND DIR" >&2; exit 2; }
+    start "$2" "$3"
+    ;;
+stop)
+    [ $# -eq 2 ] || { echo "usage: $0 stop DIR" >&2; exit 2; }
+    stop "$2"
+    ;;
+record | missing | hung)
+    kind=$1
+    shift
+    work=$(mktemp -d)
+    trap 'stop "$work"' EXIT
+    start "$kind" "$work" || exit 1
+    environment "$work" "$kind"
+    "$@"
     ;;
 *)
-    echo "usage: $0 record|missing|hung COMMAND..." >&2
+    echo "usage: $0 record|missing|hung COMMAND... | start KIND DIR | stop DIR" >&2
     exit 2
     ;;
 esac
-"$@"
