@@ -279,20 +279,11 @@ std::map<std::tuple<QString, QString, QString>, TeachersRow> TeachersRows()
 // Works all six rows, so that every word of the language is on the sheet and on its page.
 void WorkEveryWord(TestSheet &sheet)
 {
-    FormMain &form = *sheet.form;
-    const FormElements &ui = Ui(form);
-    auto clickWord = [](const auto &labels, std::int16_t word) { Click(labels[word]); };
-    for (int row = 0; row < RowCount; ++row) {
-        sheet.random->ScriptChoice(row % 2 == 1, row % 4);
-        Click(ui.picImage[row]);
-        const SheetState &state = form.State();
-        clickWord(ui.lblShape, state.ShapeAnswer[row]);
-        clickWord(ui.lblColour, state.ColourAnswer[row]);
-        clickWord(ui.lblSize, state.SizeAnswer[row]);
-    }
+    WorkEveryRow(*sheet.form, *sheet.random);
     // Colours 0 to 3 and both sizes have been drawn, and every picture chosen once: the last
     // row's sphere is small, in the form that goes with it.
-    QCOMPARE(ui.lblRandomSize[RowCount - 1]->text(), Shown("Words", "small", "sphere"));
+    QCOMPARE(Ui(*sheet.form).lblRandomSize[RowCount - 1]->text(),
+             Shown("Words", "small", "sphere"));
 }
 
 } // namespace

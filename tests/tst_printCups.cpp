@@ -24,18 +24,7 @@ namespace {
 
 using namespace privateCups;
 
-// Sends a signal to the private server, as a hang (SIGSTOP) or a crash (SIGKILL) does.
-bool SignalServer(int signal)
-{
-    QFile pidFile(ServerDir() + QStringLiteral("/cupsd.pid"));
-    if (!pidFile.open(QIODevice::ReadOnly))
-        return false;
-    const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
-    return pid > 0 && ::kill(pid, signal) == 0;
-}
-
-// A CUPS command line against the private server, for the print thread, where QProcess is not
-// at home.
+// A CUPS command line against the private server, run as the job is about to send its page.
 int Shell(const QString &command)
 {
     return std::system(qPrintable(command.arg(Socket())));
@@ -110,7 +99,7 @@ void TstPrintCups::printsOnTheDefaultPrinter()
     FormMain &form = *sheet.form;
     sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
     QVERIFY(ShowActive(form));
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     const SheetSnapshot before = Snapshot(form);
     const int completed = CompletedJobs();
 
@@ -146,7 +135,7 @@ void TstPrintCups::followsTheDefaultAsItChanges()
     TestSheet sheet;
     FormMain &form = *sheet.form;
     sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
 
     // A printer added and made the default while the window stays open takes the next job.
     QVERIFY(AddQueue(QStringLiteral("second")));
@@ -194,7 +183,7 @@ void TstPrintCups::failures()
     FormMain &form = *sheet.form;
     sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
     QVERIFY(ShowActive(form));
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     SelectByMouse(form, 1, SlotColumn::Shape);
     QWidget *keyboardFocus = QApplication::focusWidget();
     const SheetSnapshot before = Snapshot(form);
@@ -234,7 +223,7 @@ void TstPrintCups::aServerThatHangsNeverStopsTheWindow()
     FormMain &form = *sheet.form;
     sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
     QVERIFY(ShowActive(form));
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     const QString queue = QStringLiteral("pickwell-test");
     const int jobs = int(Jobs(queue).size());
 
@@ -281,7 +270,7 @@ void TstPrintCups::aServerThatDiesWhilePrintingIsTold()
     TestSheet sheet;
     FormMain &form = *sheet.form;
     sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     const SheetSnapshot before = Snapshot(form);
 
     QVERIFY(SignalServer(SIGSTOP));
@@ -311,7 +300,7 @@ void TstPrintCups::aRefusedJobIsToldWithTheServersReason()
     TestSheet sheet;
     FormMain &form = *sheet.form;
     sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     const SheetSnapshot before = Snapshot(form);
 
     Ui(form).menuPrint->trigger();
@@ -355,7 +344,7 @@ void TstPrintCups::changesBetweenLookUpAndSending()
     TestSheet sheet(BuiltPrintJob(std::move(hooks)));
     FormMain &form = *sheet.form;
     sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     const SheetSnapshot before = Snapshot(form);
     const QString queue = QStringLiteral("pickwell-test");
     const int jobs = int(Jobs(queue).size());
@@ -381,7 +370,7 @@ void TstPrintCups::aHeldAccessKeyPrintsOnePage()
     FormMain &form = *sheet.form;
     sheet.notices->onTell = [this](const QString &message) { m_messages << message; };
     QVERIFY(ShowActive(form));
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     const QString queue = QStringLiteral("pickwell-test");
     const int completed = CompletedJobs();
     const int jobs = int(Jobs(queue).size());
@@ -440,7 +429,7 @@ void TstPrintCups::aBrokenWorkerIsTold()
     TestSheet sheet(std::make_unique<CupsPrintJob>(
         CupsPrintJob::Hooks{}, TestPrintDeadline,
         QStringLiteral(PICKWELL_SOURCE_DIR "/tests/cups/brokenWorker.sh")));
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     const qint64 before = resident();
     QElapsedTimer waited;
     waited.start();
@@ -480,7 +469,7 @@ void TstPrintCups::aMissingWorkerCostsNothing()
     }
     TestSheet sheet(
         std::make_unique<CupsPrintJob>(CupsPrintJob::Hooks{}, TestPrintDeadline, program));
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     auto descriptors = [] {
         return QDir(QStringLiteral("/proc/self/fd"))
             .entryList(QDir::NoDotAndDotDot | QDir::System)

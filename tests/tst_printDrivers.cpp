@@ -259,7 +259,7 @@ void TstPrintDrivers::printsThroughTheDriver()
     FormMain &form = *sheet.form;
     const QStringList &messages = sheet.notices->messages;
     QVERIFY(ShowActive(form));
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     const int completed = CompletedJobs();
 
     QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier);

@@ -304,7 +304,7 @@ QStringList TstPrintPrinters::PrintOnce(TestSheet &sheet)
 void TstPrintPrinters::aPageThatPrintsSaysNothing()
 {
     TestSheet sheet(BuiltPrintJob({}, Deadline));
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     QCOMPARE(PrintOnce(sheet), QStringList());
     QTRY_COMPARE_WITH_TIMEOUT(m_printer->Pages().size(), 1, 10000);
     const QStringList lines =
@@ -344,7 +344,7 @@ void TstPrintPrinters::aPrinterInTroubleIsTold()
     if (trouble == QLatin1String("stopped"))
         hooks.beforeSending = [] { Cups(QStringLiteral("cupsdisable"), {Printer}); };
     TestSheet sheet(BuiltPrintJob(std::move(hooks), Deadline));
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     const SheetSnapshot before = Snapshot(*sheet.form);
 
     const QStringList told = PrintOnce(sheet);
@@ -378,7 +378,7 @@ void TstPrintPrinters::aPageNotYetOutIsNotSentTwice()
     QFETCH(bool, dies);
     m_printer->SetMode(DriverlessPrinter::Mode::Slow);
     TestSheet sheet(BuiltPrintJob({}, Deadline));
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     QCOMPARE(PrintOnce(sheet), QStringList());
     const int job = LastJob();
     if (dies)
@@ -398,7 +398,7 @@ void TstPrintPrinters::aPageGivenUpAtThePrinterIsTold()
 {
     m_printer->SetMode(DriverlessPrinter::Mode::Fails);
     TestSheet sheet(BuiltPrintJob({}, Deadline));
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     const QStringList told = PrintOnce(sheet);
     QCOMPARE(told.size(), 1);
     QVERIFY2(told[0].contains(QLatin1String("not printed")) &&
@@ -417,7 +417,7 @@ void TstPrintPrinters::aPaperTooSmallGivesWayToA4()
                                               QStringLiteral("PageSize=EnvDL")}),
              0);
     TestSheet sheet(BuiltPrintJob({}, Deadline));
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     QCOMPARE(PrintOnce(sheet), QStringList());
     QCOMPARE(JobAttribute(LastJob(), QStringLiteral("media")), QStringLiteral("iso_a4_210x297mm"));
     QTRY_COMPARE_WITH_TIMEOUT(m_printer->Pages().size(), 1, 10000);
@@ -468,7 +468,7 @@ void TstPrintPrinters::theSchoolsSettingsAreKept()
                       "Default Class4/mono\n");
     }
     TestSheet sheet(BuiltPrintJob({}, Deadline));
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     QCOMPARE(PrintOnce(sheet), QStringList());
     // As the printer was asked, at the end of the way.
     QTRY_COMPARE_WITH_TIMEOUT(m_printer->Pages().size(), 1, 10000);
@@ -519,7 +519,7 @@ void TstPrintPrinters::setUpMistakesAreToldAsTheyAre()
         qputenv("CUPS_SERVER", "localhost:" + QByteArray::number(FreePort()));
     }
     TestSheet sheet(BuiltPrintJob({}, Deadline));
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     const QStringList told = PrintOnce(sheet);
     QCOMPARE(told.size(), 1);
     QVERIFY2(told[0].contains(says), qPrintable(told[0]));

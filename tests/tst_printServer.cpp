@@ -98,13 +98,6 @@ QByteArray Ipv4Of(const QByteArray &name)
     return text;
 }
 
-int Threads()
-{
-    return int(QDir(QStringLiteral("/proc/self/task"))
-                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                   .size());
-}
-
 // This program's child processes, ended ones that no one has waited for included: the print
 // workers.
 int Workers()
@@ -134,15 +127,6 @@ QStringList WorkerFolders()
                 folders << QFile::symLinkTarget(QStringLiteral("/proc/%1/cwd").arg(child));
     }
     return folders;
-}
-
-bool SignalServer(int signal)
-{
-    QFile pidFile(ServerDir() + QStringLiteral("/cupsd.pid"));
-    if (!pidFile.open(QIODevice::ReadOnly))
-        return false;
-    const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
-    return pid > 0 && ::kill(pid, signal) == 0;
 }
 
 // The names on the pages the queue printed, each as often as it came.
@@ -187,7 +171,7 @@ bool QueueDrained(int waitMs, bool leftEmpty = false)
     return false;
 }
 
-// Where the next Print goes: the client library reads it afresh on every print thread.
+// Where the next Print goes: each print worker's client library reads it afresh.
 void PrintTo(const QByteArray &server, bool encrypt = false)
 {
     qputenv("CUPS_SERVER", server);
@@ -381,7 +365,7 @@ void TstPrintServer::aFaultOnTheWayIsTold_data()
 }
 
 // Every press ends within the bound in the page or in a message that says what became of it;
-// the print thread is gone then, nothing is left waiting in the queue, and the next Print prints.
+// the print worker is gone then, nothing is left waiting in the queue, and the next Print prints.
 void TstPrintServer::aFaultOnTheWayIsTold()
 {
     QFETCH(FaultyProxy::When, when);
@@ -393,9 +377,9 @@ void TstPrintServer::aFaultOnTheWayIsTold()
     QVERIFY(proxy.Listening());
     PrintTo(proxy.Address());
     TestSheet sheet(BuiltPrintJob({}, Deadline));
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     const SheetSnapshot before = Snapshot(*sheet.form);
-    const int threads = Threads();
+    const int workers = Workers();
     proxy.Arm(when, fault);
     if (serverHangsToo)
         QTimer::singleShot(0, [&proxy] {
@@ -416,7 +400,7 @@ void TstPrintServer::aFaultOnTheWayIsTold()
         QVERIFY2(m_messages[0].contains(says), qPrintable(m_messages[0]));
     }
     QCOMPARE(Snapshot(*sheet.form), before);
-    QCOMPARE(Threads(), threads);
+    QCOMPARE(Workers(), workers);
     QVERIFY(QueueDrained(10000));
     QTest::qWait(300);
     if (pages >= 0)
@@ -436,9 +420,7 @@ void TstPrintServer::aStalledHandshakeIsTold_data()
 }
 
 // The encryption's handshake stalls: as the connection is made (the client's own setting) or in
-// the middle of a request (the server asking for it). The bound holds all the same, and what
-// the handshake uses is never touched from another thread (checked under Valgrind by
-// tst_printServer_valgrind).
+// the middle of a request (the server asking for it). The bound holds all the same.
 void TstPrintServer::aStalledHandshakeIsTold()
 {
     QFETCH(bool, clientAsks);
@@ -450,11 +432,11 @@ void TstPrintServer::aStalledHandshakeIsTold()
     QVERIFY(proxy.Listening());
     PrintTo(proxy.Address(), clientAsks);
     TestSheet sheet(BuiltPrintJob({}, Deadline));
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
 
     // First through, encrypted: the server's certificate is trusted from then on.
     PrintsAgain(sheet);
-    const int threads = Threads();
+    const int workers = Workers();
     QVERIFY(QueueDrained(10000));
     proxy.Arm(FaultyProxy::When::TlsHandshake, FaultyProxy::Fault::Stall);
     m_messages.clear();
@@ -464,7 +446,7 @@ void TstPrintServer::aStalledHandshakeIsTold()
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(elapsed <= Bound, qPrintable(QString::number(elapsed)));
     QVERIFY2(m_messages[0].contains(QLatin1String("not printed")), qPrintable(m_messages[0]));
-    QCOMPARE(Threads(), threads);
+    QCOMPARE(Workers(), workers);
 
     proxy.Heal();
     PrintsAgain(sheet);
@@ -480,7 +462,7 @@ void TstPrintServer::aSharedServerIsNamed()
     QVERIFY(proxy.Listening());
     PrintTo(proxy.Address());
     TestSheet sheet(BuiltPrintJob({}, Deadline));
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     proxy.Arm(FaultyProxy::When::PageStarts, FaultyProxy::Fault::Cut);
 
     PrintAndWait(sheet);
@@ -520,9 +502,9 @@ void TstPrintServer::aBurst()
     QFETCH(int, pages);
     QFETCH(bool, restart);
     const int Pages = pages;
-    const int threads = Threads();
+    const int workers = Workers();
     TestSheet sheet;
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     std::vector<std::unique_ptr<CupsPrintJob>> jobs;
     std::vector<std::optional<QString>> told(Pages);
     for (int i = 0; i < Pages; ++i) {
@@ -567,7 +549,7 @@ void TstPrintServer::aBurst()
     }
     qInfo("%d of %d pages printed", printedPages, Pages);
     jobs.clear();
-    QCOMPARE(Threads(), threads);
+    QCOMPARE(Workers(), workers);
 }
 
 void TstPrintServer::aClassThroughASlowLink_data()
@@ -596,7 +578,7 @@ void TstPrintServer::aClassThroughASlowLink()
     PrintTo(name + ':' + QByteArray::number(proxy.Port()));
     constexpr int Pupils = 30;
     TestSheet sheet;
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     std::vector<std::unique_ptr<CupsPrintJob>> jobs;
     std::vector<std::optional<QString>> told(Pupils);
     QElapsedTimer took;
@@ -643,7 +625,7 @@ void TstPrintServer::aFarServerIsToldNothing()
     proxy.Slow(std::chrono::milliseconds(roundTrip));
     PrintTo(proxy.Address());
     TestSheet sheet(BuiltPrintJob({}, CupsPrintJob::AnswerWithin));
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     const qint64 elapsed = PrintAndWait(sheet, int(CupsPrintJob::AnswerWithin.count()) + 2000);
     qInfo("settled after %lld ms", elapsed);
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
@@ -656,8 +638,7 @@ void TstPrintServer::aFarServerIsToldNothing()
 void TstPrintServer::theWindowGoesWhileTheServerHangs()
 {
     auto sheet = std::make_unique<TestSheet>(BuiltPrintJob({}, Deadline));
-    WorkSheet(*sheet);
-    const int threads = Threads();
+    WorkTwoRows(*sheet);
     QVERIFY(SignalServer(SIGSTOP));
     Ui(*sheet->form).menuPrint->trigger();
     QTest::qWait(300);
@@ -674,7 +655,6 @@ void TstPrintServer::theWindowGoesWhileTheServerHangs()
     QCOMPARE(workers, 1);
     QVERIFY2(elapsed <= 500, qPrintable(QString::number(elapsed)));
     QCOMPARE(Workers(), 0);
-    QCOMPARE(Threads(), threads);
 }
 
 // The message boxes shown on the screen, by their texts.
@@ -771,7 +751,7 @@ void TstPrintServer::aServerAskingForAPasswordIsTold()
 {
     PrintTo(QByteArrayLiteral("127.0.0.1:") + QByteArray::number(m_passwordPort));
     TestSheet sheet(BuiltPrintJob({}, Deadline));
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     const SheetSnapshot before = Snapshot(*sheet.form);
     const qint64 elapsed = PrintAndWait(sheet);
     const auto *job = static_cast<const CupsPrintJob *>(sheet.printJob);
@@ -801,7 +781,7 @@ void TstPrintServer::aServerThatCannotEncrypt()
         QSKIP("this machine has no address but loopback ones to stand for another machine");
     PrintTo(m_ownAddress + ':' + QByteArray::number(m_noCertificatePort), clientAsks);
     TestSheet sheet(BuiltPrintJob({}, Deadline));
-    WorkSheet(sheet);
+    WorkTwoRows(sheet);
     const qsizetype jobs = Jobs(Queue).size();
     const qint64 elapsed = PrintAndWait(sheet);
     const auto *job = static_cast<const CupsPrintJob *>(sheet.printJob);
@@ -828,7 +808,7 @@ void TstPrintServer::aNameThatNeverResolves()
     PrintTo(QByteArrayLiteral("printserver.school.test:631"));
     {
         TestSheet sheet(BuiltPrintJob({}, Deadline));
-        WorkSheet(sheet);
+        WorkTwoRows(sheet);
         const SheetSnapshot before = Snapshot(*sheet.form);
         const qint64 elapsed = PrintAndWait(sheet);
         QCOMPARE(m_messages.size(), 1);
@@ -840,7 +820,7 @@ void TstPrintServer::aNameThatNeverResolves()
         QCOMPARE(Workers(), 0);
     }
     auto sheet = std::make_unique<TestSheet>(BuiltPrintJob({}, Deadline));
-    WorkSheet(*sheet);
+    WorkTwoRows(*sheet);
     Ui(*sheet->form).menuPrint->trigger();
     QTest::qWait(300);
     QCOMPARE(Workers(), 1);

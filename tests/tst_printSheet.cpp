@@ -20,7 +20,7 @@ namespace {
 // row 0 a big red cube with all its words, row 1 a small green sphere with its shape word only,
 // row 2 a big blue cone without words, row 3 nothing, row 4 words beside a blank picture (as
 // after New, with the old answers), row 5 nothing; and a name.
-void WorkSheet(TestSheet &sheet)
+void WorkEveryKindOfRow(TestSheet &sheet)
 {
     FormMain &form = *sheet.form;
     // Row 5 holds its words but no picture: its picture, chosen before New, is gone with it, and
@@ -66,7 +66,7 @@ struct WorkedPage
 {
     WorkedPage()
     {
-        WorkSheet(sheet);
+        WorkEveryKindOfRow(sheet);
         printed = PrintToPdf(*sheet.form, pdf, &origin);
     }
     TestSheet sheet;
@@ -449,7 +449,7 @@ void TstPrintSheet::pagePictures()
 void TstPrintSheet::printingChangesNothing()
 {
     TestSheet sheet;
-    WorkSheet(sheet);
+    WorkEveryKindOfRow(sheet);
     const SheetSnapshot before = Snapshot(*sheet.form);
     QTemporaryDir dir;
     QVERIFY(PrintToPdf(*sheet.form, dir.filePath(QStringLiteral("1.pdf"))));
@@ -465,7 +465,7 @@ void TstPrintSheet::menuPrintUsesThePrintJob()
     const QString pdf = dir.filePath(QStringLiteral("menu.pdf"));
     TestSheet sheet(std::make_unique<FilePrintJob>(pdf));
     auto &job = static_cast<FilePrintJob &>(*sheet.printJob);
-    WorkSheet(sheet);
+    WorkEveryKindOfRow(sheet);
     QStringList messages;
     sheet.notices->onTell = [&](const QString &message) { messages << message; };
     const SheetSnapshot before = Snapshot(*sheet.form);
@@ -489,7 +489,7 @@ void TstPrintSheet::thePageIsTheSheetAsPrintFoundIt()
     TestSheet sheet(std::make_unique<FilePrintJob>(pdf));
     auto &job = static_cast<FilePrintJob &>(*sheet.printJob);
     job.hold = true;
-    WorkSheet(sheet);
+    WorkEveryKindOfRow(sheet);
     QStringList messages;
     sheet.notices->onTell = [&](const QString &message) { messages << message; };
 
@@ -526,7 +526,7 @@ void TstPrintSheet::aPageThatCannotBeDrawnIsReported()
     // A file in a folder that does not exist cannot be written, so the page cannot start.
     TestSheet sheet(
         std::make_unique<FilePrintJob>(QStringLiteral("/nonexistent-folder/for/sure/sheet.pdf")));
-    WorkSheet(sheet);
+    WorkEveryKindOfRow(sheet);
     const SheetSnapshot before = Snapshot(*sheet.form);
     QStringList messages;
     sheet.notices->onTell = [&](const QString &message) { messages << message; };

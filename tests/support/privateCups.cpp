@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 
+#include <signal.h>
+
 namespace privateCups {
 
 namespace {
@@ -50,6 +52,15 @@ QString ServerDir()
 QString Socket()
 {
     return Dir + QStringLiteral("/cups.sock");
+}
+
+bool SignalServer(int signal)
+{
+    QFile pidFile(Dir + QStringLiteral("/cupsd.pid"));
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return false;
+    const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
+    return pid > 0 && ::kill(pid, signal) == 0;
 }
 
 QString Fixture()

@@ -23,6 +23,8 @@ void EndServer();
 
 QString ServerDir();
 QString Socket();
+// Sends a signal to the private server, as a hang (SIGSTOP) or a crash (SIGKILL) does.
+bool SignalServer(int signal);
 QString Fixture();
 
 // Runs a CUPS command against the private server; returns its exit code.
@@ -51,8 +53,8 @@ inline bool Settled(const PrintJob *job, int waitMs = 15000)
     return !cups->Busy();
 }
 
-// The sheet the print tests send: a big red cube with its words and a small green sphere.
-inline void WorkSheet(TestSheet &sheet)
+// The sheet the print tests send: a big red cube with its words, a small green sphere without.
+inline void WorkTwoRows(TestSheet &sheet)
 {
     FormMain &form = *sheet.form;
     sheet.random->script = {0.1, 0.1, 0.6, 0.3};

@@ -186,6 +186,21 @@ inline SheetSnapshot Snapshot(const FormMain &form)
     return Snapshot(form, form.State());
 }
 
+// Every row worked as a pupil works it: each source picture chosen once, in turn (both sizes and
+// all four colours drawn), and the row's right words clicked.
+inline void WorkEveryRow(FormMain &form, ScriptedRandom &random)
+{
+    const FormElements &ui = Ui(form);
+    for (std::int16_t row = 0; row < RowCount; ++row) {
+        random.ScriptChoice(row % 2 == 1, row % 4);
+        QTest::mouseClick(ui.picImage[row], Qt::LeftButton);
+        const SheetState &state = form.State();
+        QTest::mouseClick(ui.lblShape[std::size_t(state.ShapeAnswer[row])], Qt::LeftButton);
+        QTest::mouseClick(ui.lblColour[std::size_t(state.ColourAnswer[row])], Qt::LeftButton);
+        QTest::mouseClick(ui.lblSize[std::size_t(state.SizeAnswer[row])], Qt::LeftButton);
+    }
+}
+
 // Shows the window and makes it the active one, as it is when a pupil works in it, so that its
 // access keys work and the keyboard focus is where it would be.
 inline bool ShowActive(FormMain &form)
