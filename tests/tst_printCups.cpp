@@ -166,7 +166,7 @@ void TstPrintCups::failures_data()
     QTest::newRow("no printer installed") << "remove"
                                           << "no printer is installed";
     QTest::newRow("no default printer") << "no default"
-                                        << "no printer is chosen as the default";
+                                        << "no default printer is chosen";
     QTest::newRow("default printer stopped") << "disable"
                                              << "\"pickwell-test\" is stopped";
     QTest::newRow("default printer rejects jobs") << "reject"
@@ -326,7 +326,7 @@ void TstPrintCups::changesBetweenLookUpAndSending_data()
     QTest::addColumn<bool>("queued");
     QTest::newRow("queue stopped")
         << "cupsdisable -h %1 pickwell-test"
-        << "waits at the printer \"pickwell-test\", which is stopped" << true;
+        << "waits in the queue of the printer \"pickwell-test\", which is stopped" << true;
     QTest::newRow("queue made to reject") << "cupsreject -h %1 pickwell-test"
                                           << "not accepting jobs" << false;
     QTest::newRow("queue deleted") << "lpadmin -h %1 -x pickwell-test"

@@ -4,19 +4,9 @@
 <context>
     <name>CupsPrintJob</name>
     <message>
-        <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
-        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>Das Arbeitsblatt wurde nicht gedruckt: Die Seite konnte nicht für den Drucker vorbereitet werden. Drucken Sie noch einmal.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
         <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
         <translation>Das Arbeitsblatt wurde nicht gedruckt: Es ist kein Drucker eingerichtet. Richten Sie einen Drucker ein und drucken Sie dann noch einmal.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
-        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>Das Arbeitsblatt wurde nicht gedruckt: Es ist kein Standarddrucker festgelegt. Wählen Sie einen aus und drucken Sie dann noch einmal.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
@@ -29,11 +19,6 @@
         <translation>Das Arbeitsblatt wurde nicht gedruckt: Der Drucker „%1“ ist angehalten. Starten Sie ihn wieder und drucken Sie dann noch einmal.</translation>
     </message>
     <message>
-        <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
-        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>Das Arbeitsblatt wartet in der Warteschlange des Druckers „%1“, der angehalten ist: Es wird gedruckt, sobald der Drucker wieder läuft.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
         <translation>Das Arbeitsblatt wurde nicht gedruckt: Der Drucker „%1“ hat es abgelehnt.</translation>
@@ -42,31 +27,6 @@
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
         <translation>Das Arbeitsblatt wurde nicht gedruckt: Der Drucker „%1“ hat es abgelehnt: %2</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>Das Arbeitsblatt wurde nicht gedruckt: Pickwell kann das Drucksystem dieses Computers nicht erreichen. Prüfen Sie, ob der Druckdienst (CUPS) läuft, und drucken Sie dann noch einmal.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>Das Arbeitsblatt wurde nicht gedruckt: Pickwell kann den Druckserver „%1“ nicht erreichen. Prüfen Sie, ob der Server läuft und über das Netzwerk erreichbar ist, und drucken Sie dann noch einmal.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>Das Arbeitsblatt wurde nicht gedruckt: Das Drucksystem dieses Computers antwortet nicht. Prüfen Sie, ob der Druckdienst (CUPS) läuft, und drucken Sie dann noch einmal.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>Das Arbeitsblatt wurde nicht gedruckt: Der Druckserver „%1“ antwortet nicht. Prüfen Sie, ob der Server läuft und über das Netzwerk erreichbar ist, und drucken Sie dann noch einmal.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>Das Arbeitsblatt wurde nicht gedruckt: Das Drucksystem dieses Computers hat beim Senden der Seite aufgehört zu antworten. Prüfen Sie, ob der Druckdienst (CUPS) läuft, und drucken Sie dann noch einmal.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
@@ -82,16 +42,6 @@
         <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>Das Arbeitsblatt wurde vielleicht nicht gedruckt: Der Druckserver „%1“ hat gleich nach dem Senden der Seite aufgehört zu antworten. Sehen Sie in der Warteschlange des Druckers „%2“ nach, bevor Sie noch einmal drucken, damit es nicht doppelt gedruckt wird.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
-        <translation>Das Arbeitsblatt wurde nicht gedruckt: Das Drucksystem dieses Computers verlangt einen Benutzernamen und ein Passwort. Bitten Sie die Person, die die Drucker betreut, Pickwell ohne Anmeldung drucken zu lassen, und drucken Sie dann noch einmal.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
-        <translation>Das Arbeitsblatt wurde nicht gedruckt: Der Druckserver „%1“ verlangt einen Benutzernamen und ein Passwort. Bitten Sie die Person, die die Drucker betreut, diesen Computer ohne Anmeldung drucken zu lassen, und drucken Sie dann noch einmal.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
@@ -129,11 +79,6 @@
         <translation>Das Arbeitsblatt wartet am Drucker „%1“: Der Drucker antwortet nicht. Prüfen Sie, ob er eingeschaltet und angeschlossen ist, dann wird die Seite gedruckt.</translation>
     </message>
     <message>
-        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
-        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
-        <translation>Das letzte Arbeitsblatt ist noch nicht aus dem Drucker „%1“ gekommen, deshalb hat Pickwell es nicht noch einmal gesendet. Warten Sie darauf und drucken Sie noch einmal, falls es nicht kommt.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
         <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
         <translation>Das Arbeitsblatt wurde nicht gedruckt: Der Drucker „%1“ hat den Auftrag abgebrochen. Drucken Sie noch einmal.</translation>
@@ -154,9 +99,64 @@
         <translation>Das Arbeitsblatt wurde vielleicht gedruckt: Das Druckprogramm von Pickwell hat gleich nach dem Senden der Seite aufgehört. Sehen Sie in der Warteschlange des Druckers „%1“ nach, bevor Sie noch einmal drucken, damit es nicht doppelt gedruckt wird.</translation>
     </message>
     <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <source>The worksheet waits in the queue of the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
+        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
+        <translation>Das Arbeitsblatt wartet in der Warteschlange des Druckers „%1“, der angehalten ist: Es wird gedruckt, sobald der Drucker wieder läuft.</translation>
+    </message>
+    <message>
+        <source>The previous worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>Das letzte Arbeitsblatt ist noch nicht aus dem Drucker „%1“ gekommen, deshalb hat Pickwell es nicht noch einmal gesendet. Warten Sie darauf und drucken Sie noch einmal, falls es nicht kommt.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that the print service (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
         <translation>Das Arbeitsblatt wurde nicht gedruckt: Pickwell erreicht das Drucksystem dieses Computers unter „%1“ nicht. Prüfen Sie, ob das Drucken (CUPS) dort läuft oder ob die Druckeinstellungen dieses Computers den richtigen Ort nennen, und drucken Sie dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Pickwell kann das Drucksystem dieses Computers nicht erreichen. Prüfen Sie, ob der Druckdienst (CUPS) läuft, und drucken Sie dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Pickwell kann den Druckserver „%1“ nicht erreichen. Prüfen Sie, ob der Server läuft und über das Netzwerk erreichbar ist, und drucken Sie dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer does not answer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Das Drucksystem dieses Computers antwortet nicht. Prüfen Sie, ob der Druckdienst (CUPS) läuft, und drucken Sie dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Der Druckserver „%1“ antwortet nicht. Prüfen Sie, ob der Server läuft und über das Netzwerk erreichbar ist, und drucken Sie dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no default printer is chosen. Choose one, then print again.</source>
+        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Es ist kein Standarddrucker festgelegt. Wählen Sie einen aus und drucken Sie dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Das Drucksystem dieses Computers verlangt einen Benutzernamen und ein Passwort. Bitten Sie die Person, die die Drucker betreut, Pickwell ohne Anmeldung drucken zu lassen, und drucken Sie dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Der Druckserver „%1“ verlangt einen Benutzernamen und ein Passwort. Bitten Sie die Person, die die Drucker betreut, diesen Computer ohne Anmeldung drucken zu lassen, und drucken Sie dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Das Drucksystem dieses Computers hat beim Senden der Seite aufgehört zu antworten. Prüfen Sie, ob der Druckdienst (CUPS) läuft, und drucken Sie dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the page could not be made ready for the printer. Print again.</source>
+        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
+        <translation>Das Arbeitsblatt wurde nicht gedruckt: Die Seite konnte nicht für den Drucker vorbereitet werden. Drucken Sie noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -272,11 +272,6 @@
         <translation>Das Arbeitsblatt wurde an den Drucker geschickt.</translation>
     </message>
     <message>
-        <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>
-        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
-        <translation>Pickwell sendet noch das vorige Arbeitsblatt an den Drucker. Warten Sie einen Moment und drucken Sie dann noch einmal.</translation>
-    </message>
-    <message>
         <source>A new worksheet. Choose a picture for row 1.</source>
         <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
         <translation>Ein neues Arbeitsblatt. Wähle ein Bild für Zeile 1.</translation>
@@ -310,6 +305,11 @@
         <source>Pickwell ends.</source>
         <extracomment>Said by a screen reader as End closes the program.</extracomment>
         <translation>Pickwell wird beendet.</translation>
+    </message>
+    <message>
+        <source>Pickwell is still sending the previous worksheet to the printer. Wait a moment, then print again.</source>
+        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
+        <translation>Pickwell sendet noch das vorige Arbeitsblatt an den Drucker. Warten Sie einen Moment und drucken Sie dann noch einmal.</translation>
     </message>
 </context>
 <context>

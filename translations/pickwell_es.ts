@@ -4,19 +4,9 @@
 <context>
     <name>CupsPrintJob</name>
     <message>
-        <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
-        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>La ficha no se ha imprimido: la página no se ha podido preparar para la impresora. Vuelve a imprimir.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
         <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
         <translation>La ficha no se ha imprimido: no hay ninguna impresora instalada. Añade una impresora y vuelve a imprimir.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
-        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>La ficha no se ha imprimido: no hay ninguna impresora elegida como predeterminada. Elige una y vuelve a imprimir.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
@@ -29,11 +19,6 @@
         <translation>La ficha no se ha imprimido: la impresora «%1» está detenida. Ponla de nuevo en marcha y vuelve a imprimir.</translation>
     </message>
     <message>
-        <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
-        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>La ficha espera en la impresora «%1», que está detenida: se imprimirá en cuanto la impresora vuelva a funcionar.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
         <translation>La ficha no se ha imprimido: la impresora «%1» la ha rechazado.</translation>
@@ -42,31 +27,6 @@
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
         <translation>La ficha no se ha imprimido: la impresora «%1» la ha rechazado: %2</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>La ficha no se ha imprimido: Pickwell no puede conectar con el sistema de impresión de este ordenador. Comprueba que el servicio de impresión (CUPS) está en marcha y vuelve a imprimir.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>La ficha no se ha imprimido: Pickwell no puede conectar con el servidor de impresión «%1». Comprueba que el servidor está en marcha y que hay conexión de red con él, y vuelve a imprimir.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>La ficha no se ha imprimido: el sistema de impresión de este ordenador no responde. Comprueba que el servicio de impresión (CUPS) está en marcha y vuelve a imprimir.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>La ficha no se ha imprimido: el servidor de impresión «%1» no responde. Comprueba que el servidor está en marcha y que hay conexión de red con él, y vuelve a imprimir.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>La ficha no se ha imprimido: el sistema de impresión de este ordenador ha dejado de responder mientras se enviaba la página. Comprueba que el servicio de impresión (CUPS) está en marcha y vuelve a imprimir.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
@@ -82,16 +42,6 @@
         <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>Puede que la ficha no se haya imprimido: el servidor de impresión «%1» ha dejado de responder justo después de enviar la página. Mira la cola de la impresora «%2» antes de volver a imprimir, para que no salga dos veces.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
-        <translation>La ficha no se ha imprimido: el sistema de impresión de este ordenador pide un nombre de usuario y una contraseña. Pide a quien se ocupa de las impresoras que deje imprimir a Pickwell sin ellos y vuelve a imprimir.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
-        <translation>La ficha no se ha imprimido: el servidor de impresión «%1» pide un nombre de usuario y una contraseña. Pide a quien se ocupa de las impresoras que deje imprimir a este ordenador sin ellos y vuelve a imprimir.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
@@ -129,11 +79,6 @@
         <translation>La ficha espera en la impresora «%1»: la impresora no responde. Comprueba que está encendida y conectada, y la página se imprimirá.</translation>
     </message>
     <message>
-        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
-        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
-        <translation>La última ficha todavía no ha salido de la impresora «%1», así que Pickwell no la ha vuelto a enviar. Espera a que salga y, si no sale, vuelve a imprimir.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
         <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
         <translation>La ficha no se ha imprimido: la impresora «%1» la ha cancelado. Vuelve a imprimir.</translation>
@@ -154,9 +99,64 @@
         <translation>Puede que la ficha se haya imprimido: el programa de impresión de Pickwell se ha detenido justo después de enviar la página. Mira la cola de la impresora «%1» antes de volver a imprimir, para que no salga dos veces.</translation>
     </message>
     <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <source>The worksheet waits in the queue of the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
+        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
+        <translation>La ficha espera en la impresora «%1», que está detenida: se imprimirá en cuanto la impresora vuelva a funcionar.</translation>
+    </message>
+    <message>
+        <source>The previous worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>La última ficha todavía no ha salido de la impresora «%1», así que Pickwell no la ha vuelto a enviar. Espera a que salga y, si no sale, vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that the print service (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
         <translation>La ficha no se ha imprimido: Pickwell no puede conectar con el sistema de impresión de este ordenador en «%1». Comprueba que la impresión (CUPS) está en marcha allí, o que los ajustes de impresión de este ordenador indican el lugar correcto, y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
+        <translation>La ficha no se ha imprimido: Pickwell no puede conectar con el sistema de impresión de este ordenador. Comprueba que el servicio de impresión (CUPS) está en marcha y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
+        <translation>La ficha no se ha imprimido: Pickwell no puede conectar con el servidor de impresión «%1». Comprueba que el servidor está en marcha y que hay conexión de red con él, y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer does not answer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
+        <translation>La ficha no se ha imprimido: el sistema de impresión de este ordenador no responde. Comprueba que el servicio de impresión (CUPS) está en marcha y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
+        <translation>La ficha no se ha imprimido: el servidor de impresión «%1» no responde. Comprueba que el servidor está en marcha y que hay conexión de red con él, y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no default printer is chosen. Choose one, then print again.</source>
+        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
+        <translation>La ficha no se ha imprimido: no hay ninguna impresora elegida como predeterminada. Elige una y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>La ficha no se ha imprimido: el sistema de impresión de este ordenador pide un nombre de usuario y una contraseña. Pide a quien se ocupa de las impresoras que deje imprimir a Pickwell sin ellos y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>La ficha no se ha imprimido: el servidor de impresión «%1» pide un nombre de usuario y una contraseña. Pide a quien se ocupa de las impresoras que deje imprimir a este ordenador sin ellos y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
+        <translation>La ficha no se ha imprimido: el sistema de impresión de este ordenador ha dejado de responder mientras se enviaba la página. Comprueba que el servicio de impresión (CUPS) está en marcha y vuelve a imprimir.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the page could not be made ready for the printer. Print again.</source>
+        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
+        <translation>La ficha no se ha imprimido: la página no se ha podido preparar para la impresora. Vuelve a imprimir.</translation>
     </message>
 </context>
 <context>
@@ -272,11 +272,6 @@
         <translation>La ficha se ha enviado a la impresora.</translation>
     </message>
     <message>
-        <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>
-        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
-        <translation>Pickwell todavía está enviando la ficha anterior a la impresora. Espera un momento y vuelve a imprimir.</translation>
-    </message>
-    <message>
         <source>A new worksheet. Choose a picture for row 1.</source>
         <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
         <translation>Una ficha nueva. Elige una imagen para la fila 1.</translation>
@@ -310,6 +305,11 @@
         <source>Pickwell ends.</source>
         <extracomment>Said by a screen reader as End closes the program.</extracomment>
         <translation>Pickwell se cierra.</translation>
+    </message>
+    <message>
+        <source>Pickwell is still sending the previous worksheet to the printer. Wait a moment, then print again.</source>
+        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
+        <translation>Pickwell todavía está enviando la ficha anterior a la impresora. Espera un momento y vuelve a imprimir.</translation>
     </message>
 </context>
 <context>

@@ -4,19 +4,9 @@
 <context>
     <name>CupsPrintJob</name>
     <message>
-        <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
-        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: la page n’a pas pu être préparée pour l’imprimante. Imprimez de nouveau.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
         <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
         <translation>La fiche n’a pas été imprimée&#x202f;: aucune imprimante n’est installée. Ajoutez une imprimante, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
-        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: aucune imprimante par défaut n’est choisie. Choisissez-en une, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
@@ -29,11 +19,6 @@
         <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante «&#x202f;%1&#x202f;» est arrêtée. Redémarrez-la, puis imprimez de nouveau.</translation>
     </message>
     <message>
-        <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
-        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>La fiche est en attente sur l’imprimante «&#x202f;%1&#x202f;», qui est arrêtée&#x202f;: elle sera imprimée dès que l’imprimante redémarrera.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
         <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante «&#x202f;%1&#x202f;» l’a refusée.</translation>
@@ -42,31 +27,6 @@
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
         <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante «&#x202f;%1&#x202f;» l’a refusée&#x202f;: %2</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: Pickwell ne parvient pas à joindre le système d’impression de cet ordinateur. Vérifiez que le service d’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: Pickwell ne parvient pas à joindre le serveur d’impression «&#x202f;%1&#x202f;». Vérifiez que le serveur fonctionne et qu’il est joignable par le réseau, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: le système d’impression de cet ordinateur ne répond pas. Vérifiez que le service d’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: le serveur d’impression «&#x202f;%1&#x202f;» ne répond pas. Vérifiez que le serveur fonctionne et qu’il est joignable par le réseau, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: le système d’impression de cet ordinateur a cessé de répondre pendant l’envoi de la page. Vérifiez que le service d’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
@@ -82,16 +42,6 @@
         <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>La fiche n’a peut-être pas été imprimée&#x202f;: le serveur d’impression «&#x202f;%1&#x202f;» a cessé de répondre juste après l’envoi de la page. Regardez la file d’attente de l’imprimante «&#x202f;%2&#x202f;» avant d’imprimer de nouveau, pour ne pas l’imprimer deux fois.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: le système d’impression de cet ordinateur demande un nom d’utilisateur et un mot de passe. Demandez à la personne qui s’occupe des imprimantes de laisser Pickwell imprimer sans eux, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: le serveur d’impression «&#x202f;%1&#x202f;» demande un nom d’utilisateur et un mot de passe. Demandez à la personne qui s’occupe des imprimantes de laisser cet ordinateur imprimer sans eux, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
@@ -129,11 +79,6 @@
         <translation>La fiche attend sur l’imprimante «&#x202f;%1&#x202f;»&#x202f;: l’imprimante ne répond pas. Vérifiez qu’elle est allumée et branchée, et la page sera imprimée.</translation>
     </message>
     <message>
-        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
-        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
-        <translation>La dernière fiche n’est pas encore sortie de l’imprimante «&#x202f;%1&#x202f;», Pickwell ne l’a donc pas renvoyée. Attendez-la, puis imprimez de nouveau si elle ne sort pas.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
         <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
         <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante «&#x202f;%1&#x202f;» l’a annulée. Imprimez de nouveau.</translation>
@@ -154,9 +99,64 @@
         <translation>La fiche a peut-être été imprimée&#x202f;: le programme d’impression de Pickwell s’est arrêté juste après l’envoi de la page. Regardez la file d’attente de l’imprimante «&#x202f;%1&#x202f;» avant d’imprimer de nouveau, pour ne pas l’imprimer deux fois.</translation>
     </message>
     <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <source>The worksheet waits in the queue of the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
+        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
+        <translation>La fiche est en attente sur l’imprimante «&#x202f;%1&#x202f;», qui est arrêtée&#x202f;: elle sera imprimée dès que l’imprimante redémarrera.</translation>
+    </message>
+    <message>
+        <source>The previous worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>La dernière fiche n’est pas encore sortie de l’imprimante «&#x202f;%1&#x202f;», Pickwell ne l’a donc pas renvoyée. Attendez-la, puis imprimez de nouveau si elle ne sort pas.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that the print service (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
         <translation>La fiche n’a pas été imprimée&#x202f;: Pickwell ne parvient pas à joindre le système d’impression de cet ordinateur à l’adresse «&#x202f;%1&#x202f;». Vérifiez que l’impression (CUPS) y fonctionne, ou que les réglages d’impression de cet ordinateur indiquent le bon endroit, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: Pickwell ne parvient pas à joindre le système d’impression de cet ordinateur. Vérifiez que le service d’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: Pickwell ne parvient pas à joindre le serveur d’impression «&#x202f;%1&#x202f;». Vérifiez que le serveur fonctionne et qu’il est joignable par le réseau, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer does not answer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: le système d’impression de cet ordinateur ne répond pas. Vérifiez que le service d’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: le serveur d’impression «&#x202f;%1&#x202f;» ne répond pas. Vérifiez que le serveur fonctionne et qu’il est joignable par le réseau, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no default printer is chosen. Choose one, then print again.</source>
+        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: aucune imprimante par défaut n’est choisie. Choisissez-en une, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: le système d’impression de cet ordinateur demande un nom d’utilisateur et un mot de passe. Demandez à la personne qui s’occupe des imprimantes de laisser Pickwell imprimer sans eux, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: le serveur d’impression «&#x202f;%1&#x202f;» demande un nom d’utilisateur et un mot de passe. Demandez à la personne qui s’occupe des imprimantes de laisser cet ordinateur imprimer sans eux, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: le système d’impression de cet ordinateur a cessé de répondre pendant l’envoi de la page. Vérifiez que le service d’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the page could not be made ready for the printer. Print again.</source>
+        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: la page n’a pas pu être préparée pour l’imprimante. Imprimez de nouveau.</translation>
     </message>
 </context>
 <context>
@@ -272,11 +272,6 @@
         <translation>La fiche a été envoyée à l’imprimante.</translation>
     </message>
     <message>
-        <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>
-        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
-        <translation>Pickwell envoie encore la fiche précédente à l’imprimante. Attendez un instant, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
         <source>A new worksheet. Choose a picture for row 1.</source>
         <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
         <translation>Une nouvelle fiche. Choisis une image pour la ligne 1.</translation>
@@ -310,6 +305,11 @@
         <source>Pickwell ends.</source>
         <extracomment>Said by a screen reader as End closes the program.</extracomment>
         <translation>Pickwell se ferme.</translation>
+    </message>
+    <message>
+        <source>Pickwell is still sending the previous worksheet to the printer. Wait a moment, then print again.</source>
+        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
+        <translation>Pickwell envoie encore la fiche précédente à l’imprimante. Attendez un instant, puis imprimez de nouveau.</translation>
     </message>
 </context>
 <context>

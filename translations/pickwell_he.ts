@@ -4,19 +4,9 @@
 <context>
     <name>CupsPrintJob</name>
     <message>
-        <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
-        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>דף העבודה לא הודפס: לא ניתן היה להכין את הדף למדפסת. יש להדפיס שוב.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
         <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
         <translation>דף העבודה לא הודפס: לא מותקנת מדפסת. יש להוסיף מדפסת ואז להדפיס שוב.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
-        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>דף העבודה לא הודפס: לא נבחרה מדפסת ברירת מחדל. יש לבחור מדפסת ואז להדפיס שוב.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
@@ -29,11 +19,6 @@
         <translation>דף העבודה לא הודפס: המדפסת &quot;%1&quot; עצורה. יש להפעיל אותה שוב ואז להדפיס שוב.</translation>
     </message>
     <message>
-        <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
-        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>המדפסת &quot;%1&quot; עצורה: דף העבודה ממתין בתור שלה ויודפס כשהמדפסת תופעל שוב.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
         <translation>דף העבודה לא הודפס: המדפסת &quot;%1&quot; דחתה אותו.</translation>
@@ -42,31 +27,6 @@
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
         <translation>דף העבודה לא הודפס: המדפסת &quot;%1&quot; דחתה אותו: %2</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>דף העבודה לא הודפס: ‏Pickwell אינו מצליח להתחבר למערכת ההדפסה של המחשב הזה. יש לבדוק ששירות ההדפסה (CUPS) פועל ואז להדפיס שוב.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>דף העבודה לא הודפס: ‏Pickwell אינו מצליח להתחבר לשרת ההדפסה &quot;%1&quot;. יש לבדוק שהשרת פועל ושיש חיבור רשת אליו ואז להדפיס שוב.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>דף העבודה לא הודפס: מערכת ההדפסה של המחשב הזה אינה עונה. יש לבדוק ששירות ההדפסה (CUPS) פועל ואז להדפיס שוב.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>דף העבודה לא הודפס: שרת ההדפסה &quot;%1&quot; אינו עונה. יש לבדוק שהשרת פועל ושיש חיבור רשת אליו ואז להדפיס שוב.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>דף העבודה לא הודפס: מערכת ההדפסה של המחשב הזה הפסיקה לענות בזמן שליחת הדף. יש לבדוק ששירות ההדפסה (CUPS) פועל ואז להדפיס שוב.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
@@ -82,16 +42,6 @@
         <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>ייתכן שדף העבודה לא הודפס: שרת ההדפסה &quot;%1&quot; הפסיק לענות מיד לאחר שליחת הדף. יש לבדוק בתור של המדפסת &quot;%2&quot; לפני שמדפיסים שוב, כדי שלא יודפס פעמיים.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
-        <translation>דף העבודה לא הודפס: מערכת ההדפסה של המחשב הזה דורשת שם משתמש וסיסמה. יש לבקש מהאחראי על המדפסות לאפשר ל‑Pickwell להדפיס בלעדיהם ואז להדפיס שוב.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
-        <translation>דף העבודה לא הודפס: שרת ההדפסה &quot;%1&quot; דורש שם משתמש וסיסמה. יש לבקש מהאחראי על המדפסות לאפשר למחשב הזה להדפיס בלעדיהם ואז להדפיס שוב.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
@@ -129,11 +79,6 @@
         <translation>דף העבודה ממתין במדפסת „%1”: המדפסת אינה עונה. יש לבדוק שהיא דולקת ומחוברת, והדף יודפס.</translation>
     </message>
     <message>
-        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
-        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
-        <translation>דף העבודה הקודם עוד לא יצא מהמדפסת „%1”, ולכן ‏Pickwell לא שלח אותו שוב. יש לחכות לו, ואם אינו יוצא – להדפיס שוב.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
         <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
         <translation>דף העבודה לא הודפס: המדפסת „%1” ביטלה אותו. יש להדפיס שוב.</translation>
@@ -154,9 +99,64 @@
         <translation>ייתכן שדף העבודה הודפס: תוכנית העזר להדפסה של Pickwell נעצרה מיד אחרי ששלחה את הדף. יש לבדוק בתור של המדפסת „%1” לפני שמדפיסים שוב, כדי שלא יודפס פעמיים.</translation>
     </message>
     <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <source>The worksheet waits in the queue of the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
+        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
+        <translation>המדפסת &quot;%1&quot; עצורה: דף העבודה ממתין בתור שלה ויודפס כשהמדפסת תופעל שוב.</translation>
+    </message>
+    <message>
+        <source>The previous worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>דף העבודה הקודם עוד לא יצא מהמדפסת „%1”, ולכן ‏Pickwell לא שלח אותו שוב. יש לחכות לו, ואם אינו יוצא – להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that the print service (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
         <translation>דף העבודה לא הודפס: ‏Pickwell אינו מגיע למערכת ההדפסה של המחשב הזה בכתובת „%1”. יש לבדוק שההדפסה (CUPS) פועלת שם, או שהגדרות ההדפסה של המחשב הזה מציינות את המקום הנכון, ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
+        <translation>דף העבודה לא הודפס: ‏Pickwell אינו מצליח להתחבר למערכת ההדפסה של המחשב הזה. יש לבדוק ששירות ההדפסה (CUPS) פועל ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
+        <translation>דף העבודה לא הודפס: ‏Pickwell אינו מצליח להתחבר לשרת ההדפסה &quot;%1&quot;. יש לבדוק שהשרת פועל ושיש חיבור רשת אליו ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer does not answer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
+        <translation>דף העבודה לא הודפס: מערכת ההדפסה של המחשב הזה אינה עונה. יש לבדוק ששירות ההדפסה (CUPS) פועל ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
+        <translation>דף העבודה לא הודפס: שרת ההדפסה &quot;%1&quot; אינו עונה. יש לבדוק שהשרת פועל ושיש חיבור רשת אליו ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no default printer is chosen. Choose one, then print again.</source>
+        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
+        <translation>דף העבודה לא הודפס: לא נבחרה מדפסת ברירת מחדל. יש לבחור מדפסת ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>דף העבודה לא הודפס: מערכת ההדפסה של המחשב הזה דורשת שם משתמש וסיסמה. יש לבקש מהאחראי על המדפסות לאפשר ל‑Pickwell להדפיס בלעדיהם ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>דף העבודה לא הודפס: שרת ההדפסה &quot;%1&quot; דורש שם משתמש וסיסמה. יש לבקש מהאחראי על המדפסות לאפשר למחשב הזה להדפיס בלעדיהם ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
+        <translation>דף העבודה לא הודפס: מערכת ההדפסה של המחשב הזה הפסיקה לענות בזמן שליחת הדף. יש לבדוק ששירות ההדפסה (CUPS) פועל ואז להדפיס שוב.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the page could not be made ready for the printer. Print again.</source>
+        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
+        <translation>דף העבודה לא הודפס: לא ניתן היה להכין את הדף למדפסת. יש להדפיס שוב.</translation>
     </message>
 </context>
 <context>
@@ -272,11 +272,6 @@
         <translation>דף העבודה נשלח למדפסת.</translation>
     </message>
     <message>
-        <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>
-        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
-        <translation>‏Pickwell עדיין שולח את דף העבודה הקודם למדפסת. יש להמתין רגע ואז להדפיס שוב.</translation>
-    </message>
-    <message>
         <source>A new worksheet. Choose a picture for row 1.</source>
         <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
         <translation>דף עבודה חדש. בחרו תמונה לשורה 1.</translation>
@@ -310,6 +305,11 @@
         <source>Pickwell ends.</source>
         <extracomment>Said by a screen reader as End closes the program.</extracomment>
         <translation>‏Pickwell נסגר.</translation>
+    </message>
+    <message>
+        <source>Pickwell is still sending the previous worksheet to the printer. Wait a moment, then print again.</source>
+        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
+        <translation>‏Pickwell עדיין שולח את דף העבודה הקודם למדפסת. יש להמתין רגע ואז להדפיס שוב.</translation>
     </message>
 </context>
 <context>

@@ -4,19 +4,9 @@
 <context>
     <name>CupsPrintJob</name>
     <message>
-        <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
-        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>La scheda non è stata stampata: non è stato possibile preparare la pagina per la stampante. Stampa di nuovo.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
         <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
         <translation>La scheda non è stata stampata: non è installata nessuna stampante. Aggiungi una stampante, poi stampa di nuovo.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
-        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>La scheda non è stata stampata: non è stata scelta nessuna stampante predefinita. Scegline una, poi stampa di nuovo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
@@ -29,11 +19,6 @@
         <translation>La scheda non è stata stampata: la stampante «%1» è ferma. Riavviala, poi stampa di nuovo.</translation>
     </message>
     <message>
-        <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
-        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>La scheda è in attesa sulla stampante «%1», che è ferma: verrà stampata appena la stampante ripartirà.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
         <translation>La scheda non è stata stampata: la stampante «%1» l’ha rifiutata.</translation>
@@ -42,31 +27,6 @@
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
         <translation>La scheda non è stata stampata: la stampante «%1» l’ha rifiutata: %2</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>La scheda non è stata stampata: Pickwell non riesce a collegarsi al sistema di stampa di questo computer. Controlla che il servizio di stampa (CUPS) sia attivo, poi stampa di nuovo.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>La scheda non è stata stampata: Pickwell non riesce a collegarsi al server di stampa «%1». Controlla che il server sia attivo e raggiungibile in rete, poi stampa di nuovo.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>La scheda non è stata stampata: il sistema di stampa di questo computer non risponde. Controlla che il servizio di stampa (CUPS) sia attivo, poi stampa di nuovo.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>La scheda non è stata stampata: il server di stampa «%1» non risponde. Controlla che il server sia attivo e raggiungibile in rete, poi stampa di nuovo.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>La scheda non è stata stampata: il sistema di stampa di questo computer ha smesso di rispondere mentre la pagina veniva inviata. Controlla che il servizio di stampa (CUPS) sia attivo, poi stampa di nuovo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
@@ -82,16 +42,6 @@
         <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>Forse la scheda non è stata stampata: il server di stampa «%1» ha smesso di rispondere subito dopo l’invio della pagina. Guarda la coda della stampante «%2» prima di stampare di nuovo, perché non esca due volte.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
-        <translation>La scheda non è stata stampata: il sistema di stampa di questo computer chiede un nome utente e una password. Chiedi a chi si occupa delle stampanti di lasciar stampare Pickwell senza password, poi stampa di nuovo.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
-        <translation>La scheda non è stata stampata: il server di stampa «%1» chiede un nome utente e una password. Chiedi a chi si occupa delle stampanti di lasciar stampare questo computer senza password, poi stampa di nuovo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
@@ -129,11 +79,6 @@
         <translation>La scheda è in attesa sulla stampante «%1»: la stampante non risponde. Controlla che sia accesa e collegata, e la pagina verrà stampata.</translation>
     </message>
     <message>
-        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
-        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
-        <translation>L’ultima scheda non è ancora uscita dalla stampante «%1», perciò Pickwell non l’ha inviata di nuovo. Aspetta che esca, poi stampa di nuovo se non arriva.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
         <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
         <translation>La scheda non è stata stampata: la stampante «%1» l’ha annullata. Stampa di nuovo.</translation>
@@ -154,9 +99,64 @@
         <translation>Forse la scheda è stata stampata: il programma di stampa di Pickwell si è fermato subito dopo aver inviato la pagina. Guarda la coda della stampante «%1» prima di stampare di nuovo, perché non esca due volte.</translation>
     </message>
     <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <source>The worksheet waits in the queue of the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
+        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
+        <translation>La scheda è in attesa sulla stampante «%1», che è ferma: verrà stampata appena la stampante ripartirà.</translation>
+    </message>
+    <message>
+        <source>The previous worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>L’ultima scheda non è ancora uscita dalla stampante «%1», perciò Pickwell non l’ha inviata di nuovo. Aspetta che esca, poi stampa di nuovo se non arriva.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that the print service (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
         <translation>La scheda non è stata stampata: Pickwell non riesce a collegarsi al sistema di stampa di questo computer in «%1». Controlla che la stampa (CUPS) sia attiva lì, o che le impostazioni di stampa di questo computer indichino il posto giusto, poi stampa di nuovo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
+        <translation>La scheda non è stata stampata: Pickwell non riesce a collegarsi al sistema di stampa di questo computer. Controlla che il servizio di stampa (CUPS) sia attivo, poi stampa di nuovo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
+        <translation>La scheda non è stata stampata: Pickwell non riesce a collegarsi al server di stampa «%1». Controlla che il server sia attivo e raggiungibile in rete, poi stampa di nuovo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer does not answer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
+        <translation>La scheda non è stata stampata: il sistema di stampa di questo computer non risponde. Controlla che il servizio di stampa (CUPS) sia attivo, poi stampa di nuovo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
+        <translation>La scheda non è stata stampata: il server di stampa «%1» non risponde. Controlla che il server sia attivo e raggiungibile in rete, poi stampa di nuovo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no default printer is chosen. Choose one, then print again.</source>
+        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
+        <translation>La scheda non è stata stampata: non è stata scelta nessuna stampante predefinita. Scegline una, poi stampa di nuovo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>La scheda non è stata stampata: il sistema di stampa di questo computer chiede un nome utente e una password. Chiedi a chi si occupa delle stampanti di lasciar stampare Pickwell senza password, poi stampa di nuovo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>La scheda non è stata stampata: il server di stampa «%1» chiede un nome utente e una password. Chiedi a chi si occupa delle stampanti di lasciar stampare questo computer senza password, poi stampa di nuovo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
+        <translation>La scheda non è stata stampata: il sistema di stampa di questo computer ha smesso di rispondere mentre la pagina veniva inviata. Controlla che il servizio di stampa (CUPS) sia attivo, poi stampa di nuovo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the page could not be made ready for the printer. Print again.</source>
+        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
+        <translation>La scheda non è stata stampata: non è stato possibile preparare la pagina per la stampante. Stampa di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -272,11 +272,6 @@
         <translation>La scheda è stata inviata alla stampante.</translation>
     </message>
     <message>
-        <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>
-        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
-        <translation>Pickwell sta ancora inviando la scheda precedente alla stampante. Aspetta un momento, poi stampa di nuovo.</translation>
-    </message>
-    <message>
         <source>A new worksheet. Choose a picture for row 1.</source>
         <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
         <translation>Una nuova scheda. Scegli un’immagine per la riga 1.</translation>
@@ -310,6 +305,11 @@
         <source>Pickwell ends.</source>
         <extracomment>Said by a screen reader as End closes the program.</extracomment>
         <translation>Pickwell si chiude.</translation>
+    </message>
+    <message>
+        <source>Pickwell is still sending the previous worksheet to the printer. Wait a moment, then print again.</source>
+        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
+        <translation>Pickwell sta ancora inviando la scheda precedente alla stampante. Aspetta un momento, poi stampa di nuovo.</translation>
     </message>
 </context>
 <context>

@@ -4,19 +4,9 @@
 <context>
     <name>CupsPrintJob</name>
     <message>
-        <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
-        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: de pagina kon niet voor de printer worden klaargemaakt. Druk opnieuw af.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
         <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
         <translation>Het werkblad is niet afgedrukt: er is geen printer geïnstalleerd. Installeer een printer en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
-        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: er is geen standaardprinter gekozen. Kies er een en druk dan opnieuw af.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
@@ -29,11 +19,6 @@
         <translation>Het werkblad is niet afgedrukt: printer ‘%1’ is gestopt. Start hem weer en druk dan opnieuw af.</translation>
     </message>
     <message>
-        <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
-        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>Het werkblad wacht in de wachtrij van printer ‘%1’, die gestopt is: het wordt afgedrukt zodra de printer weer loopt.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
         <translation>Het werkblad is niet afgedrukt: printer ‘%1’ heeft het geweigerd.</translation>
@@ -42,31 +27,6 @@
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
         <translation>Het werkblad is niet afgedrukt: printer ‘%1’ heeft het geweigerd: %2</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: Pickwell kan het printsysteem van deze computer niet bereiken. Controleer of de printservice (CUPS) draait en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: Pickwell kan de printserver ‘%1’ niet bereiken. Controleer of de server draait en via het netwerk bereikbaar is, en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: het printsysteem van deze computer antwoordt niet. Controleer of de printservice (CUPS) draait en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: de printserver ‘%1’ antwoordt niet. Controleer of de server draait en via het netwerk bereikbaar is, en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: het printsysteem van deze computer stopte met antwoorden terwijl de pagina werd verstuurd. Controleer of de printservice (CUPS) draait en druk dan opnieuw af.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
@@ -82,16 +42,6 @@
         <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>Het werkblad is misschien niet afgedrukt: de printserver ‘%1’ stopte met antwoorden vlak nadat de pagina was verstuurd. Kijk in de wachtrij van printer ‘%2’ voordat u opnieuw afdrukt, zodat het niet twee keer wordt afgedrukt.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: het printsysteem van deze computer vraagt om een gebruikersnaam en een wachtwoord. Vraag degene die de printers beheert om Pickwell zonder wachtwoord te laten afdrukken, en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: de printserver ‘%1’ vraagt om een gebruikersnaam en een wachtwoord. Vraag degene die de printers beheert om deze computer zonder wachtwoord te laten afdrukken, en druk dan opnieuw af.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
@@ -129,11 +79,6 @@
         <translation>Het werkblad wacht bij printer ‘%1’: de printer antwoordt niet. Controleer of hij aanstaat en aangesloten is, dan wordt de pagina afgedrukt.</translation>
     </message>
     <message>
-        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
-        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
-        <translation>Het vorige werkblad is nog niet uit printer ‘%1’ gekomen, dus Pickwell heeft het niet nog eens verstuurd. Wacht erop en druk opnieuw af als het niet komt.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
         <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
         <translation>Het werkblad is niet afgedrukt: printer ‘%1’ heeft het geannuleerd. Druk opnieuw af.</translation>
@@ -154,9 +99,64 @@
         <translation>Het werkblad is misschien wel afgedrukt: het afdrukprogramma van Pickwell stopte vlak nadat het de pagina had verstuurd. Kijk in de wachtrij van printer ‘%1’ voordat u opnieuw afdrukt, zodat het niet twee keer wordt afgedrukt.</translation>
     </message>
     <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <source>The worksheet waits in the queue of the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
+        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
+        <translation>Het werkblad wacht in de wachtrij van printer ‘%1’, die gestopt is: het wordt afgedrukt zodra de printer weer loopt.</translation>
+    </message>
+    <message>
+        <source>The previous worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>Het vorige werkblad is nog niet uit printer ‘%1’ gekomen, dus Pickwell heeft het niet nog eens verstuurd. Wacht erop en druk opnieuw af als het niet komt.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that the print service (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
         <translation>Het werkblad is niet afgedrukt: Pickwell bereikt het printsysteem van deze computer op ‘%1’ niet. Controleer of afdrukken (CUPS) daar draait, of dat de printerinstellingen van deze computer de juiste plek noemen, en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: Pickwell kan het printsysteem van deze computer niet bereiken. Controleer of de printservice (CUPS) draait en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: Pickwell kan de printserver ‘%1’ niet bereiken. Controleer of de server draait en via het netwerk bereikbaar is, en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer does not answer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: het printsysteem van deze computer antwoordt niet. Controleer of de printservice (CUPS) draait en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: de printserver ‘%1’ antwoordt niet. Controleer of de server draait en via het netwerk bereikbaar is, en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no default printer is chosen. Choose one, then print again.</source>
+        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: er is geen standaardprinter gekozen. Kies er een en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: het printsysteem van deze computer vraagt om een gebruikersnaam en een wachtwoord. Vraag degene die de printers beheert om Pickwell zonder wachtwoord te laten afdrukken, en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: de printserver ‘%1’ vraagt om een gebruikersnaam en een wachtwoord. Vraag degene die de printers beheert om deze computer zonder wachtwoord te laten afdrukken, en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: het printsysteem van deze computer stopte met antwoorden terwijl de pagina werd verstuurd. Controleer of de printservice (CUPS) draait en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the page could not be made ready for the printer. Print again.</source>
+        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: de pagina kon niet voor de printer worden klaargemaakt. Druk opnieuw af.</translation>
     </message>
 </context>
 <context>
@@ -272,11 +272,6 @@
         <translation>Het werkblad is naar de printer gestuurd.</translation>
     </message>
     <message>
-        <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>
-        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
-        <translation>Pickwell stuurt het vorige werkblad nog naar de printer. Wacht even en druk dan opnieuw af.</translation>
-    </message>
-    <message>
         <source>A new worksheet. Choose a picture for row 1.</source>
         <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
         <translation>Een nieuw werkblad. Kies een plaatje voor rij 1.</translation>
@@ -310,6 +305,11 @@
         <source>Pickwell ends.</source>
         <extracomment>Said by a screen reader as End closes the program.</extracomment>
         <translation>Pickwell stopt.</translation>
+    </message>
+    <message>
+        <source>Pickwell is still sending the previous worksheet to the printer. Wait a moment, then print again.</source>
+        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
+        <translation>Pickwell stuurt het vorige werkblad nog naar de printer. Wacht even en druk dan opnieuw af.</translation>
     </message>
 </context>
 <context>

@@ -4,19 +4,9 @@
 <context>
     <name>CupsPrintJob</name>
     <message>
-        <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
-        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>A folha não foi impressa: não foi possível preparar a página para a impressora. Imprima de novo.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
         <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
         <translation>A folha não foi impressa: não há nenhuma impressora instalada. Adicione uma impressora e imprima de novo.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
-        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>A folha não foi impressa: nenhuma impressora está escolhida como padrão. Escolha uma e imprima de novo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
@@ -29,11 +19,6 @@
         <translation>A folha não foi impressa: a impressora “%1” está parada. Reative-a e imprima de novo.</translation>
     </message>
     <message>
-        <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
-        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>A folha está esperando na impressora “%1”, que está parada: ela será impressa assim que a impressora voltar a funcionar.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
         <translation>A folha não foi impressa: a impressora “%1” a recusou.</translation>
@@ -42,31 +27,6 @@
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
         <translation>A folha não foi impressa: a impressora “%1” a recusou: %2</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>A folha não foi impressa: o Pickwell não consegue se conectar ao sistema de impressão deste computador. Verifique se o serviço de impressão (CUPS) está funcionando e imprima de novo.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>A folha não foi impressa: o Pickwell não consegue se conectar ao servidor de impressão “%1”. Verifique se o servidor está funcionando e se a rede consegue alcançá-lo, e imprima de novo.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>A folha não foi impressa: o sistema de impressão deste computador não responde. Verifique se o serviço de impressão (CUPS) está funcionando e imprima de novo.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>A folha não foi impressa: o servidor de impressão “%1” não responde. Verifique se o servidor está funcionando e se a rede consegue alcançá-lo, e imprima de novo.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>A folha não foi impressa: o sistema de impressão deste computador parou de responder enquanto a página era enviada. Verifique se o serviço de impressão (CUPS) está funcionando e imprima de novo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
@@ -82,16 +42,6 @@
         <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>Talvez a folha não tenha sido impressa: o servidor de impressão “%1” parou de responder logo depois de a página ser enviada. Olhe a fila da impressora “%2” antes de imprimir de novo, para ela não sair duas vezes.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
-        <translation>A folha não foi impressa: o sistema de impressão deste computador pede um nome de usuário e uma senha. Peça a quem cuida das impressoras que deixe o Pickwell imprimir sem eles e imprima de novo.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
-        <translation>A folha não foi impressa: o servidor de impressão “%1” pede um nome de usuário e uma senha. Peça a quem cuida das impressoras que deixe este computador imprimir sem eles e imprima de novo.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
@@ -129,11 +79,6 @@
         <translation>A folha está esperando na impressora “%1”: a impressora não responde. Verifique se ela está ligada e conectada, e a página será impressa.</translation>
     </message>
     <message>
-        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
-        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
-        <translation>A última folha ainda não saiu da impressora “%1”, por isso o Pickwell não a enviou de novo. Espere por ela e, se não sair, imprima de novo.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
         <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
         <translation>A folha não foi impressa: a impressora “%1” a cancelou. Imprima de novo.</translation>
@@ -154,9 +99,64 @@
         <translation>Talvez a folha tenha sido impressa: o programa de impressão do Pickwell parou logo depois de enviar a página. Olhe a fila da impressora “%1” antes de imprimir de novo, para ela não sair duas vezes.</translation>
     </message>
     <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <source>The worksheet waits in the queue of the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
+        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
+        <translation>A folha está esperando na impressora “%1”, que está parada: ela será impressa assim que a impressora voltar a funcionar.</translation>
+    </message>
+    <message>
+        <source>The previous worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>A última folha ainda não saiu da impressora “%1”, por isso o Pickwell não a enviou de novo. Espere por ela e, se não sair, imprima de novo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that the print service (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
         <translation>A folha não foi impressa: o Pickwell não consegue se conectar ao sistema de impressão deste computador em “%1”. Verifique se a impressão (CUPS) está funcionando ali, ou se as configurações de impressão deste computador indicam o lugar certo, e imprima de novo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
+        <translation>A folha não foi impressa: o Pickwell não consegue se conectar ao sistema de impressão deste computador. Verifique se o serviço de impressão (CUPS) está funcionando e imprima de novo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
+        <translation>A folha não foi impressa: o Pickwell não consegue se conectar ao servidor de impressão “%1”. Verifique se o servidor está funcionando e se a rede consegue alcançá-lo, e imprima de novo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer does not answer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
+        <translation>A folha não foi impressa: o sistema de impressão deste computador não responde. Verifique se o serviço de impressão (CUPS) está funcionando e imprima de novo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
+        <translation>A folha não foi impressa: o servidor de impressão “%1” não responde. Verifique se o servidor está funcionando e se a rede consegue alcançá-lo, e imprima de novo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no default printer is chosen. Choose one, then print again.</source>
+        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
+        <translation>A folha não foi impressa: nenhuma impressora está escolhida como padrão. Escolha uma e imprima de novo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>A folha não foi impressa: o sistema de impressão deste computador pede um nome de usuário e uma senha. Peça a quem cuida das impressoras que deixe o Pickwell imprimir sem eles e imprima de novo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>A folha não foi impressa: o servidor de impressão “%1” pede um nome de usuário e uma senha. Peça a quem cuida das impressoras que deixe este computador imprimir sem eles e imprima de novo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
+        <translation>A folha não foi impressa: o sistema de impressão deste computador parou de responder enquanto a página era enviada. Verifique se o serviço de impressão (CUPS) está funcionando e imprima de novo.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the page could not be made ready for the printer. Print again.</source>
+        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
+        <translation>A folha não foi impressa: não foi possível preparar a página para a impressora. Imprima de novo.</translation>
     </message>
 </context>
 <context>
@@ -272,11 +272,6 @@
         <translation>A folha foi enviada para a impressora.</translation>
     </message>
     <message>
-        <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>
-        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
-        <translation>O Pickwell ainda está enviando a folha anterior para a impressora. Espere um pouco e imprima de novo.</translation>
-    </message>
-    <message>
         <source>A new worksheet. Choose a picture for row 1.</source>
         <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
         <translation>Uma folha nova. Escolha uma figura para a linha 1.</translation>
@@ -310,6 +305,11 @@
         <source>Pickwell ends.</source>
         <extracomment>Said by a screen reader as End closes the program.</extracomment>
         <translation>O Pickwell está fechando.</translation>
+    </message>
+    <message>
+        <source>Pickwell is still sending the previous worksheet to the printer. Wait a moment, then print again.</source>
+        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
+        <translation>O Pickwell ainda está enviando a folha anterior para a impressora. Espere um pouco e imprima de novo.</translation>
     </message>
 </context>
 <context>

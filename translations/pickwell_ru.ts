@@ -4,19 +4,9 @@
 <context>
     <name>CupsPrintJob</name>
     <message>
-        <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
-        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>Рабочий лист не напечатан: страницу не удалось подготовить для принтера. Напечатайте ещё раз.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
         <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
         <translation>Рабочий лист не напечатан: не установлено ни одного принтера. Добавьте принтер и напечатайте ещё раз.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
-        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>Рабочий лист не напечатан: не выбран принтер по умолчанию. Выберите принтер и напечатайте ещё раз.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
@@ -29,11 +19,6 @@
         <translation>Рабочий лист не напечатан: принтер «%1» остановлен. Запустите его снова и напечатайте ещё раз.</translation>
     </message>
     <message>
-        <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
-        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>Рабочий лист ждёт в очереди принтера «%1», который остановлен: лист будет напечатан, как только принтер снова заработает.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
         <translation>Рабочий лист не напечатан: принтер «%1» отклонил его.</translation>
@@ -42,31 +27,6 @@
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
         <translation>Рабочий лист не напечатан: принтер «%1» отклонил его: %2</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>Рабочий лист не напечатан: Pickwell не может связаться с системой печати этого компьютера. Проверьте, работает ли служба печати (CUPS), и напечатайте ещё раз.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>Рабочий лист не напечатан: Pickwell не может связаться с сервером печати «%1». Проверьте, работает ли сервер и доступен ли он по сети, и напечатайте ещё раз.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>Рабочий лист не напечатан: система печати этого компьютера не отвечает. Проверьте, работает ли служба печати (CUPS), и напечатайте ещё раз.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>Рабочий лист не напечатан: сервер печати «%1» не отвечает. Проверьте, работает ли сервер и доступен ли он по сети, и напечатайте ещё раз.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>Рабочий лист не напечатан: система печати этого компьютера перестала отвечать, пока отправлялась страница. Проверьте, работает ли служба печати (CUPS), и напечатайте ещё раз.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
@@ -82,16 +42,6 @@
         <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>Рабочий лист, возможно, не напечатан: сервер печати «%1» перестал отвечать сразу после отправки страницы. Загляните в очередь принтера «%2», прежде чем печатать снова, чтобы он не напечатался дважды.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
-        <translation>Рабочий лист не напечатан: система печати этого компьютера требует имя пользователя и пароль. Попросите того, кто отвечает за принтеры, разрешить Pickwell печатать без них, и напечатайте ещё раз.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
-        <translation>Рабочий лист не напечатан: сервер печати «%1» требует имя пользователя и пароль. Попросите того, кто отвечает за принтеры, разрешить этому компьютеру печатать без них, и напечатайте ещё раз.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
@@ -129,11 +79,6 @@
         <translation>Рабочий лист ждёт у принтера «%1»: принтер не отвечает. Проверьте, что он включён и подключён, и страница напечатается.</translation>
     </message>
     <message>
-        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
-        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
-        <translation>Предыдущий рабочий лист ещё не вышел из принтера «%1», поэтому Pickwell не стал отправлять его снова. Дождитесь его, а если он не выйдет, напечатайте ещё раз.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
         <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
         <translation>Рабочий лист не напечатан: принтер «%1» отменил задание. Напечатайте ещё раз.</translation>
@@ -154,9 +99,64 @@
         <translation>Рабочий лист, возможно, напечатан: программа печати Pickwell остановилась сразу после отправки страницы. Загляните в очередь принтера «%1», прежде чем печатать снова, чтобы он не напечатался дважды.</translation>
     </message>
     <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <source>The worksheet waits in the queue of the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
+        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
+        <translation>Рабочий лист ждёт в очереди принтера «%1», который остановлен: лист будет напечатан, как только принтер снова заработает.</translation>
+    </message>
+    <message>
+        <source>The previous worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>Предыдущий рабочий лист ещё не вышел из принтера «%1», поэтому Pickwell не стал отправлять его снова. Дождитесь его, а если он не выйдет, напечатайте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that the print service (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
         <translation>Рабочий лист не напечатан: Pickwell не может связаться с системой печати этого компьютера по адресу «%1». Проверьте, что печать (CUPS) там работает или что в настройках печати этого компьютера указано правильное место, и напечатайте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
+        <translation>Рабочий лист не напечатан: Pickwell не может связаться с системой печати этого компьютера. Проверьте, работает ли служба печати (CUPS), и напечатайте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
+        <translation>Рабочий лист не напечатан: Pickwell не может связаться с сервером печати «%1». Проверьте, работает ли сервер и доступен ли он по сети, и напечатайте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer does not answer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
+        <translation>Рабочий лист не напечатан: система печати этого компьютера не отвечает. Проверьте, работает ли служба печати (CUPS), и напечатайте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
+        <translation>Рабочий лист не напечатан: сервер печати «%1» не отвечает. Проверьте, работает ли сервер и доступен ли он по сети, и напечатайте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no default printer is chosen. Choose one, then print again.</source>
+        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
+        <translation>Рабочий лист не напечатан: не выбран принтер по умолчанию. Выберите принтер и напечатайте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>Рабочий лист не напечатан: система печати этого компьютера требует имя пользователя и пароль. Попросите того, кто отвечает за принтеры, разрешить Pickwell печатать без них, и напечатайте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>Рабочий лист не напечатан: сервер печати «%1» требует имя пользователя и пароль. Попросите того, кто отвечает за принтеры, разрешить этому компьютеру печатать без них, и напечатайте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
+        <translation>Рабочий лист не напечатан: система печати этого компьютера перестала отвечать, пока отправлялась страница. Проверьте, работает ли служба печати (CUPS), и напечатайте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the page could not be made ready for the printer. Print again.</source>
+        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
+        <translation>Рабочий лист не напечатан: страницу не удалось подготовить для принтера. Напечатайте ещё раз.</translation>
     </message>
 </context>
 <context>
@@ -272,11 +272,6 @@
         <translation>Рабочий лист отправлен на принтер.</translation>
     </message>
     <message>
-        <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>
-        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
-        <translation>Pickwell ещё отправляет предыдущий рабочий лист на принтер. Подождите немного и напечатайте ещё раз.</translation>
-    </message>
-    <message>
         <source>A new worksheet. Choose a picture for row 1.</source>
         <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
         <translation>Новый рабочий лист. Выбери картинку для строки 1.</translation>
@@ -310,6 +305,11 @@
         <source>Pickwell ends.</source>
         <extracomment>Said by a screen reader as End closes the program.</extracomment>
         <translation>Pickwell закрывается.</translation>
+    </message>
+    <message>
+        <source>Pickwell is still sending the previous worksheet to the printer. Wait a moment, then print again.</source>
+        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
+        <translation>Pickwell ещё отправляет предыдущий рабочий лист на принтер. Подождите немного и напечатайте ещё раз.</translation>
     </message>
 </context>
 <context>

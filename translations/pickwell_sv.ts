@@ -4,19 +4,9 @@
 <context>
     <name>CupsPrintJob</name>
     <message>
-        <source>The worksheet was not printed: its page could not be made ready for the printer. Print again.</source>
-        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>Arbetsbladet skrevs inte ut: sidan kunde inte göras klar för skrivaren. Skriv ut igen.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
         <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
         <translation>Arbetsbladet skrevs inte ut: ingen skrivare är installerad. Lägg till en skrivare och skriv sedan ut igen.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: no printer is chosen as the default printer. Choose one, then print again.</source>
-        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>Arbetsbladet skrevs inte ut: ingen skrivare är vald som standardskrivare. Välj en och skriv sedan ut igen.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
@@ -29,11 +19,6 @@
         <translation>Arbetsbladet skrevs inte ut: skrivaren ”%1” är stoppad. Starta den igen och skriv sedan ut igen.</translation>
     </message>
     <message>
-        <source>The worksheet waits at the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
-        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>Arbetsbladet väntar i kön till skrivaren ”%1”, som är stoppad: det skrivs ut så snart skrivaren är igång igen.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
         <translation>Arbetsbladet skrevs inte ut: skrivaren ”%1” avvisade det.</translation>
@@ -42,31 +27,6 @@
         <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
         <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
         <translation>Arbetsbladet skrevs inte ut: skrivaren ”%1” avvisade det: %2</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>Arbetsbladet skrevs inte ut: Pickwell kan inte ansluta till utskriftssystemet på den här datorn. Kontrollera att utskriftstjänsten (CUPS) är igång och skriv sedan ut igen.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and that the network reaches it, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>Arbetsbladet skrevs inte ut: Pickwell kan inte ansluta till utskriftsservern ”%1”. Kontrollera att servern är igång och går att nå via nätverket, och skriv sedan ut igen.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer does not answer. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>Arbetsbladet skrevs inte ut: utskriftssystemet på den här datorn svarar inte. Kontrollera att utskriftstjänsten (CUPS) är igång och skriv sedan ut igen.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and that the network reaches it, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>Arbetsbladet skrevs inte ut: utskriftsservern ”%1” svarar inte. Kontrollera att servern är igång och går att nå via nätverket, och skriv sedan ut igen.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that printing (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>Arbetsbladet skrevs inte ut: utskriftssystemet på den här datorn slutade svara medan sidan skickades. Kontrollera att utskriftstjänsten (CUPS) är igång och skriv sedan ut igen.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
@@ -82,16 +42,6 @@
         <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
         <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
         <translation>Arbetsbladet kanske inte skrevs ut: utskriftsservern ”%1” slutade svara precis när sidan hade skickats. Titta i kön för skrivaren ”%2” innan du skriver ut igen, så att det inte skrivs ut två gånger.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without one, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
-        <translation>Arbetsbladet skrevs inte ut: utskriftssystemet på den här datorn begär ett användarnamn och ett lösenord. Be den som sköter skrivarna att låta Pickwell skriva ut utan dem, och skriv sedan ut igen.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without one, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
-        <translation>Arbetsbladet skrevs inte ut: utskriftsservern ”%1” begär ett användarnamn och ett lösenord. Be den som sköter skrivarna att låta den här datorn skriva ut utan dem, och skriv sedan ut igen.</translation>
     </message>
     <message>
         <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
@@ -129,11 +79,6 @@
         <translation>Arbetsbladet väntar vid skrivaren ”%1”: skrivaren svarar inte. Kontrollera att den är påslagen och ansluten, så skrivs sidan ut.</translation>
     </message>
     <message>
-        <source>The last worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
-        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
-        <translation>Det förra arbetsbladet har inte kommit ut ur skrivaren ”%1” än, så Pickwell skickade det inte igen. Vänta på det, och skriv ut igen om det inte kommer.</translation>
-    </message>
-    <message>
         <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
         <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
         <translation>Arbetsbladet skrevs inte ut: skrivaren ”%1” avbröt det. Skriv ut igen.</translation>
@@ -154,9 +99,64 @@
         <translation>Arbetsbladet kanske skrevs ut: Pickwells utskriftsprogram stannade precis efter att det skickat sidan. Titta i kön för skrivaren ”%1” innan du skriver ut igen, så att det inte skrivs ut två gånger.</translation>
     </message>
     <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that printing (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <source>The worksheet waits in the queue of the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
+        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
+        <translation>Arbetsbladet väntar i kön till skrivaren ”%1”, som är stoppad: det skrivs ut så snart skrivaren är igång igen.</translation>
+    </message>
+    <message>
+        <source>The previous worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>Det förra arbetsbladet har inte kommit ut ur skrivaren ”%1” än, så Pickwell skickade det inte igen. Vänta på det, och skriv ut igen om det inte kommer.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that the print service (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
         <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
         <translation>Arbetsbladet skrevs inte ut: Pickwell når inte utskriftssystemet på den här datorn vid ”%1”. Kontrollera att utskrifter (CUPS) är igång där, eller att datorns utskriftsinställningar anger rätt plats, och skriv sedan ut igen.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
+        <translation>Arbetsbladet skrevs inte ut: Pickwell kan inte ansluta till utskriftssystemet på den här datorn. Kontrollera att utskriftstjänsten (CUPS) är igång och skriv sedan ut igen.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
+        <translation>Arbetsbladet skrevs inte ut: Pickwell kan inte ansluta till utskriftsservern ”%1”. Kontrollera att servern är igång och går att nå via nätverket, och skriv sedan ut igen.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer does not answer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
+        <translation>Arbetsbladet skrevs inte ut: utskriftssystemet på den här datorn svarar inte. Kontrollera att utskriftstjänsten (CUPS) är igång och skriv sedan ut igen.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
+        <translation>Arbetsbladet skrevs inte ut: utskriftsservern ”%1” svarar inte. Kontrollera att servern är igång och går att nå via nätverket, och skriv sedan ut igen.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no default printer is chosen. Choose one, then print again.</source>
+        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
+        <translation>Arbetsbladet skrevs inte ut: ingen skrivare är vald som standardskrivare. Välj en och skriv sedan ut igen.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>Arbetsbladet skrevs inte ut: utskriftssystemet på den här datorn begär ett användarnamn och ett lösenord. Be den som sköter skrivarna att låta Pickwell skriva ut utan dem, och skriv sedan ut igen.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>Arbetsbladet skrevs inte ut: utskriftsservern ”%1” begär ett användarnamn och ett lösenord. Be den som sköter skrivarna att låta den här datorn skriva ut utan dem, och skriv sedan ut igen.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
+        <translation>Arbetsbladet skrevs inte ut: utskriftssystemet på den här datorn slutade svara medan sidan skickades. Kontrollera att utskriftstjänsten (CUPS) är igång och skriv sedan ut igen.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the page could not be made ready for the printer. Print again.</source>
+        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
+        <translation>Arbetsbladet skrevs inte ut: sidan kunde inte göras klar för skrivaren. Skriv ut igen.</translation>
     </message>
 </context>
 <context>
@@ -272,11 +272,6 @@
         <translation>Arbetsbladet har skickats till skrivaren.</translation>
     </message>
     <message>
-        <source>Pickwell is still sending the last worksheet to the printer. Wait a moment, then print again.</source>
-        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
-        <translation>Pickwell skickar fortfarande det förra arbetsbladet till skrivaren. Vänta en stund och skriv sedan ut igen.</translation>
-    </message>
-    <message>
         <source>A new worksheet. Choose a picture for row 1.</source>
         <extracomment>Said by a screen reader once New has cleared the sheet.</extracomment>
         <translation>Ett nytt arbetsblad. Välj en bild för rad 1.</translation>
@@ -310,6 +305,11 @@
         <source>Pickwell ends.</source>
         <extracomment>Said by a screen reader as End closes the program.</extracomment>
         <translation>Pickwell avslutas.</translation>
+    </message>
+    <message>
+        <source>Pickwell is still sending the previous worksheet to the printer. Wait a moment, then print again.</source>
+        <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
+        <translation>Pickwell skickar fortfarande det förra arbetsbladet till skrivaren. Vänta en stund och skriv sedan ut igen.</translation>
     </message>
 </context>
 <context>

@@ -67,8 +67,8 @@ QString Words::Message(const PrintOutcome &outcome)
     case Kind::WaitsStopped:
         //: A message to the teacher after Print: the job is queued at the printer %1, which is
         //: stopped.
-        return tr("The worksheet waits at the printer \"%1\", which is stopped: it prints "
-                  "once the printer is started again.")
+        return tr("The worksheet waits in the queue of the printer \"%1\", which is stopped: it "
+                  "prints once the printer is started again.")
             .arg(outcome.printer);
     case Kind::WaitsAtPrinter:
         return Waiting(outcome);
@@ -78,8 +78,9 @@ QString Words::Message(const PrintOutcome &outcome)
             return Waiting(outcome);
         //: A message to the teacher after Print: the page printed before, at printer %1, has not
         //: come out yet (it waits its turn, or is printing), so no second page was sent.
-        return tr("The last worksheet has not come out of the printer \"%1\" yet, so Pickwell "
-                  "did not send it again. Wait for it, then print again if it does not come.")
+        return tr("The previous worksheet has not come out of the printer \"%1\" yet, so "
+                  "Pickwell did not send it again. Wait for it, then print again if it does not "
+                  "come.")
             .arg(outcome.printer);
     case Kind::CanceledAtPrinter:
         //: A message to the teacher after Print: the printer %1 or its print server gave the job
@@ -114,7 +115,8 @@ QString Words::Message(const PrintOutcome &outcome)
             //: its own print system at the address %1 (host:port, or a socket), where nothing
             //: answers.
             return tr("The worksheet was not printed: Pickwell cannot reach the print system on "
-                      "this computer at \"%1\". Check that printing (CUPS) is running there, "
+                      "this computer at \"%1\". Check that the print service (CUPS) is running "
+                      "there, "
                       "or that this computer's print settings name the right place, then print "
                       "again.")
                 .arg(outcome.server);
@@ -122,23 +124,24 @@ QString Words::Message(const PrintOutcome &outcome)
             //: A message to the teacher after Print: the print system (CUPS) of this computer
             //: cannot be reached.
             return tr("The worksheet was not printed: Pickwell cannot reach the print system on "
-                      "this computer. Check that printing (CUPS) is running, then print again.");
+                      "this computer. Check that the print service (CUPS) is running, then print "
+                      "again.");
         //: A message to the teacher after Print: %1 is the school's shared print server, as
         //: host:port.
         return tr("The worksheet was not printed: Pickwell cannot reach the print server \"%1\". "
-                  "Check that the server is running and that the network reaches it, then print "
-                  "again.")
+                  "Check that the server is running and can be reached over the network, then "
+                  "print again.")
             .arg(outcome.server);
     case Kind::NoAnswer:
         if (outcome.local)
             //: A message to the teacher after Print: this computer's print system did not answer in
             //: time.
             return tr("The worksheet was not printed: the print system on this computer does not "
-                      "answer. Check that printing (CUPS) is running, then print again.");
+                      "answer. Check that the print service (CUPS) is running, then print again.");
         //: A message to the teacher after Print: %1 is the shared print server, which did not
         //: answer in time.
         return tr("The worksheet was not printed: the print server \"%1\" does not answer. Check "
-                  "that the server is running and that the network reaches it, then print "
+                  "that the server is running and can be reached over the network, then print "
                   "again.")
             .arg(outcome.server);
     case Kind::NoPrinter:
@@ -147,8 +150,8 @@ QString Words::Message(const PrintOutcome &outcome)
                   "then print again.");
     case Kind::NoDefault:
         //: A message to the teacher after Print: printers exist, but none is the default one.
-        return tr("The worksheet was not printed: no printer is chosen as the default "
-                  "printer. Choose one, then print again.");
+        return tr("The worksheet was not printed: no default printer is chosen. Choose one, "
+                  "then print again.");
     case Kind::NotAccepting:
         //: A message to the teacher after Print: %1 is the printer's name, as the print system
         //: calls it.
@@ -175,12 +178,12 @@ QString Words::Message(const PrintOutcome &outcome)
             //: and password before it prints, which Pickwell has no way to give.
             return tr("The worksheet was not printed: the print system on this computer asks for a "
                       "user name and password. Ask whoever looks after the printers to let "
-                      "Pickwell print without one, then print again.");
+                      "Pickwell print without a password, then print again.");
         //: A message to the teacher after Print: %1 is the shared print server, which wants a user
         //: name and password before it prints.
         return tr("The worksheet was not printed: the print server \"%1\" asks for a user name and "
                   "password. Ask whoever looks after the printers to let this computer print "
-                  "without one, then print again.")
+                  "without a password, then print again.")
             .arg(outcome.server);
     case Kind::CannotEncrypt:
         //: A message to the teacher after Print: this computer prints only over an encrypted
@@ -194,8 +197,8 @@ QString Words::Message(const PrintOutcome &outcome)
             //: A message to the teacher after Print: this computer's print system stopped answering
             //: while the page was sent.
             return tr("The worksheet was not printed: the print system on this computer stopped "
-                      "answering while the page was sent. Check that printing (CUPS) is "
-                      "running, then print again.");
+                      "answering while the page was sent. Check that the print service (CUPS) "
+                      "is running, then print again.");
         //: A message to the teacher after Print: %1 is the shared print server; the connection
         //: broke while the page was sent.
         return tr("The worksheet was not printed: the connection to the print server \"%1\" "
@@ -219,7 +222,7 @@ QString Words::Message(const PrintOutcome &outcome)
     case Kind::NotLaidOut:
         //: A message to the teacher after Print: the page could not be laid out on the
         //: printer's paper.
-        return tr("The worksheet was not printed: its page could not be made ready for the "
+        return tr("The worksheet was not printed: the page could not be made ready for the "
                   "printer. Print again.");
     case Kind::NoWorker:
         //: A message to the teacher after Print: the program's own print helper

@@ -84,7 +84,7 @@ void PrintFromMenu(const FormElements &form, const SheetState &state, PrintJob &
     if (!job.Start(std::move(page), std::move(done)))
         //: A message: Print pressed again while the page before is still on its way.
         notices.Tell(QCoreApplication::translate("FormMain",
-                                                 "Pickwell is still sending the last worksheet "
+                                                 "Pickwell is still sending the previous worksheet "
                                                  "to the printer. Wait a moment, then print "
                                                  "again."));
 }
