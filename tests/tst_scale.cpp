@@ -3,12 +3,14 @@
 
 #include "tests/support/sheetProbe.h"
 #include "tests/support/testMain.h"
+#include "window/layout/faces.h"
 #include "window/layout/windowPlace.h"
 #include "window/layout/words.h"
 #include "window/start/language.h"
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -80,6 +82,7 @@ private slots:
     void captionsShowWhole();
     void theScaleThatFits_data();
     void theScaleThatFits();
+    void theWindowFitsASmallScreen();
 };
 
 void TstScale::theWindowDoubles()
@@ -294,3 +297,72 @@ void TstScale::theScaleThatFits()
 }
 
 #include "tst_scale.moc"
+
+// The offscreen screen is 800 x 600 device pixels, 400 x 300 of the window's at twice the size:
+// too small for the window, which at the desktop's scale would be 1098 x 828. Fitted into it, the
+// window takes the layout's own scale at which it fits, without touching the desktop's: each of
+// its elements, faces and pictures at that scale, and the sheet's pictures keeping their pixels,
+// each drawn as a block of its own colour.
+void TstScale::theWindowFitsASmallScreen()
+{
+    auto source = std::make_unique<ScriptedRandom>();
+    ScriptedRandom &random = *source;
+    FormMain form(std::move(source), BuiltPrintJob(), std::make_unique<RecordingNotices>(),
+                  std::make_unique<SilentVoice>(), QGuiApplication::primaryScreen());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.windowHandle()->devicePixelRatio(), qreal(Scale));
+
+    // Framed as a window manager frames it, the whole window fits the screen, and it is drawn as
+    // large as a quarter step allows: 1.25 device pixels to the layout's pixel.
+    const QSize available = form.screen()->availableGeometry().size() * Scale;
+    const QSize framed = (form.size() + QSize(8, 40)) * Scale;
+    QVERIFY2(framed.width() <= available.width() && framed.height() <= available.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(framed.width()).arg(framed.height())));
+    const double drawn = 1.25 / Scale;
+    QCOMPARE(form.centralWidget()->size(),
+             QSize(qRound(8235 * drawn / 15), qRound(5940 * drawn / 15)));
+    // The faces at that scale: the captions' 11 pixels, the words' and the name's label's as the
+    // language needs them at that scale.
+    const LayoutScale at(drawn);
+    const bool narrow = WordsWantTheNarrowCut(at);
+    QCOMPARE(Ui(form).frmShapes->font().pixelSize(), qRound(11 * drawn));
+    QCOMPARE(Ui(form).lblShape[0]->font(), WordFace(narrow, at));
+    QCOMPARE(Ui(form).lblRandomShape[0]->font(), WordFace(narrow, at));
+    QCOMPARE(Ui(form).Label1->font(), NameFace(narrow, at));
+
+    // Every word fits its place at that scale.
+    for (SlotColumn column : {SlotColumn::Shape, SlotColumn::Colour, SlotColumn::Size})
+        for (WordButton *word : Ui(form).ColumnOf(column).words)
+            QVERIFY2(QFontMetricsF(word->font()).horizontalAdvance(word->text()) <= word->width(),
+                     qPrintable(word->objectName()));
+
+    // The sheet's picture keeps its 49 x 49 pixels and its printed size, and is drawn at the
+    // layout's scale without smoothing: every device pixel of its inner area has the colour of
+    // the picture's pixel it falls on, or of one beside it where the blocks' edges fall between
+    // device pixels; never a blend.
+    random.ScriptChoice(false, 1);
+    Click(Ui(form).picImage[0]);
+    PictureBox &slot = *Ui(form).picRandom[0];
+    QCOMPARE(slot.InnerWidth(), 49);
+    QCOMPARE(slot.OuterWidth(), 795);
+    const QImage surface = slot.SurfaceImage();
+    const QImage shot = form.grab().toImage();
+    const QPointF corner = QPointF(slot.mapTo(&form, QPoint(0, 0))) * Scale;
+    const double block = 1.25;
+    int blended = 0;
+    for (int dy = 1; dy < int(49 * block) - 1; ++dy)
+        for (int dx = 1; dx < int(49 * block) - 1; ++dx) {
+            const QPoint device = (corner + QPointF(PictureBox::BorderWidth * block + dx,
+                                                    PictureBox::BorderWidth * block + dy))
+                                      .toPoint();
+            const int x = int(dx / block);
+            const int y = int(dy / block);
+            bool near = false;
+            for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, 48); ++ny)
+                for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, 48); ++nx)
+                    near = near || shot.pixel(device) == surface.pixel(nx, ny);
+            blended += !near;
+        }
+    QCOMPARE(blended, 0);
+}

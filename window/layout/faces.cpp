@@ -30,12 +30,13 @@ constexpr double ProportionSlack = 0.1;
 // How many times its slot's width the widest of the words of the language shown, every form of
 // them, takes in this face: they fit at 1 or less. Once a word takes more than `enough`, the rest
 // are not measured.
-double WordsOverflow(const QFont &face, double enough = std::numeric_limits<double>::infinity())
+double WordsOverflow(const QFont &face, const LayoutScale &scale,
+                     double enough = std::numeric_limits<double>::infinity())
 {
     const QFontMetricsF words(face);
     double most = 0;
     for (SlotColumn column : {SlotColumn::Shape, SlotColumn::Colour, SlotColumn::Size}) {
-        const int room = Px(column == SlotColumn::Shape ? NarrowestShapeSlot : WordSlotWidth);
+        const int room = scale.Px(column == SlotColumn::Shape ? NarrowestShapeSlot : WordSlotWidth);
         for (std::size_t word = 0; word < WordCount(column); ++word)
             for (const QString &form : ShownForms(column, word)) {
                 most = std::max(most, words.horizontalAdvance(form) / room);
@@ -46,9 +47,9 @@ double WordsOverflow(const QFont &face, double enough = std::numeric_limits<doub
     return most;
 }
 
-bool WordsFit(const QFont &face)
+bool WordsFit(const QFont &face, const LayoutScale &scale)
 {
-    return WordsOverflow(face, 1) <= 1;
+    return WordsOverflow(face, scale, 1) <= 1;
 }
 
 // How far below the top of its line the caption's ink reaches, drawn on the baseline of the face
@@ -108,33 +109,34 @@ QString NameCaption()
     return QCoreApplication::translate("FormMain", "Name:");
 }
 
-bool WordsWantTheNarrowCut()
+bool WordsWantTheNarrowCut(const LayoutScale &scale)
 {
-    const QFontMetricsF name(SansFont(NamePoints));
-    return !(WordsFit(SansFont(WordPoints)) &&
-             name.horizontalAdvance(NameCaption()) <= Px(NameLabelWidth));
+    const QFontMetricsF name(SansFont(scale.Points(NamePoints)));
+    return !(WordsFit(SansFont(scale.Points(WordPoints)), scale) &&
+             name.horizontalAdvance(NameCaption()) <= scale.Px(NameLabelWidth));
 }
 
-QFont WordFace(bool narrow)
+QFont WordFace(bool narrow, const LayoutScale &scale)
 {
     if (!narrow)
-        return SansFont(WordPoints);
-    const double slack = ProportionSlack / Px(NarrowestShapeSlot);
-    return SansFont(LargestFitting(WordPoints, CaptionPoints, slack,
-                                   [](double points, double enough) {
-                                       return WordsOverflow(SansFont(points, false, true), enough);
+        return SansFont(scale.Points(WordPoints));
+    const double slack = ProportionSlack / scale.Px(NarrowestShapeSlot);
+    return SansFont(LargestFitting(scale.Points(WordPoints), scale.Points(CaptionPoints), slack,
+                                   [&scale](double points, double enough) {
+                                       return WordsOverflow(SansFont(points, false, true), scale,
+                                                            enough);
                                    }),
                     false, true);
 }
 
-QFont NameFace(bool narrow)
+QFont NameFace(bool narrow, const LayoutScale &scale)
 {
     // Round letters overshoot the baseline by less than a pixel, which antialiasing shows faintly
     // or not at all.
-    const double room = Px(NameLabelHeight) + 1;
+    const double room = scale.Px(NameLabelHeight) + 1;
     const double slack = ProportionSlack / room;
     return SansFont(
-        LargestFitting(NamePoints, CaptionPoints, slack,
+        LargestFitting(scale.Points(NamePoints), scale.Points(CaptionPoints), slack,
                        [narrow, room](double points, double) {
                            return InkBottom(NameCaption(), SansFont(points, false, narrow)) / room;
                        }),

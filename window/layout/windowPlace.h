@@ -3,12 +3,14 @@
 
 #pragma once
 
-#include <QElapsedTimer>
+#include "window/layout/twips.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QSize>
 #include <QTimer>
 
+class QScreen;
 class QWidget;
 
 // The scale at which a window of this size in its own pixels, with a window manager's frame
@@ -17,9 +19,10 @@ class QWidget;
 // less than 1.
 qreal FittingScale(const QSize &window, const QSize &availableDevicePixels, qreal scale);
 
-// The factor by which the whole program's scale must change for the window to fit its screen
-// (FittingScale over Qt's scale of the screen it shows on), or 1 where it fits as it is.
-qreal ScaleChangeToFit(const QWidget &window);
+// The layout's scale at which a window of this size at scale 1, in its own pixels, fits the
+// screen at the screen's own scale (FittingScale over Qt's scale of the screen): 1 where it fits
+// as it is, smaller on a small screen that the desktop scales up.
+LayoutScale LayoutScaleToFit(const QScreen &screen, const QSize &window);
 
 // Keeps a window of one size at its place: at the given place where its frame fits the screen,
 // otherwise moved just enough to fit; put back when it is maximised or made full-screen anyway;
@@ -45,8 +48,6 @@ private:
     QWidget &m_window;
     QPoint m_given;
     QTimer m_keepSize;
-    QTimer m_settle;
-    QElapsedTimer m_shownFor;
     int m_sizeCorrections = 0;
     int m_placeCorrections = 0;
 };
