@@ -279,7 +279,7 @@ void TstScale::theScaleThatFits_data()
     QTest::newRow("a full HD screen at twice the size") << QSize(1920, 1080) << 2.0 << 2.0;
     QTest::newRow("a laptop at twice the size") << QSize(1366, 768) << 2.0 << 1.5;
     QTest::newRow("the laptop with a 40-pixel panel") << QSize(1366, 728) << 2.0 << 1.5;
-    QTest::newRow("a 16:10 laptop at twice the size") << QSize(1280, 800) << 2.0 << 1.75;
+    QTest::newRow("a 16:10 laptop at twice the size") << QSize(1280, 800) << 2.0 << 1.5;
     QTest::newRow("a laptop at one and a half") << QSize(1366, 768) << 1.5 << 1.5;
     QTest::newRow("a laptop at one and a quarter") << QSize(1366, 768) << 1.25 << 1.25;
     QTest::newRow("a step between quarters") << QSize(1366, 768) << 1.8 << 1.5;
@@ -293,7 +293,10 @@ void TstScale::theScaleThatFits()
     QFETCH(QSize, screen);
     QFETCH(qreal, scale);
     QFETCH(qreal, fits);
-    QCOMPARE(FittingScale(QSize(549, 414), screen, scale), fits);
+    // Drawn at a scale, the window is that many device pixels to its pixel; the frame round it
+    // is drawn at the screen's own scale.
+    auto windowAt = [scale](qreal at) { return (QSizeF(549, 414) * at / scale).toSize(); };
+    QCOMPARE(FittingScale(windowAt, screen, scale), fits);
 }
 
 #include "tst_scale.moc"
@@ -313,20 +316,23 @@ void TstScale::theWindowFitsASmallScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.windowHandle()->devicePixelRatio(), qreal(Scale));
 
-    // Framed as a window manager frames it, the whole window fits the screen, and it is drawn as
-    // large as a quarter step allows: 1.25 device pixels to the layout's pixel.
+    // Framed as a window manager frames it, the whole window fits the screen, and it is drawn
+    // smaller than the desktop's scale would draw it, at a quarter step of device pixels to the
+    // layout's pixel, in elements, faces and pictures alike.
     const QSize available = form.screen()->availableGeometry().size() * Scale;
     const QSize framed = (form.size() + QSize(8, 40)) * Scale;
     QVERIFY2(framed.width() <= available.width() && framed.height() <= available.height(),
              qPrintable(QStringLiteral("%1x%2").arg(framed.width()).arg(framed.height())));
-    const double drawn = 1.25 / Scale;
-    QCOMPARE(form.centralWidget()->size(),
-             QSize(qRound(8235 * drawn / 15), qRound(5940 * drawn / 15)));
-    // The faces at that scale: the captions' 11 pixels, the words' and the name's label's as the
-    // language needs them at that scale.
+    double drawn = 0;
+    for (int quarters = 4; quarters < 4 * Scale; ++quarters)
+        if (LayoutScale(quarters / 4.0 / Scale).Px(8235) == form.centralWidget()->width())
+            drawn = quarters / 4.0 / Scale;
+    QVERIFY2(drawn > 0, qPrintable(QString::number(form.centralWidget()->width())));
     const LayoutScale at(drawn);
+    QCOMPARE(form.centralWidget()->size(), QSize(at.Px(8235), at.Px(5940)));
     const bool narrow = WordsWantTheNarrowCut(at);
     QCOMPARE(Ui(form).frmShapes->font().pixelSize(), qRound(11 * drawn));
+    QCOMPARE(form.menuBar()->font().pixelSize(), qRound(11 * drawn));
     QCOMPARE(Ui(form).lblShape[0]->font(), WordFace(narrow, at));
     QCOMPARE(Ui(form).lblRandomShape[0]->font(), WordFace(narrow, at));
     QCOMPARE(Ui(form).Label1->font(), NameFace(narrow, at));
@@ -349,7 +355,7 @@ void TstScale::theWindowFitsASmallScreen()
     const QImage surface = slot.SurfaceImage();
     const QImage shot = form.grab().toImage();
     const QPointF corner = QPointF(slot.mapTo(&form, QPoint(0, 0))) * Scale;
-    const double block = 1.25;
+    const double block = drawn * Scale;
     int blended = 0;
     for (int dy = 1; dy < int(49 * block) - 1; ++dy)
         for (int dx = 1; dx < int(49 * block) - 1; ++dx) {

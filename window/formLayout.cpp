@@ -198,13 +198,15 @@ LayoutScale MakeElements(QMainWindow &window, FormElements &ui, const QScreen *f
 
     // The inner area holds every element whole, with the groups' left margin on the right and
     // at the bottom too. Under the menu bar it makes the window, which must fit its screen: the
-    // layout's scale is the one at which it does, at the desktop's scale.
-    const QSize areaAtOne(Px(ContentRight + Margin), Px(ContentBottom + Margin));
-    const LayoutScale scale =
-        fitInto ? LayoutScaleToFit(*fitInto,
-                                   areaAtOne + QSize(0, window.menuBar()->sizeHint().height()))
-                : LayoutScale();
-    if (scale.Factor() != 1)
+    // layout's scale is the one at which it does, at the desktop's scale. The menu bar's margins
+    // stay as the style has them at any scale, so its height is asked of it at each scale tried.
+    auto windowAt = [&window](const LayoutScale &at) {
+        window.menuBar()->setFont(SansFont(at.Points(CaptionPoints)));
+        return QSize(at.Px(ContentRight + Margin),
+                     at.Px(ContentBottom + Margin) + window.menuBar()->sizeHint().height());
+    };
+    const LayoutScale scale = fitInto ? LayoutScaleToFit(*fitInto, windowAt) : LayoutScale();
+    if (fitInto)
         window.menuBar()->setFont(SansFont(scale.Points(CaptionPoints)));
 
     auto *area = new QWidget(&window);

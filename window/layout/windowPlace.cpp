@@ -14,18 +14,20 @@ namespace {
 
 constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
 constexpr int MostCorrections = 3;
-// A window manager's frame round the window, in the window's pixels: most title bars are no
-// taller, and each side no wider. It is scaled with the window, as desktops scaled up draw it.
+// A window manager's frame round the window, in the screen's own pixels: most title bars are no
+// taller, and each side no wider. The window manager draws it at the screen's scale, whatever
+// scale the window is laid out at.
 constexpr QSize FrameAllowance(8, 40);
 
 } // namespace
 
-qreal FittingScale(const QSize &window, const QSize &availableDevicePixels, qreal scale)
+qreal FittingScale(const std::function<QSize(qreal)> &windowAt, const QSize &availableDevicePixels,
+                   qreal scale)
 {
     auto fits = [&](qreal at) {
-        const QSize framed = window + FrameAllowance;
-        return framed.width() * at <= availableDevicePixels.width() &&
-               framed.height() * at <= availableDevicePixels.height();
+        const QSize framed = windowAt(at) + FrameAllowance;
+        return framed.width() * scale <= availableDevicePixels.width() &&
+               framed.height() * scale <= availableDevicePixels.height();
     };
     if (scale <= 1 || fits(scale))
         return scale;
@@ -35,11 +37,14 @@ qreal FittingScale(const QSize &window, const QSize &availableDevicePixels, qrea
     return std::max<qreal>(step, 1);
 }
 
-LayoutScale LayoutScaleToFit(const QScreen &screen, const QSize &window)
+LayoutScale LayoutScaleToFit(const QScreen &screen,
+                             const std::function<QSize(const LayoutScale &)> &windowAt)
 {
     const qreal scale = screen.devicePixelRatio();
     const QSize available = (QSizeF(screen.availableGeometry().size()) * scale).toSize();
-    return LayoutScale(FittingScale(window, available, scale) / scale);
+    return LayoutScale(FittingScale([&](qreal at) { return windowAt(LayoutScale(at / scale)); },
+                                    available, scale) /
+                       scale);
 }
 
 WindowPlace::WindowPlace(QWidget &window) : m_window(window)
