@@ -36,6 +36,19 @@ inline double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// The value below which this part of the values lie (0.25: the lower quartile), between the two
+// nearest where it falls between them.
+inline double Quantile(std::vector<double> values, double part)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const double at = part * double(values.size() - 1);
+    const std::size_t below = std::size_t(at);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (at - double(below)) * (values[above] - values[below]);
+}
+
 inline std::string Format(const char *format, ...) __attribute__((format(printf, 1, 2)));
 inline std::string Format(const char *format, ...)
 {

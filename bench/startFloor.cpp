@@ -3,14 +3,19 @@
 
 // The least a Qt Widgets program of Pickwell's kind can do on start-up: an empty window of
 // Pickwell's size with a menu bar of three actions, ending at its first paint. It links Qt Widgets
-// only, so whatever Pickwell adds to this (its libraries, pictures, fonts and elements) shows in
-// the comparison.
+// only, so whatever Pickwell adds to this (its pictures, fonts and elements) shows in the
+// comparison. Its menu speaks the desktop's language, as any translated program's does: the
+// three commands from Pickwell's catalogue of that language, read from the build, and the window
+// laid out from the right for a language read from the right. So a floor in Japanese draws its
+// menu in a Japanese face, as Pickwell's window does.
 #include "bench/firstPaint.h"
 
 #include <QApplication>
 #include <QLayout>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTranslator>
 
 namespace {
 // The inner area of Pickwell's window, in pixels (8235 by 5940 twips).
@@ -22,14 +27,20 @@ int main(int argc, char *argv[])
 {
     FirstPaint::Step("main");
     QApplication app(argc, argv);
+    QTranslator catalogue;
+    if (catalogue.load(QLocale::system(), QStringLiteral("pickwell"), QStringLiteral("_"),
+                       QStringLiteral(PICKWELL_CATALOGUES))) {
+        QCoreApplication::installTranslator(&catalogue);
+        QGuiApplication::setLayoutDirection(QLocale(catalogue.language()).textDirection());
+    }
 
     FirstPaint::Step("application");
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Floor"));
-    window.menuBar()->addAction(QStringLiteral("&New"));
-    window.menuBar()->addAction(QStringLiteral("&Print"));
-    window.menuBar()->addAction(QStringLiteral("&End"));
+    window.menuBar()->addAction(QCoreApplication::translate("FormMain", "&New"));
+    window.menuBar()->addAction(QCoreApplication::translate("FormMain", "&Print"));
+    window.menuBar()->addAction(QCoreApplication::translate("FormMain", "&End"));
     auto *area = new QWidget(&window);
     area->setFixedSize(AreaWidth, AreaHeight);
     window.setCentralWidget(area);

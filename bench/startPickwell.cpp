@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
 
     FirstPaint::Step("application");
 
-    FormMain form;
+    FormMain form(nullptr, nullptr, nullptr, nullptr, QGuiApplication::primaryScreen());
     FirstPaint::Step("window");
     FirstPaint painted(form);
     form.show();

@@ -2,16 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Starts Pickwell's window and the floor window in turn, many times, and compares how long each
-// takes from the start of its process to its first paint, and its peak memory.
+// takes from the start of its process to its first paint, and its peak memory, as a pupil waits
+// for it: each start on a machine that has settled from the one before (the X server done with
+// the last window, the last process gone), never overlapping what the one before left to do.
 //
-// Usage: startupLauncher <platform> <runs> <pickwell program> <floor program> [<floor program
-//        linked with Pickwell's libraries>]
+// Usage: startupLauncher <row> <runs> <pickwell program> <floor program> [<name>=<program>...]
 //
-// The platform is only a label for the table: the programs take Qt's platform from the
-// environment, as any Qt program does. The third program, when given, takes its turns with the
-// other two and shows in the log how much of the difference the libraries alone make.
+// The row names the platform and the language for the table ("Xvfb, Japanese"): the programs
+// take Qt's platform and the language from the environment, as any Qt program does, so the floor
+// shows its menu in the same script as Pickwell's window. Further programs (an earlier build of
+// Pickwell, say) take their turns with the two and are compared with the floor in the log and in
+// rows of their own.
 #include "bench/benchSupport.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +27,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -30,6 +35,12 @@
 extern char **environ;
 
 namespace {
+
+// How long the machine is left alone after each start: the X server frees what the last window
+// held and the kernel what the last process held, well within it. Started back to back, each
+// program would share the machine with what the one before left to do, and the floor's first
+// paint took half as long again.
+constexpr auto Settle = std::chrono::milliseconds(250);
 
 // The steps each program notes on its way (firstPaint.h), the last being its first paint.
 const std::vector<std::string> StepNames{"main", "application", "window", "shown", "painted"};
@@ -48,9 +59,11 @@ struct Run
 
 struct Contender
 {
-    Contender(const char *name, std::string path) : label(name), program(std::move(path)) {}
+    Contender(std::string name, std::string path) : label(std::move(name)), program(std::move(path))
+    {
+    }
 
-    const char *label;
+    std::string label;
     std::string program;
     std::vector<double> milliseconds;
     std::vector<double> hwm;
@@ -148,6 +161,7 @@ std::optional<Run> Start(const std::string &program)
 
 bool StartInto(Contender &contender, bool keep)
 {
+    std::this_thread::sleep_for(Settle);
     const std::optional<Run> run = Start(contender.program);
     if (!run)
         return false;
@@ -168,7 +182,7 @@ void Describe(const Contender &c)
 {
     std::printf("%-11s window %s, start-up median %.1f ms (min %.1f, max %.1f); VmHWM median "
                 "%.1f MB; ru_maxrss median %.1f MB\n",
-                c.label, c.windowSize.c_str(), bench::Median(c.milliseconds),
+                c.label.c_str(), c.windowSize.c_str(), bench::Median(c.milliseconds),
                 *std::min_element(c.milliseconds.begin(), c.milliseconds.end()),
                 *std::max_element(c.milliseconds.begin(), c.milliseconds.end()),
                 bench::Median(c.hwm), bench::Median(c.maxrss));
@@ -179,7 +193,7 @@ void Compare(const std::vector<Contender> &contenders)
 {
     std::printf("  %-28s", "step (median)");
     for (const Contender &c : contenders)
-        std::printf(" %21s", c.label);
+        std::printf(" %21s", c.label.c_str());
     std::printf("\n");
     for (std::size_t i = 0; i < StepNames.size(); ++i) {
         const std::string name =
@@ -192,52 +206,85 @@ void Compare(const std::vector<Contender> &contenders)
     }
 }
 
+// A contender's figures over the floor's, start by start: each start of the one is paired with
+// the floor's start of the same turn, so that both share whatever the machine did then.
+std::vector<double> Ratios(const std::vector<double> &figures, const std::vector<double> &floor)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < figures.size() && i < floor.size(); ++i)
+        ratios.push_back(figures[i] / floor[i]);
+    return ratios;
+}
+
+// The median ratio and its spread: the middle half of the turns' ratios.
+std::string RatioText(const std::vector<double> &ratios, double figure, double floor,
+                      const char *unit)
+{
+    return bench::Format("%.2fx [%.2f-%.2f] (%.1f vs %.1f %s)", bench::Median(ratios),
+                         bench::Quantile(ratios, 0.25), bench::Quantile(ratios, 0.75), figure,
+                         floor, unit);
+}
+
+void Rows(const std::string &row, const Contender &c, const Contender &floor)
+{
+    constexpr double Allowed = 1.10;
+    const std::string who = c.label == "pickwell" ? "" : " (" + c.label + ")";
+    const std::vector<double> time = Ratios(c.milliseconds, floor.milliseconds);
+    const std::vector<double> memory = Ratios(c.hwm, floor.hwm);
+    bench::TableRow(
+        "start-up to first paint, " + row + who,
+        RatioText(time, bench::Median(c.milliseconds), bench::Median(floor.milliseconds), "ms"),
+        "<= 1.10x floor", bench::Verdict(bench::Median(time) <= Allowed));
+    bench::TableRow("peak memory (VmHWM), " + row + who,
+                    RatioText(memory, bench::Median(c.hwm), bench::Median(floor.hwm), "MB"),
+                    "<= 1.10x floor", bench::Verdict(bench::Median(memory) <= Allowed));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 5 && argc != 6) {
+    if (argc < 5) {
         std::fprintf(stderr,
-                     "usage: %s <platform> <runs> <pickwell program> <floor program> "
-                     "[<floor program linked with Pickwell's libraries>]\n",
+                     "usage: %s <row> <runs> <pickwell program> <floor program> "
+                     "[<name>=<program>...]\n",
                      argv[0]);
         return 2;
     }
-    const std::string platform = argv[1];
+    const std::string row = argv[1];
     const int runs = std::atoi(argv[2]);
     std::vector<Contender> contenders{{"pickwell", argv[3]}, {"floor", argv[4]}};
-    if (argc == 6)
-        contenders.push_back({"floor+libs", argv[5]});
+    for (int i = 5; i < argc; ++i) {
+        const std::string named = argv[i];
+        const std::size_t equals = named.find('=');
+        if (equals == std::string::npos || equals == 0) {
+            std::fprintf(stderr, "%s: not <name>=<program>\n", argv[i]);
+            return 2;
+        }
+        contenders.push_back({named.substr(0, equals), named.substr(equals + 1)});
+    }
 
     // The first starts fill the file and font caches for all; they are not counted.
     for (int i = 0; i < 2; ++i)
         for (Contender &c : contenders)
             if (!StartInto(c, false))
                 return 1;
-    // In turn, and each one first in its turn, so that none always follows the same other.
+    // In turns, and each one first in its turn in its own turn, so that none always follows the
+    // same other.
     for (int i = 0; i < runs; ++i)
         for (std::size_t k = 0; k < contenders.size(); ++k)
             if (!StartInto(contenders[(k + std::size_t(i)) % contenders.size()], true))
                 return 1;
 
-    std::printf("%s, %d runs each\n", platform.c_str(), runs);
+    std::printf("%s, %d runs each, %lld ms apart\n", row.c_str(), runs,
+                static_cast<long long>(Settle.count()));
     for (const Contender &c : contenders)
         Describe(c);
     Compare(contenders);
 
-    const Contender &pickwell = contenders[0];
     const Contender &floor = contenders[1];
-    constexpr double Allowed = 1.10;
-    const double time = bench::Median(pickwell.milliseconds) / bench::Median(floor.milliseconds);
-    const double memory = bench::Median(pickwell.hwm) / bench::Median(floor.hwm);
-    bench::TableRow("start-up to first paint, " + platform,
-                    bench::Format("%.2fx (%.1f vs %.1f ms)", time,
-                                  bench::Median(pickwell.milliseconds),
-                                  bench::Median(floor.milliseconds)),
-                    "<= 1.10x floor", bench::Verdict(time <= Allowed));
-    bench::TableRow("peak memory (VmHWM), " + platform,
-                    bench::Format("%.2fx (%.1f vs %.1f MB)", memory, bench::Median(pickwell.hwm),
-                                  bench::Median(floor.hwm)),
-                    "<= 1.10x floor", bench::Verdict(memory <= Allowed));
+    for (const Contender &c : contenders)
+        if (&c != &floor)
+            Rows(row, c, floor);
     return 0;
 }

@@ -9,7 +9,9 @@
 #   scripts/benchmarkAgainst.sh COMMIT
 #
 # The earlier commit is checked out into build-against/<commit>/ and benchmarked there with its
-# own ./benchmark; this tree's figures come from ./benchmark as usual.
+# own ./benchmark; this tree's figures come from ./benchmark as usual, with the earlier commit's
+# start-up program taking its turns in this tree's start-up rows, start by start against the same
+# floor (rows named with the commit).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -ne 1 ]; then
@@ -32,7 +34,7 @@ for round in 1 2; do
     (cd "$old" && env -u PICKWELL_BENCH_DIR ./benchmark >/dev/null)
     grep '^row' "$old/build-bench/bench.log" >"$rows/old.$round"
     echo "round $round: this tree" >&2
-    ./benchmark >/dev/null
+    PICKWELL_START_ALSO="${commit:0:7}=$PWD/$old/build-bench/bench/startPickwell" ./benchmark >/dev/null
     grep '^row' "$new_log" >"$rows/new.$round"
 done
 

@@ -34,8 +34,10 @@ desktops) packages=("${build[@]}" openbox xfwm4 metacity mutter kwin-x11 kwin-st
 package) packages=("${build[@]}" dpkg-dev file xvfb xauth xdotool lintian) ;;
 screenshots) packages=("${build[@]}" cups-daemon cups-client poppler-utils xvfb xauth xdotool imagemagick
     python3-xlib fonts-noto-cjk) ;;
+# Start-up is measured in Chinese and Japanese too, and under a window manager (openbox, which
+# xprop finds ready).
 bench) packages=("${build[@]}" libbenchmark-dev xvfb xauth time cups-daemon cups-client libx11-dev libxtst-dev libxdamage-dev libxfixes-dev
-    speech-dispatcher qt6-speech-speechd-plugin) ;;
+    speech-dispatcher qt6-speech-speechd-plugin fonts-noto-cjk openbox x11-utils) ;;
 valgrind) packages=(valgrind) ;;
 # What makes the pristine Debian root of scripts/freshSystem.sh.
 fresh) packages=(mmdebstrap) ;;

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Pickwell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Grabs the window of an earlier commit and of this tree in the same states (tests/windowStates.cpp),
-# on the offscreen platform and on a virtual X server, and says how many pixels of each grab
+# on the offscreen platform and on a virtual X server, in the desktop's language (LANG=ja_JP.UTF-8
+# scripts/windowGrabsAgainst.sh COMMIT for Japanese), and says how many pixels of each grab
 # differ: a change that should leave the window as it was must show 0 everywhere. Exits 1 when any
 # pixel differs. The grabs stay in build-against/grabs/ to be looked at.
 #
@@ -20,10 +21,10 @@ if [ ! -e "$old/CMakeLists.txt" ]; then
     mkdir -p build-against
     git worktree add --detach "$old" "$commit" >/dev/null 2>&1
 fi
-# The earlier commit may not have the program: it is given this tree's, which drives the window by
-# its widgets' names alone.
+# The earlier commit is driven by this tree's program, which reaches the window by its widgets'
+# names alone, so that both go through the same states; it may not have the program at all.
+cp tests/windowStates.cpp "$old/tests/"
 if ! grep -q windowStates "$old/tests/CMakeLists.txt"; then
-    cp tests/windowStates.cpp "$old/tests/"
     printf '\nqt_add_executable(windowStates windowStates.cpp)\n%s\n' \
         'target_link_libraries(windowStates PRIVATE pickwellTestSupport)' >>"$old/tests/CMakeLists.txt"
 fi

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMenuBar>
@@ -206,8 +207,13 @@ void TstFormMain::captionsAndFonts()
     QCOMPARE(Ui(form).lblMisc[2]->text(), QStringLiteral("Size"));
     QCOMPARE(Ui(form).Label1->text(), QStringLiteral("Name:"));
 
-    auto checkFont = [](const QWidget *widget, double points, bool bold) {
-        QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
+    // The layout's face where the system has it, else the plain sans-serif face its words are
+    // laid out for.
+    const QString face = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
+                             ? QStringLiteral("MS Sans Serif")
+                             : QStringLiteral("Liberation Sans");
+    auto checkFont = [&face](const QWidget *widget, double points, bool bold) {
+        QCOMPARE(QFontInfo(widget->font()).family(), face);
         QCOMPARE(PointSize(widget->font()), points);
         QCOMPARE(widget->font().bold(), bold);
     };

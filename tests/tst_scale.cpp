@@ -3,12 +3,14 @@
 
 #include "tests/support/sheetProbe.h"
 #include "tests/support/testMain.h"
+#include "window/layout/faces.h"
 #include "window/layout/windowPlace.h"
 #include "window/layout/words.h"
 #include "window/start/language.h"
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -80,6 +82,7 @@ private slots:
     void captionsShowWhole();
     void theScaleThatFits_data();
     void theScaleThatFits();
+    void theWindowFitsASmallScreen();
 };
 
 void TstScale::theWindowDoubles()
@@ -276,7 +279,7 @@ void TstScale::theScaleThatFits_data()
     QTest::newRow("a full HD screen at twice the size") << QSize(1920, 1080) << 2.0 << 2.0;
     QTest::newRow("a laptop at twice the size") << QSize(1366, 768) << 2.0 << 1.5;
     QTest::newRow("the laptop with a 40-pixel panel") << QSize(1366, 728) << 2.0 << 1.5;
-    QTest::newRow("a 16:10 laptop at twice the size") << QSize(1280, 800) << 2.0 << 1.75;
+    QTest::newRow("a 16:10 laptop at twice the size") << QSize(1280, 800) << 2.0 << 1.5;
     QTest::newRow("a laptop at one and a half") << QSize(1366, 768) << 1.5 << 1.5;
     QTest::newRow("a laptop at one and a quarter") << QSize(1366, 768) << 1.25 << 1.25;
     QTest::newRow("a step between quarters") << QSize(1366, 768) << 1.8 << 1.5;
@@ -290,7 +293,82 @@ void TstScale::theScaleThatFits()
     QFETCH(QSize, screen);
     QFETCH(qreal, scale);
     QFETCH(qreal, fits);
-    QCOMPARE(FittingScale(QSize(549, 414), screen, scale), fits);
+    // Drawn at a scale, the window is that many device pixels to its pixel; the frame round it
+    // is drawn at the screen's own scale.
+    auto windowAt = [scale](qreal at) { return (QSizeF(549, 414) * at / scale).toSize(); };
+    QCOMPARE(FittingScale(windowAt, screen, scale), fits);
 }
 
 #include "tst_scale.moc"
+
+// The offscreen screen is 800 x 600 device pixels, 400 x 300 of the window's at twice the size:
+// too small for the window, which at the desktop's scale would be 1098 x 828. Fitted into it, the
+// window takes the layout's own scale at which it fits, without touching the desktop's: each of
+// its elements, faces and pictures at that scale, and the sheet's pictures keeping their pixels,
+// each drawn as a block of its own colour.
+void TstScale::theWindowFitsASmallScreen()
+{
+    auto source = std::make_unique<ScriptedRandom>();
+    ScriptedRandom &random = *source;
+    FormMain form(std::move(source), BuiltPrintJob(), std::make_unique<RecordingNotices>(),
+                  std::make_unique<SilentVoice>(), QGuiApplication::primaryScreen());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.windowHandle()->devicePixelRatio(), qreal(Scale));
+
+    // Framed as a window manager frames it, the whole window fits the screen, and it is drawn
+    // smaller than the desktop's scale would draw it, at a quarter step of device pixels to the
+    // layout's pixel, in elements, faces and pictures alike.
+    const QSize available = form.screen()->availableGeometry().size() * Scale;
+    const QSize framed = (form.size() + QSize(8, 40)) * Scale;
+    QVERIFY2(framed.width() <= available.width() && framed.height() <= available.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(framed.width()).arg(framed.height())));
+    double drawn = 0;
+    for (int quarters = 4; quarters < 4 * Scale; ++quarters)
+        if (LayoutScale(quarters / 4.0 / Scale).Px(8235) == form.centralWidget()->width())
+            drawn = quarters / 4.0 / Scale;
+    QVERIFY2(drawn > 0, qPrintable(QString::number(form.centralWidget()->width())));
+    const LayoutScale at(drawn);
+    QCOMPARE(form.centralWidget()->size(), QSize(at.Px(8235), at.Px(5940)));
+    const bool narrow = WordsWantTheNarrowCut(at);
+    QCOMPARE(Ui(form).frmShapes->font().pixelSize(), qRound(11 * drawn));
+    QCOMPARE(form.menuBar()->font().pixelSize(), qRound(11 * drawn));
+    QCOMPARE(Ui(form).lblShape[0]->font(), WordFace(narrow, at));
+    QCOMPARE(Ui(form).lblRandomShape[0]->font(), WordFace(narrow, at));
+    QCOMPARE(Ui(form).Label1->font(), NameFace(narrow, at));
+
+    // Every word fits its place at that scale.
+    for (SlotColumn column : {SlotColumn::Shape, SlotColumn::Colour, SlotColumn::Size})
+        for (WordButton *word : Ui(form).ColumnOf(column).words)
+            QVERIFY2(QFontMetricsF(word->font()).horizontalAdvance(word->text()) <= word->width(),
+                     qPrintable(word->objectName()));
+
+    // The sheet's picture keeps its 49 x 49 pixels and its printed size, and is drawn at the
+    // layout's scale without smoothing: every device pixel of its inner area has the colour of
+    // the picture's pixel it falls on, or of one beside it where the blocks' edges fall between
+    // device pixels; never a blend.
+    random.ScriptChoice(false, 1);
+    Click(Ui(form).picImage[0]);
+    PictureBox &slot = *Ui(form).picRandom[0];
+    QCOMPARE(slot.InnerWidth(), 49);
+    QCOMPARE(slot.OuterWidth(), 795);
+    const QImage surface = slot.SurfaceImage();
+    const QImage shot = form.grab().toImage();
+    const QPointF corner = QPointF(slot.mapTo(&form, QPoint(0, 0))) * Scale;
+    const double block = drawn * Scale;
+    int blended = 0;
+    for (int dy = 1; dy < int(49 * block) - 1; ++dy)
+        for (int dx = 1; dx < int(49 * block) - 1; ++dx) {
+            const QPoint device = (corner + QPointF(PictureBox::BorderWidth * block + dx,
+                                                    PictureBox::BorderWidth * block + dy))
+                                      .toPoint();
+            const int x = int(dx / block);
+            const int y = int(dy / block);
+            bool near = false;
+            for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, 48); ++ny)
+                for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, 48); ++nx)
+                    near = near || shot.pixel(device) == surface.pixel(nx, ny);
+            blended += !near;
+        }
+    QCOMPARE(blended, 0);
+}

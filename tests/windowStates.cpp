@@ -5,12 +5,13 @@
 // file of the folder named by PICKWELL_GRABS, and with PICKWELL_GRABS_AGAINST naming the folder of
 // an earlier run, says how many pixels of each differ from it: as it starts, a picture chosen, a
 // shape word written, a slot clicked, after New, and by the keyboard a source picture focused, a
-// word focused and the next word. Driven by its widgets' names only, so that the same program can
-// be built from an earlier commit and its grabs compared pixel for pixel
-// (scripts/windowGrabsAgainst.sh).
+// word focused and the next word, in the desktop's language as the program takes it. Driven by its
+// widgets' names only, so that the same program can be built from an earlier commit and its grabs
+// compared pixel for pixel (scripts/windowGrabsAgainst.sh).
 
 #include "tests/support/sheetProbe.h"
 #include "tests/support/testMain.h"
+#include "window/start/language.h"
 
 #include <QDir>
 
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     OffscreenUnlessChosen();
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    LoadLanguage(app);
     const QString folder = qEnvironmentVariable("PICKWELL_GRABS");
     if (folder.isEmpty() || !QDir().mkpath(folder))
         qFatal("PICKWELL_GRABS names no folder to write into");

@@ -10,6 +10,7 @@
 #include "window/layout/faces.h"
 #include "window/layout/sansFont.h"
 #include "window/layout/twips.h"
+#include "window/layout/windowPlace.h"
 #include "window/layout/words.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,8 @@ constexpr int WordHeight = 435;
 constexpr int SlotSize = 795;
 constexpr int ContentRight = 2700 + 5475; // frmSentences' right edge
 constexpr int ContentBottom = 5400 + 480; // txtName's lower edge
+// The width of each group of words.
+constexpr int WordGroupWidth = 1515;
 
 constexpr std::array<int, 6> WordTops{180, 600, 1020, 1440, 1860, 2280};
 
@@ -95,17 +98,19 @@ void SetTextColour(QWidget *widget, const QColor &colour)
 }
 
 template <typename Group = GroupFrame>
-Group *MakeGroup(QWidget *parent, const char *name, const QString &caption, const QRect &place)
+Group *MakeGroup(QWidget *parent, const char *name, const QString &caption, const QRect &place,
+                 const LayoutScale &scale)
 {
     auto *group = Named(new Group(caption, place, parent), name);
-    group->setFont(SansFont(CaptionPoints));
+    group->setFont(SansFont(scale.Points(CaptionPoints)));
     SetTextColour(group, Qt::black);
     return group;
 }
 
-// The width of a word's label: the English word's as the layout gives it; a word in another
-// language is sized to fit its widest form, as the layout sizes each word, within its group.
-int WordWidth(SlotColumn column, std::size_t word, const QFont &face, int groupWidth)
+// The width of a word's label in twips: the English word's as the layout gives it; a word in
+// another language is sized to fit its widest form, as the layout sizes each word, within its
+// group.
+int WordWidth(SlotColumn column, std::size_t word, const QFont &face, const LayoutScale &scale)
 {
     const QStringList forms = ShownForms(column, word);
     const QLatin1String english(EnglishWord(column, word));
@@ -115,20 +120,20 @@ int WordWidth(SlotColumn column, std::size_t word, const QFont &face, int groupW
     double widest = 0;
     for (const QString &form : forms)
         widest = std::max(widest, QFontMetricsF(face).horizontalAdvance(form));
-    const int fitted = int(std::ceil(widest + 1)) * TwipsPerPixel;
-    return std::min(fitted, groupWidth - 2 * Margin);
+    const int fitted = int(std::ceil(widest / scale.Factor() + 1)) * TwipsPerPixel;
+    return std::min(fitted, WordGroupWidth - 2 * Margin);
 }
 
 // The words of a column's group, each in its plain form to begin with.
 template <std::size_t N>
 std::array<WordButton *, N> MakeWords(GroupFrame *group, const char *name, SlotColumn column,
-                                      const QFont &face)
+                                      const QFont &face, const LayoutScale &scale)
 {
     std::array<WordButton *, N> buttons{};
     for (std::size_t i = 0; i < N; ++i) {
-        const int width = WordWidth(column, i, face, group->width() * TwipsPerPixel);
+        const int width = WordWidth(column, i, face, scale);
         buttons[i] = new WordButton(std::int16_t(i), ShownWord(column, i),
-                                    TwipsRect(Margin, WordTops[i], width, WordHeight), group);
+                                    scale.Rect(Margin, WordTops[i], width, WordHeight), group);
         Named(buttons[i], name, int(i));
         buttons[i]->setFont(face);
     }
@@ -136,10 +141,10 @@ std::array<WordButton *, N> MakeWords(GroupFrame *group, const char *name, SlotC
 }
 
 SlotLabel *MakeSlot(QWidget *parent, const char *name, std::int16_t row, int left, int top,
-                    int width, const QFont &face)
+                    int width, const QFont &face, const LayoutScale &scale)
 {
     auto *slot =
-        Named(new SlotLabel(row, EmptySlotText, TwipsRect(left, top, width, WordHeight), parent),
+        Named(new SlotLabel(row, EmptySlotText, scale.Rect(left, top, width, WordHeight), parent),
               name, row);
     slot->setFont(face);
     return slot;
@@ -160,7 +165,7 @@ void MirrorForRightToLeft(QWidget &area)
 
 } // namespace
 
-void MakeElements(QMainWindow &window, FormElements &ui)
+LayoutScale MakeElements(QMainWindow &window, FormElements &ui, const QScreen *fitInto)
 {
     // Before the first element is made, so that each is presented so from the first question
     // about it on.
@@ -192,40 +197,52 @@ void MakeElements(QMainWindow &window, FormElements &ui)
     window.menuBar()->setAccessibleName(QCoreApplication::translate("FormMain", "Menu"));
 
     // The inner area holds every element whole, with the groups' left margin on the right and
-    // at the bottom too.
+    // at the bottom too. Under the menu bar it makes the window, which must fit its screen: the
+    // layout's scale is the one at which it does, at the desktop's scale. The menu bar's margins
+    // stay as the style has them at any scale, so its height is asked of it at each scale tried.
+    auto windowAt = [&window](const LayoutScale &at) {
+        window.menuBar()->setFont(SansFont(at.Points(CaptionPoints)));
+        return QSize(at.Px(ContentRight + Margin),
+                     at.Px(ContentBottom + Margin) + window.menuBar()->sizeHint().height());
+    };
+    const LayoutScale scale = fitInto ? LayoutScaleToFit(*fitInto, windowAt) : LayoutScale();
+    if (fitInto)
+        window.menuBar()->setFont(SansFont(scale.Points(CaptionPoints)));
+
     auto *area = new QWidget(&window);
     //: What a screen reader calls the window's inside, which holds the whole worksheet.
     area->setAccessibleName(QCoreApplication::translate("FormMain", "Worksheet"));
-    area->setFixedSize(Px(ContentRight + Margin), Px(ContentBottom + Margin));
+    area->setFixedSize(scale.Px(ContentRight + Margin), scale.Px(ContentBottom + Margin));
     window.setCentralWidget(area);
 
-    ui.frmShapes =
-        MakeGroup(area, "frmShapes",
-                  //: The small title over the group of shape words.
-                  QCoreApplication::translate("FormMain", "Shapes"), TwipsRect(60, 0, 1515, 2775));
+    ui.frmShapes = MakeGroup(area, "frmShapes",
+                             //: The small title over the group of shape words.
+                             QCoreApplication::translate("FormMain", "Shapes"),
+                             scale.Rect(60, 0, WordGroupWidth, 2775), scale);
     ui.frmColours = MakeGroup(area, "frmColours",
                               //: The small title over the group of colour words.
                               QCoreApplication::translate("FormMain", "Colours"),
-                              TwipsRect(60, 2820, 1515, 1875));
+                              scale.Rect(60, 2820, WordGroupWidth, 1875), scale);
     ui.frmSizes = MakeGroup(area, "frmSizes",
                             //: The small title over the group of size words (big, small).
                             QCoreApplication::translate("FormMain", "Sizes"),
-                            TwipsRect(60, 4740, 1515, 1095));
+                            scale.Rect(60, 4740, WordGroupWidth, 1095), scale);
     ui.frmPics = MakeGroup(area, "frmPics",
                            //: The small title over the six grey pictures of solids to choose from.
                            QCoreApplication::translate("FormMain", "Pictures"),
-                           TwipsRect(1620, 0, 1035, 5355));
-    ui.frmSentences = MakeGroup<SentencesFrame>(
-        area, "frmSentences",
-        //: The small title over the worksheet: six rows, each a
-        //: picture and its three words, read as a sentence.
-        QCoreApplication::translate("FormMain", "Sentences"), TwipsRect(2700, 0, 5475, 5355));
+                           scale.Rect(1620, 0, 1035, 5355), scale);
+    ui.frmSentences =
+        MakeGroup<SentencesFrame>(area, "frmSentences",
+                                  //: The small title over the worksheet: six rows, each a
+                                  //: picture and its three words, read as a sentence.
+                                  QCoreApplication::translate("FormMain", "Sentences"),
+                                  scale.Rect(2700, 0, 5475, 5355), scale);
 
-    const bool narrow = WordsWantTheNarrowCut();
-    const QFont wordFace = WordFace(narrow);
-    ui.lblShape = MakeWords<6>(ui.frmShapes, "lblShape", SlotColumn::Shape, wordFace);
-    ui.lblColour = MakeWords<4>(ui.frmColours, "lblColour", SlotColumn::Colour, wordFace);
-    ui.lblSize = MakeWords<2>(ui.frmSizes, "lblSize", SlotColumn::Size, wordFace);
+    const bool narrow = WordsWantTheNarrowCut(scale);
+    const QFont wordFace = WordFace(narrow, scale);
+    ui.lblShape = MakeWords<6>(ui.frmShapes, "lblShape", SlotColumn::Shape, wordFace, scale);
+    ui.lblColour = MakeWords<4>(ui.frmColours, "lblColour", SlotColumn::Colour, wordFace, scale);
+    ui.lblSize = MakeWords<2>(ui.frmSizes, "lblSize", SlotColumn::Size, wordFace, scale);
     for (WordButton *word : ui.lblShape)
         SetTextColour(word, Qt::black);
     for (WordButton *word : ui.lblSize)
@@ -236,7 +253,7 @@ void MakeElements(QMainWindow &window, FormElements &ui)
             // Each source picture stands level with the sheet's picture slot of the same row.
             Named(new PictureBox(i, PictureBox::Kind::Source,
                                  TwipsRect(120, SheetRows[i].pictureTop, SlotSize, SlotSize),
-                                 ui.frmPics),
+                                 ui.frmPics, scale.Factor()),
                   "picImage", i);
         // The tag ties the picture to its shape word, by the word's index.
         ui.picImage[i]->SetTag(QString::number(Sources[i].shape));
@@ -255,9 +272,9 @@ void MakeElements(QMainWindow &window, FormElements &ui)
     const std::array<int, 3> headingLefts{1200, 2580, 4020};
     for (std::size_t i = 0; i < headings.size(); ++i) {
         ui.lblMisc[i] = Named(new CaptionLabel(headings[i], ui.frmSentences), "lblMisc", int(i));
-        ui.lblMisc[i]->setGeometry(TwipsRect(headingLefts[i], 180, SlotWidth, 195));
+        ui.lblMisc[i]->setGeometry(scale.Rect(headingLefts[i], 180, SlotWidth, 195));
         ui.lblMisc[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        ui.lblMisc[i]->setFont(SansFont(CaptionPoints, true));
+        ui.lblMisc[i]->setFont(SansFont(scale.Points(CaptionPoints), true));
     }
 
     for (std::int16_t r = 0; r < RowCount; ++r) {
@@ -268,14 +285,14 @@ void MakeElements(QMainWindow &window, FormElements &ui)
         ui.picRandom[r] =
             Named(new PictureBox(r, PictureBox::Kind::Slot,
                                  TwipsRect(PictureSlotLeft, row.pictureTop, SlotSize, SlotSize),
-                                 ui.frmSentences),
+                                 ui.frmSentences, scale.Factor()),
                   "picRandom", r);
         ui.lblRandomShape[r] = MakeSlot(ui.frmSentences, "lblRandomShape", r, at.shape, row.wordTop,
-                                        at.shapeWidth, wordFace);
+                                        at.shapeWidth, wordFace, scale);
         ui.lblRandomColour[r] = MakeSlot(ui.frmSentences, "lblRandomColour", r, at.colour,
-                                         row.wordTop, SlotWidth, wordFace);
+                                         row.wordTop, SlotWidth, wordFace, scale);
         ui.lblRandomSize[r] = MakeSlot(ui.frmSentences, "lblRandomSize", r, at.size, row.wordTop,
-                                       SlotWidth, wordFace);
+                                       SlotWidth, wordFace, scale);
         // People count the rows from 1.
         //: What a screen reader calls the sheet's picture slot of row %1 (counted from 1).
         ui.picRandom[r]->setAccessibleName(
@@ -292,28 +309,30 @@ void MakeElements(QMainWindow &window, FormElements &ui)
             QCoreApplication::translate("FormMain", "row %1 size").arg(r + 1));
 
         const int markerY = row.wordTop + MarkerBelowWordTop;
-        ui.lineRandomPic[r] = ui.frmSentences->AddMarker(
-            Indexed("lineRandomPic", r), QLine(PictureMarkerX, row.pictureTop, PictureMarkerX,
-                                               row.pictureTop + PictureMarkerLength));
+        ui.lineRandomPic[r] =
+            ui.frmSentences->AddMarker(Indexed("lineRandomPic", r),
+                                       QLine(PictureMarkerX, row.pictureTop, PictureMarkerX,
+                                             row.pictureTop + PictureMarkerLength),
+                                       scale);
         ui.lineRandomShape[r] = ui.frmSentences->AddMarker(
             Indexed("lineRandomShape", r),
-            QLine(shapeMarkerLeft, markerY, shapeMarkerLeft + WordMarkerLength, markerY));
+            QLine(shapeMarkerLeft, markerY, shapeMarkerLeft + WordMarkerLength, markerY), scale);
         ui.lineRandomColour[r] = ui.frmSentences->AddMarker(
             Indexed("lineRandomColour", r),
-            QLine(at.colour, markerY, at.colour + WordMarkerLength, markerY));
+            QLine(at.colour, markerY, at.colour + WordMarkerLength, markerY), scale);
         ui.lineRandomSize[r] = ui.frmSentences->AddMarker(
             Indexed("lineRandomSize", r),
-            QLine(at.size, markerY, at.size + WordMarkerLength, markerY));
+            QLine(at.size, markerY, at.size + WordMarkerLength, markerY), scale);
     }
 
     ui.Label1 = Named(new CaptionLabel(NameCaption(), area), "Label1");
-    ui.Label1->setGeometry(TwipsRect(1620, 5400, NameLabelWidth, NameLabelHeight));
-    ui.Label1->setFont(NameFace(narrow));
+    ui.Label1->setGeometry(scale.Rect(1620, 5400, NameLabelWidth, NameLabelHeight));
+    ui.Label1->setFont(NameFace(narrow, scale));
     ui.Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     ui.txtName = Named(new QLineEdit(area), "txtName");
-    ui.txtName->setGeometry(TwipsRect(3180, 5400, 4995, 480));
-    ui.txtName->setFont(SansFont(13.5));
+    ui.txtName->setGeometry(scale.Rect(3180, 5400, 4995, 480));
+    ui.txtName->setFont(SansFont(scale.Points(13.5)));
     // Bounded: a name pasted into itself again and again would otherwise double until memory
     // runs out.
     ui.txtName->setMaxLength(NameLimit);
@@ -354,4 +373,5 @@ void MakeElements(QMainWindow &window, FormElements &ui)
     ui.txtName->setFocus();
 
     MirrorForRightToLeft(*area);
+    return scale;
 }

@@ -62,14 +62,15 @@ QPalette LightPalette()
 } // namespace
 
 FormMain::FormMain(std::unique_ptr<RandomSource> random, std::unique_ptr<PrintJob> printJob,
-                   std::unique_ptr<Notices> notices, std::unique_ptr<Voice> voice, QWidget *parent)
+                   std::unique_ptr<Notices> notices, std::unique_ptr<Voice> voice,
+                   const QScreen *fitInto, QWidget *parent)
     : QMainWindow(parent), m_place(*this),
       m_random(random ? std::move(random) : std::make_unique<ClockRandom>()),
       m_printJob(printJob ? std::move(printJob) : std::make_unique<CupsPrintJob>()),
       m_notices(notices ? std::move(notices) : std::make_unique<MessageBoxNotices>(*this)),
       m_voice(voice ? std::move(voice) : std::make_unique<WorkerVoice>(QLocale().name()))
 {
-    BuildLayout();
+    BuildLayout(fitInto);
     WireEvents();
     WireVoice();
     StartSheet(m_sheet, *m_random);
@@ -82,7 +83,7 @@ FormMain::~FormMain()
     m_printJob.reset();
 }
 
-void FormMain::BuildLayout()
+void FormMain::BuildLayout(const QScreen *fitInto)
 {
     setWindowTitle(QStringLiteral("Pickwell"));
     // A plain top-level window with only a close button. It stays in the task bar and in the
@@ -95,7 +96,7 @@ void FormMain::BuildLayout()
     // captions are black, which only reads on a light window.
     setPalette(LightPalette());
 
-    MakeElements(*this, m_sheet.ui);
+    const LayoutScale scale = MakeElements(*this, m_sheet.ui, fitInto);
 
     // The size is fixed before the place is set: a window whose size is still open is placed by
     // its inside, one whose size is settled by its frame, which is what the place means.
@@ -108,7 +109,7 @@ void FormMain::BuildLayout()
                                     : QLayout::SetFixedSize);
     layout()->activate();
     // The layout's place, 690 by 2145 twips from the screen's top left.
-    m_place.Keep(QPoint(Px(690), Px(2145)));
+    m_place.Keep(QPoint(scale.Px(690), scale.Px(2145)));
 }
 
 void FormMain::WireEvents()

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+class QScreen;
+
 // The program's one window. It owns its elements (through Qt's parent ownership), the sheet's
 // state and the side effects the sheet has: where its random draws come from, where Print sends
 // the sheet, how the user is told of a failure and the voice that speaks its words. Each is the
@@ -23,10 +25,13 @@ class FormMain : public QMainWindow
     Q_OBJECT
 
 public:
+    // Fitted into a screen, the window is laid out at the scale at which it fits that screen
+    // whole (as the program shows it); otherwise at the layout's own size.
     explicit FormMain(std::unique_ptr<RandomSource> random = nullptr,
                       std::unique_ptr<PrintJob> printJob = nullptr,
                       std::unique_ptr<Notices> notices = nullptr,
-                      std::unique_ptr<Voice> voice = nullptr, QWidget *parent = nullptr);
+                      std::unique_ptr<Voice> voice = nullptr, const QScreen *fitInto = nullptr,
+                      QWidget *parent = nullptr);
     ~FormMain() override;
 
     // What the sheet knows beyond what it shows (the focus row and the right words), to be read:
@@ -38,7 +43,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void BuildLayout();
+    void BuildLayout(const QScreen *fitInto);
     void WireEvents();
     void WireVoice();
     // Whether the words are spoken: the pupil has not turned the voice off, and no screen

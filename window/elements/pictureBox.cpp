@@ -13,20 +13,28 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace {
 const QRgb White = qRgb(255, 255, 255);
 }
 
-PictureBox::PictureBox(std::int16_t index, Kind kind, const QRect &outer, QWidget *parent)
-    : QWidget(parent), m_index(index), m_kind(kind),
+PictureBox::PictureBox(std::int16_t index, Kind kind, const QRect &outer, QWidget *parent,
+                       qreal scale)
+    : QWidget(parent), m_index(index), m_kind(kind), m_outer(outer.size()),
       m_width(std::max(outer.width() - 2 * BorderWidth, 0)),
       m_height(std::max(outer.height() - 2 * BorderWidth, 0)),
       m_pixels(std::size_t(m_width) * std::size_t(m_height), White)
 {
-    setGeometry(outer);
-    setFixedSize(outer.size());
+    const QRect shown(qRound(outer.x() * scale), qRound(outer.y() * scale),
+                      qRound(outer.width() * scale), qRound(outer.height() * scale));
+    setGeometry(shown);
+    setFixedSize(shown.size());
+    // The border fills the box as it stands.
+    if (shown.size() != outer.size() && !outer.isEmpty())
+        m_shown =
+            QSizeF(qreal(shown.width()) / outer.width(), qreal(shown.height()) / outer.height());
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -46,7 +54,7 @@ void PictureBox::SetPicture(const QImage &picture)
 void PictureBox::ScheduleRepaint()
 {
     m_repaintPending = true;
-    update(InnerRect());
+    update(Shown(InnerRect()).toAlignedRect());
 }
 
 QRect PictureBox::InnerRect() const
@@ -54,9 +62,29 @@ QRect PictureBox::InnerRect() const
     return {BorderWidth, BorderWidth, m_width, m_height};
 }
 
+QRectF PictureBox::Shown(const QRect &place) const
+{
+    if (m_shown == QSizeF(1, 1))
+        return place;
+    // Every edge on a whole device pixel: bands and the picture side by side meet without a
+    // gap, and none covers part of a device pixel that another covers too.
+    const qreal device = devicePixelRatioF();
+    auto edge = [device](int at, qreal scale) { return std::round(at * scale * device) / device; };
+    return {QPointF(edge(place.left(), m_shown.width()), edge(place.top(), m_shown.height())),
+            QPointF(edge(place.left() + place.width(), m_shown.width()),
+                    edge(place.top() + place.height(), m_shown.height()))};
+}
+
+QRect PictureBox::InnerShown() const
+{
+    const QRectF inner = Shown(InnerRect());
+    return {QPoint(int(std::ceil(inner.left())), int(std::ceil(inner.top()))),
+            QPoint(int(std::floor(inner.right())) - 1, int(std::floor(inner.bottom())) - 1)};
+}
+
 void PictureBox::UpdateBorder()
 {
-    update(QRegion(rect()) - InnerRect());
+    update(QRegion(rect()) - InnerShown());
 }
 
 void PictureBox::SetWaiting(bool waiting)
@@ -96,11 +124,15 @@ void PictureBox::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     // A new drawing repaints only the inner area; the border stays as it was. The focus is
     // shown on the border alone: the inside is the picture, which the sheet reads.
-    if (!InnerRect().contains(event->rect()))
+    if (!InnerShown().contains(event->rect()))
         PaintBorder(painter);
-    // Pixels stay crisp when Qt scales the window up on a high-dpi screen.
+    // Pixels stay crisp when Qt scales the window up on a high-dpi screen, or the layout's scale
+    // draws them larger or smaller.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(BorderWidth, BorderWidth), Surface());
+    if (m_shown == QSizeF(1, 1))
+        painter.drawImage(QPoint(BorderWidth, BorderWidth), Surface());
+    else
+        painter.drawImage(Shown(InnerRect()), Surface());
 }
 
 void PictureBox::PaintBorder(QPainter &painter) const
@@ -110,10 +142,11 @@ void PictureBox::PaintBorder(QPainter &painter) const
     // (the box paints over what lies beneath without clearing it). At a scale of 1 the sunken
     // border is the classic one, pixel for pixel: dark and shadow above and to the left, light
     // and midlight below and to the right.
-    const int w = width();
-    const int h = height();
-    auto band = [&painter](int x, int y, int bw, int bh, const QColor &colour) {
-        painter.fillRect(QRect(x, y, bw, bh), colour);
+    // In the box's pixels at scale 1, each shown at the layout's scale.
+    const int w = m_outer.width();
+    const int h = m_outer.height();
+    auto band = [this, &painter](int x, int y, int bw, int bh, const QColor &colour) {
+        painter.fillRect(Shown(QRect(x, y, bw, bh)), colour);
     };
     if (FocusShown()) {
         const QColor ring = palette().color(QPalette::Highlight);

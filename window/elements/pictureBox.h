@@ -35,8 +35,10 @@ public:
         Slot
     };
 
-    // outer: the box's place and size in its parent, border included, in pixels.
-    PictureBox(std::int16_t index, Kind kind, const QRect &outer, QWidget *parent);
+    // outer: the box's place and size in its parent, border included, in pixels at the layout's
+    // scale 1. At another scale the box stands at that scale in its parent, and its border and
+    // its pixels are drawn at that scale: the inner area keeps its pixels whatever the scale.
+    PictureBox(std::int16_t index, Kind kind, const QRect &outer, QWidget *parent, qreal scale = 1);
 
     Kind Role() const { return m_kind; }
     // Which of the six it is: the source picture, or the row of the slot.
@@ -52,8 +54,8 @@ public:
     // Inner area in pixels, outer size (border included) in twips.
     int InnerWidth() const { return m_width; }
     int InnerHeight() const { return m_height; }
-    int OuterWidth() const { return width() * TwipsPerPixel; }
-    int OuterHeight() const { return height() * TwipsPerPixel; }
+    int OuterWidth() const { return m_outer.width() * TwipsPerPixel; }
+    int OuterHeight() const { return m_outer.height() * TwipsPerPixel; }
 
     void SetPicture(const QImage &picture);
     // Inline: a copy reads and draws thousands of pixels in one go.
@@ -107,12 +109,19 @@ private:
     // The pixels as an image, for painting; it shares them and lives no longer than the call.
     QImage Surface() const;
     QRect InnerRect() const;
+    // A place in the box at scale 1 where it stands on the widget at the layout's scale, on whole
+    // device pixels; and the inner area's whole pixels there.
+    QRectF Shown(const QRect &place) const;
+    QRect InnerShown() const;
     void PaintBorder(QPainter &painter) const;
     void ScheduleRepaint();
     void UpdateBorder();
 
     std::int16_t m_index;
     Kind m_kind;
+    // The box at scale 1, and how much larger or smaller it is drawn at the layout's scale.
+    QSize m_outer;
+    QSizeF m_shown{1, 1};
     bool m_waiting = false;
     QString m_tag;
     QImage m_picture;

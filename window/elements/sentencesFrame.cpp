@@ -3,8 +3,6 @@
 
 #include "window/elements/sentencesFrame.h"
 
-#include "window/layout/twips.h"
-
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
@@ -30,14 +28,16 @@ SentencesFrame::SentencesFrame(const QString &title, const QRect &place, QWidget
 {
 }
 
-Marker SentencesFrame::AddMarker(const QString &name, const QLine &twips)
+Marker SentencesFrame::AddMarker(const QString &name, const QLine &twips, const LayoutScale &scale)
 {
     // Both ends are pixels of the line.
     // Mirrored, as the slots are, for a language read from the right.
-    const QRect rect = QStyle::visualRect(
-        layoutDirection(), this->rect(),
-        QRect(QPoint(Px(std::min(twips.x1(), twips.x2())), Px(std::min(twips.y1(), twips.y2()))),
-              QPoint(Px(std::max(twips.x1(), twips.x2())), Px(std::max(twips.y1(), twips.y2())))));
+    const QRect rect =
+        QStyle::visualRect(layoutDirection(), this->rect(),
+                           QRect(QPoint(scale.Px(std::min(twips.x1(), twips.x2())),
+                                        scale.Px(std::min(twips.y1(), twips.y2()))),
+                                 QPoint(scale.Px(std::max(twips.x1(), twips.x2())),
+                                        scale.Px(std::max(twips.y1(), twips.y2())))));
     m_markers.push_back({name, rect, true});
     update(rect);
     return {this, int(m_markers.size()) - 1};

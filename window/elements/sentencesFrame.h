@@ -4,6 +4,7 @@
 #pragma once
 
 #include "window/elements/groupFrame.h"
+#include "window/layout/twips.h"
 
 #include <QColor>
 #include <QLine>
@@ -36,9 +37,9 @@ class SentencesFrame final : public GroupFrame
 public:
     SentencesFrame(const QString &title, const QRect &place, QWidget *parent);
 
-    // A new marker from one end to the other (in twips, a horizontal or a vertical line) under
-    // its name, visible, as every marker is before the sheet starts.
-    Marker AddMarker(const QString &name, const QLine &twips);
+    // A new marker from one end to the other (in twips, a horizontal or a vertical line, at the
+    // layout's scale) under its name, visible, as every marker is before the sheet starts.
+    Marker AddMarker(const QString &name, const QLine &twips, const LayoutScale &scale = {});
     // The marker of that name; one with no frame if there is none.
     Marker MarkerNamed(const QString &name);
 

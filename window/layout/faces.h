@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "window/layout/twips.h"
+
 #include <QFont>
 #include <QString>
 
@@ -23,10 +25,11 @@ constexpr int NameLabelHeight = 435;
 // The label before the name box, in the pupil's language.
 QString NameCaption();
 
-// Whether the words of the language shown, or the name's label, need the narrow cut.
-bool WordsWantTheNarrowCut();
+// Whether the words of the language shown, or the name's label, need the narrow cut, at the
+// layout's scale.
+bool WordsWantTheNarrowCut(const LayoutScale &scale = {});
 // The words' face: the layout's, or its narrow cut at the layout's size; where a word is wider
 // than its slot even so, the narrow cut as much smaller as the words need.
-QFont WordFace(bool narrow);
+QFont WordFace(bool narrow, const LayoutScale &scale = {});
 // The name's label in the layout's size, or as much smaller as its caption needs to show whole.
-QFont NameFace(bool narrow);
+QFont NameFace(bool narrow, const LayoutScale &scale = {});

@@ -14,22 +14,20 @@ namespace {
 
 constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
 constexpr int MostCorrections = 3;
-// A window manager's frame round the window, in the window's pixels: most title bars are no
-// taller, and each side no wider. It is scaled with the window, as desktops scaled up draw it.
+// A window manager's frame round the window, in the screen's own pixels: most title bars are no
+// taller, and each side no wider. The window manager draws it at the screen's scale, whatever
+// scale the window is laid out at.
 constexpr QSize FrameAllowance(8, 40);
-// How long after showing a window manager may still frame or move the window. Some move the
-// window into its frame without telling it, so its place is looked at again till then.
-constexpr int SettleMs = 4000;
-constexpr int SettleStepMs = 100;
 
 } // namespace
 
-qreal FittingScale(const QSize &window, const QSize &availableDevicePixels, qreal scale)
+qreal FittingScale(const std::function<QSize(qreal)> &windowAt, const QSize &availableDevicePixels,
+                   qreal scale)
 {
     auto fits = [&](qreal at) {
-        const QSize framed = window + FrameAllowance;
-        return framed.width() * at <= availableDevicePixels.width() &&
-               framed.height() * at <= availableDevicePixels.height();
+        const QSize framed = windowAt(at) + FrameAllowance;
+        return framed.width() * scale <= availableDevicePixels.width() &&
+               framed.height() * scale <= availableDevicePixels.height();
     };
     if (scale <= 1 || fits(scale))
         return scale;
@@ -39,14 +37,14 @@ qreal FittingScale(const QSize &window, const QSize &availableDevicePixels, qrea
     return std::max<qreal>(step, 1);
 }
 
-qreal ScaleChangeToFit(const QWidget &window)
+LayoutScale LayoutScaleToFit(const QScreen &screen,
+                             const std::function<QSize(const LayoutScale &)> &windowAt)
 {
-    const QScreen *shown = window.screen();
-    if (!shown)
-        return 1;
-    const qreal scale = shown->devicePixelRatio();
-    const QSize available = (QSizeF(shown->availableGeometry().size()) * scale).toSize();
-    return FittingScale(window.size(), available, scale) / scale;
+    const qreal scale = screen.devicePixelRatio();
+    const QSize available = (QSizeF(screen.availableGeometry().size()) * scale).toSize();
+    return LayoutScale(FittingScale([&](qreal at) { return windowAt(LayoutScale(at / scale)); },
+                                    available, scale) /
+                       scale);
 }
 
 WindowPlace::WindowPlace(QWidget &window) : m_window(window)
@@ -56,12 +54,6 @@ WindowPlace::WindowPlace(QWidget &window) : m_window(window)
     m_keepSize.setSingleShot(true);
     m_keepSize.setInterval(200);
     connect(&m_keepSize, &QTimer::timeout, this, &WindowPlace::KeepSize);
-    m_settle.setInterval(SettleStepMs);
-    connect(&m_settle, &QTimer::timeout, this, [this] {
-        KeepOnScreen();
-        if (m_shownFor.elapsed() >= SettleMs)
-            m_settle.stop();
-    });
 }
 
 void WindowPlace::Keep(const QPoint &given)
@@ -96,8 +88,6 @@ bool WindowPlace::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Show:
         m_placeCorrections = 0;
         QTimer::singleShot(0, this, &WindowPlace::KeepOnScreen);
-        m_shownFor.start();
-        m_settle.start();
         break;
     case QEvent::Move:
         // The window manager frames the window after it first shows: the frame must fit as well.

@@ -3,23 +3,31 @@
 
 #pragma once
 
-#include <QElapsedTimer>
+#include "window/layout/twips.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QSize>
 #include <QTimer>
 
+#include <functional>
+
+class QScreen;
 class QWidget;
 
-// The scale at which a window of this size in its own pixels, with a window manager's frame
-// round it, fits into a screen's available area of this many device pixels: the screen's own
-// scale where that fits, otherwise the largest step of a quarter below it that does, and never
-// less than 1.
-qreal FittingScale(const QSize &window, const QSize &availableDevicePixels, qreal scale);
+// The scale, in device pixels to a pixel of the layout, at which a window with a window manager's
+// frame round it fits into a screen's available area of this many device pixels, the screen's own
+// scale (its device pixel ratio) being `scale`: that scale where it fits, otherwise the largest
+// step of a quarter below it that does, and never less than 1. windowAt(at) is the window's size
+// in the screen's own pixels drawn at that scale; the frame is drawn at the screen's.
+qreal FittingScale(const std::function<QSize(qreal)> &windowAt, const QSize &availableDevicePixels,
+                   qreal scale);
 
-// The factor by which the whole program's scale must change for the window to fit its screen
-// (FittingScale over Qt's scale of the screen it shows on), or 1 where it fits as it is.
-qreal ScaleChangeToFit(const QWidget &window);
+// The layout's scale at which the window fits the screen (FittingScale at the screen's own
+// scale): 1 where it fits as it is, smaller on a small screen that the desktop scales up.
+// windowAt(scale) is the window's size in its own pixels laid out at that scale.
+LayoutScale LayoutScaleToFit(const QScreen &screen,
+                             const std::function<QSize(const LayoutScale &)> &windowAt);
 
 // Keeps a window of one size at its place: at the given place where its frame fits the screen,
 // otherwise moved just enough to fit; put back when it is maximised or made full-screen anyway;
@@ -45,8 +53,6 @@ private:
     QWidget &m_window;
     QPoint m_given;
     QTimer m_keepSize;
-    QTimer m_settle;
-    QElapsedTimer m_shownFor;
     int m_sizeCorrections = 0;
     int m_placeCorrections = 0;
 };

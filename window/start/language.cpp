@@ -3,11 +3,12 @@
 
 #include "window/start/language.h"
 
+#include "window/layout/faces.h"
+#include "window/layout/sansFont.h"
 #include "window/layout/words.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFont>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -63,10 +64,11 @@ QStringList Catalogues()
 namespace {
 
 // Whether the installed faces have every character of the text: one that none has is drawn as
-// an empty box.
+// an empty box. Laid out in the words' own face at the layout's size, in which the window first
+// measures every word of the language: the faces found here for its characters serve the window.
 bool Showable(const QString &text)
 {
-    QTextLayout layout(text, QFont());
+    QTextLayout layout(text, SansFont(WordPoints));
     layout.beginLayout();
     layout.createLine().setLineWidth(1e6);
     layout.endLayout();
