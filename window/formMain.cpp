@@ -9,9 +9,13 @@
 #include "window/activity/sheet.h"
 #include "window/activity/showSheet.h"
 #include "window/formLayout.h"
+#include "window/layout/faces.h"
 #include "window/layout/twips.h"
+#include "window/layout/words.h"
 #include "window/print/cupsPrintJob.h"
 #include "window/print/printSheet.h"
+#include "window/speech/spokenNotices.h"
+#include "window/speech/spokenSheet.h"
 #include "window/speech/workerVoice.h"
 
 #include <QAccessible>
@@ -19,6 +23,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -206,19 +211,92 @@ void FormMain::WireVoice()
     m_speakWords = m_voiceMenu->addAction(tr("&Speak the words"));
     m_speakWords->setObjectName(QStringLiteral("menuSpeakWords"));
     m_speakWords->setCheckable(true);
-    m_speakWords->setChecked(true);
+    // A classroom without headphones starts it silent: the desktop entry's action, or an
+    // administrator for every machine, sets this. The pupil may still turn the voice on.
+    m_voiceWanted =
+        qEnvironmentVariable("PICKWELL_VOICE").compare(QLatin1String("off"), Qt::CaseInsensitive) !=
+        0;
+    m_speakWords->setChecked(m_voiceWanted);
+    connect(m_speakWords, &QAction::triggered, this, [this](bool on) { m_voiceWanted = on; });
     // Where no voice of the language can speak, the window is as it would be without one.
     m_voiceMenu->menuAction()->setVisible(false);
-    connect(m_voice.get(), &Voice::ready, this,
-            [this] { m_voiceMenu->menuAction()->setVisible(true); });
+    connect(m_voice.get(), &Voice::ready, this, [this] {
+        m_voiceAvailable = true;
+        m_voiceMenu->menuAction()->setVisible(true);
+        m_speakWords->setEnabled(true);
+        m_speakWords->setChecked(m_voiceWanted);
+    });
+    // The speech service gone or hanging: the menu shows the voice off until it speaks again,
+    // rather than a voice that says nothing.
+    connect(m_voice.get(), &Voice::lost, this, [this] {
+        m_voiceAvailable = false;
+        m_speakWords->setChecked(false);
+        m_speakWords->setEnabled(false);
+    });
+
+    // A message, and what a screen reader would be told in passing, are said too.
+    m_notices = std::make_unique<SpokenNotices>(std::move(m_notices), *m_voice,
+                                                [this] { return Speaks(); });
 
     const FormElements &ui = m_sheet.ui;
-    for (SlotColumn column : AllColumns)
-        for (WordButton *word : ui.ColumnOf(column).words)
-            connect(word, &WordButton::attended, this, [this, word] {
+    for (SlotColumn column : AllColumns) {
+        const FormElements::Column parts = ui.ColumnOf(column);
+        for (std::size_t i = 0; i < parts.words.size(); ++i)
+            connect(parts.words[i], &WordButton::attended, this, [this, column, i] {
                 if (Speaks())
-                    m_voice->SayInPassing(word->text());
+                    m_voice->SayInPassing(SpokenOffered(m_sheet.state, column, i));
             });
+    }
+    // The picture chosen, as it now stands in its row ("big red pyramid"), after the step that
+    // chose it.
+    for (PictureBox *box : ui.picImage)
+        connect(box, &PictureBox::mouseDown, this, [this] {
+            const SheetState &state = m_sheet.state;
+            if (Speaks() && state.CurrentColumn == SlotColumn::Shape)
+                m_voice->Say(SpokenPicture(state, state.CurrentRow));
+        });
+    // "Name:", for a pupil who is to type their name there.
+    m_nameRest.Watch(*ui.Label1);
+    m_nameRest.Watch(*ui.txtName);
+    connect(&m_nameRest, &RestWatch::attended, this, [this] {
+        if (Speaks())
+            m_voice->SayInPassing(NameCaption());
+    });
+    WireMenuVoice();
+}
+
+void FormMain::WireMenuVoice()
+{
+    constexpr int RestMs = 500;
+    m_menuRest.setSingleShot(true);
+    m_menuRest.setInterval(RestMs);
+    connect(&m_menuRest, &QTimer::timeout, this, [this] {
+        if (m_restedItem && Speaks() &&
+            (menuBar()->activeAction() == m_restedItem ||
+             m_voiceMenu->activeAction() == m_restedItem))
+            m_voice->SayInPassing(m_restedItem->iconText());
+    });
+    connect(menuBar(), &QMenuBar::hovered, this,
+            [this](QAction *item) { MenuItemReached(item, menuBar()); });
+    connect(m_voiceMenu, &QMenu::hovered, this,
+            [this](QAction *item) { MenuItemReached(item, m_voiceMenu); });
+    // A menu that closes gives the focus back to where it was: that word is not said again.
+}
+
+void FormMain::MenuItemReached(QAction *item, QWidget *shownIn)
+{
+    m_menuRest.stop();
+    m_restedItem = item;
+    if (!item || !Speaks())
+        return;
+    const QRect place =
+        shownIn == menuBar() ? menuBar()->actionGeometry(item) : m_voiceMenu->actionGeometry(item);
+    // Reached by the keys, away from the pointer: said at once.
+    if (!place.contains(shownIn->mapFromGlobal(QCursor::pos()))) {
+        m_voice->SayInPassing(item->iconText());
+        return;
+    }
+    m_menuRest.start();
 }
 
 void FormMain::SayWritten(std::int16_t row, SlotColumn column)
@@ -233,7 +311,9 @@ void FormMain::SayWritten(std::int16_t row, SlotColumn column)
 
 bool FormMain::Speaks() const
 {
-    return m_speakWords->isChecked() && !QAccessible::isActive();
+    // Only a screen reader, which reads the words itself, silences the voice: a magnifier or an
+    // on-screen keyboard turns the desktop's accessibility on too, and reads nothing aloud.
+    return m_voiceWanted && m_voiceAvailable && !m_screenReader.Running();
 }
 
 void FormMain::closeEvent(QCloseEvent *event)

@@ -4,10 +4,14 @@
 # Runs a command with a speech service of its own, apart from the user's.
 #   record: speech-dispatcher as the desktop starts it, whose
 #           voices write what they are asked to say to $PICKWELL_SPEECH_RECORD (language, voice
-#           and text, a line each) and make no sound. English and German voices.
+#           and text, a line each) and make no sound. English, German, French and Hebrew voices;
+#           a text that begins with LONG takes three seconds to say, as another client's long
+#           sentence would. The service is started again, as the client library starts it, from
+#           the same set-up.
+#   espeak: the same service with espeak-ng's voices alone, playing into no sound card.
 #   missing: no speech service at all.
 #   hung: a speech service that takes the connection and never answers.
-# Usage: withRecordedSpeech.sh record|missing|hung COMMAND...
+# Usage: withRecordedSpeech.sh record|espeak|missing|hung COMMAND...
 set -uo pipefail
 mode=$1
 shift
@@ -17,7 +21,7 @@ cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
     # The speech server started for the command, by the pid it wrote into the run's own folder.
     local speech=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
-    [ -s "$speech" ] && kill "$(cat "$speech")" 2>/dev/null
+    [ -s "$speech" ] && kill -CONT "$(cat "$speech")" 2>/dev/null && kill "$(cat "$speech")" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -28,12 +32,25 @@ chmod 700 "$XDG_RUNTIME_DIR"
 unset SPEECHD_ADDRESS
 
 case $mode in
+espeak)
+    cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+CONF
+    env LANG=C.UTF-8 LC_ALL=C.UTF-8 speech-dispatcher --spawn --timeout 0 \
+        --communication-method unix_socket \
+        --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" >"$work/speechd.log" 2>&1 ||
+        { cat "$work/speechd.log" >&2; echo "speech-dispatcher did not start" >&2; exit 1; }
+    ;;
 record)
     export PICKWELL_SPEECH_RECORD=$work/heard.txt
     : >"$PICKWELL_SPEECH_RECORD"
     cat >"$work/record.sh" <<SCRIPT
 #!/bin/sh
 printf '%s\t%s\t%s\n' "\$1" "\$2" "\$3" >>"$PICKWELL_SPEECH_RECORD"
+case "\$3" in LONG*) sleep 3 ;; esac
 SCRIPT
     chmod +x "$work/record.sh"
     cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
@@ -46,8 +63,12 @@ CONF
 GenericExecuteSynth "$work/record.sh \'\$LANGUAGE\' \'\$VOICE\' \'\$DATA\'"
 GenericLanguage "en" "en" "utf-8"
 GenericLanguage "de" "de" "utf-8"
+GenericLanguage "fr" "fr" "utf-8"
+GenericLanguage "he" "he" "utf-8"
 AddVoice "en" "MALE1" "english"
 AddVoice "de" "MALE1" "german"
+AddVoice "fr" "MALE1" "french"
+AddVoice "he" "MALE1" "hebrew"
 DefaultVoice "english"
 CONF
     # Started as the desktop's client library would start it on the first request, but in a
@@ -76,7 +97,7 @@ PY
     for _ in $(seq 50); do [ -S "$work/hung.sock" ] && break; sleep 0.1; done
     ;;
 *)
-    echo "usage: $0 record|missing|hung COMMAND..." >&2
+    echo "usage: $0 record|espeak|missing|hung COMMAND..." >&2
     exit 2
     ;;
 esac

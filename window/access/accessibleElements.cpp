@@ -3,6 +3,8 @@
 
 #include "window/access/accessibleElements.h"
 
+#include "window/access/screenReader.h"
+
 #include "window/elements/groupFrame.h"
 #include "window/elements/pictureBox.h"
 #include "window/elements/sentencesFrame.h"
@@ -320,6 +322,7 @@ QAccessibleInterface *ElementInterface(const QString &className, QObject *object
 
 void PresentElementsAccessibly()
 {
+    ScreenReader::AlwaysOnTheBus();
     // Qt keeps a factory once however often it is installed.
     QAccessible::installFactory(ElementInterface);
 }

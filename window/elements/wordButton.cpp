@@ -98,8 +98,17 @@ void WordButton::focusInEvent(QFocusEvent *event)
         for (WordButton *word : group->findChildren<WordButton *>(Qt::FindDirectChildrenOnly))
             word->setFocusPolicy(word == this ? Qt::TabFocus : Qt::NoFocus);
     QAbstractButton::focusInEvent(event);
-    if (event->reason() != Qt::MouseFocusReason)
+    // The keys, or the step just taken, brought the pupil here. A focus that only comes back (a
+    // menu closed, the window raised again) brings nothing new to hear.
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::ActiveWindowFocusReason:
+    case Qt::MenuBarFocusReason:
+        break;
+    default:
         emit attended();
+    }
 }
 
 void WordButton::enterEvent(QEnterEvent *event)
