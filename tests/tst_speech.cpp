@@ -49,18 +49,31 @@ QList<Heard> Record()
     return heard;
 }
 
+// A text as heard: the service may give a text of several sentences to its voice one sentence
+// at a time, and says a no-break space as a space.
+QString AsHeard(QString text)
+{
+    return text.replace(QChar(0x00a0), QLatin1Char(' ')).replace(QChar(0x202f), QLatin1Char(' '));
+}
+
 QStringList Texts(qsizetype from = 0)
 {
     QStringList texts;
     for (const Heard &one : Record().mid(from))
-        texts << one.text;
+        texts << AsHeard(one.text);
     return texts;
 }
 
 bool HeardLast(const QString &text)
 {
     const QList<Heard> heard = Record();
-    return !heard.isEmpty() && heard.last().text == text;
+    QString last;
+    for (qsizetype i = heard.size() - 1; i >= 0 && i >= heard.size() - 3; --i) {
+        last = last.isEmpty() ? heard[i].text : heard[i].text + QLatin1Char(' ') + last;
+        if (AsHeard(last) == AsHeard(text))
+            return true;
+    }
+    return false;
 }
 
 QAction *VoiceMenu(const QWidget &form)
@@ -149,6 +162,13 @@ private:
 
 } // namespace
 
+// Waits until the text is the last heard, and tells what was heard where it never is.
+#define HEARS(text)                                                                                \
+    QTRY_VERIFY2_WITH_TIMEOUT(HeardLast(text),                                                     \
+                              qPrintable(QStringLiteral("expected \"%1\", heard: %2")              \
+                                             .arg(text, Texts().join(QStringLiteral(" | ")))),     \
+                              5000)
+
 class TstSpeech : public QObject
 {
     Q_OBJECT
@@ -208,10 +228,10 @@ void TstSpeech::aPupilHearsTheWords()
     QTest::mouseClick(ui.picImage[0], Qt::LeftButton);
     const SheetState &state = form.State();
     // The picture chosen, as it stands in its row.
-    QTRY_VERIFY_WITH_TIMEOUT(HeardLast(ui.picRandom[0]->accessibleDescription()), 5000);
+    HEARS(ui.picRandom[0]->accessibleDescription());
     // The pointer resting on a word.
     QTest::mouseMove(ui.lblShape[3], QPoint(4, ui.lblShape[3]->height() / 2));
-    QTRY_VERIFY_WITH_TIMEOUT(HeardLast(ui.lblShape[3]->text()), 5000);
+    HEARS(ui.lblShape[3]->text());
     const QString language = Record().last().language;
     QCOMPARE(language, QLocale().name().section(QLatin1Char('_'), 0, 0));
 
@@ -224,23 +244,23 @@ void TstSpeech::aPupilHearsTheWords()
 
     // The keyboard moving from word to word.
     ui.lblShape[0]->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY_WITH_TIMEOUT(HeardLast(ui.lblShape[0]->text()), 5000);
+    HEARS(ui.lblShape[0]->text());
     QTest::keyClick(ui.lblShape[0], Qt::Key_Down);
-    QTRY_VERIFY_WITH_TIMEOUT(HeardLast(ui.lblShape[1]->text()), 5000);
+    HEARS(ui.lblShape[1]->text());
 
     // The row worked to its end, and heard whole once it is done: in a language whose words
     // agree with the shape, the colour and size words are heard in the forms written.
     const QString shape = ui.lblShape[state.ShapeAnswer[0]]->text();
     Press(ui.lblShape[state.ShapeAnswer[0]]);
-    QTRY_VERIFY_WITH_TIMEOUT(HeardLast(shape), 5000);
+    HEARS(shape);
     const QString colour = ui.lblColour[state.ColourAnswer[0]]->text();
     Press(ui.lblColour[state.ColourAnswer[0]]);
-    QTRY_VERIFY_WITH_TIMEOUT(HeardLast(colour), 5000);
+    HEARS(colour);
     const QString size = ui.lblSize[state.SizeAnswer[0]]->text();
     Press(ui.lblSize[state.SizeAnswer[0]]);
     const QString sentence = ui.picRandom[0]->accessibleDescription();
     QVERIFY(sentence.contains(shape) && sentence.contains(colour) && sentence.contains(size));
-    QTRY_VERIFY_WITH_TIMEOUT(HeardLast(sentence), 5000);
+    HEARS(sentence);
     const QList<Heard> heard = Record();
     QCOMPARE(heard[heard.size() - 2].text, size);
     for (const Heard &one : heard)
@@ -261,21 +281,21 @@ void TstSpeech::theWholeProgramByEar()
     // The menu bar's items as the keys reach them.
     QMenuBar *bar = form.menuBar();
     bar->setActiveAction(ui.menuNew);
-    QTRY_VERIFY_WITH_TIMEOUT(HeardLast(ui.menuNew->iconText()), 5000);
+    HEARS(ui.menuNew->iconText());
     bar->setActiveAction(ui.menuPrint);
-    QTRY_VERIFY_WITH_TIMEOUT(HeardLast(ui.menuPrint->iconText()), 5000);
+    HEARS(ui.menuPrint->iconText());
     bar->setActiveAction(nullptr);
     QTest::mouseMove(ui.Label1, QPoint(4, 4));
-    QTRY_VERIFY_WITH_TIMEOUT(HeardLast(ui.Label1->text()), 5000);
+    HEARS(ui.Label1->text());
     ui.picImage[0]->setFocus(Qt::TabFocusReason);
     QTest::keyClick(ui.picImage[0], Qt::Key_Tab, Qt::ShiftModifier);
     QVERIFY(ui.txtName->hasFocus());
-    QTRY_VERIFY_WITH_TIMEOUT(Texts().count(ui.Label1->text()) == 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Texts().count(AsHeard(ui.Label1->text())) == 2, 5000);
 
     // A message, as it shows.
     ui.menuPrint->trigger();
     QTRY_COMPARE(sheet->notices->messages.size(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(HeardLast(sheet->notices->messages.first()), 5000);
+    HEARS(sheet->notices->messages.first());
 
     // The whole sheet, and then what a further picture does.
     const SheetState &state = form.State();
@@ -287,13 +307,15 @@ void TstSpeech::theWholeProgramByEar()
     }
     QVERIFY(state.Done());
     QCOMPARE(sheet->notices->confirmations.size(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(HeardLast(sheet->notices->confirmations.first()), 5000);
+    HEARS(sheet->notices->confirmations.first());
     // The last row, before it.
-    const QStringList heard = Texts();
-    QCOMPARE(heard[heard.size() - 2], ui.picRandom[5]->accessibleDescription());
+    QVERIFY(Texts()
+                .join(QLatin1Char(' '))
+                .endsWith(ui.picRandom[5]->accessibleDescription() + QLatin1Char(' ') +
+                          sheet->notices->confirmations.first()));
 
     ui.menuNew->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(HeardLast(sheet->notices->confirmations.last()), 5000);
+    HEARS(sheet->notices->confirmations.last());
 }
 
 // The focus that a closing menu gives back says nothing, even of the word it gives it to.
@@ -305,8 +327,10 @@ void TstSpeech::closingAMenuSaysNothing()
     QVERIFY(Ready(form));
     QTest::mouseClick(ui.picImage[0], Qt::LeftButton);
     ui.lblShape[2]->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY_WITH_TIMEOUT(HeardLast(ui.lblShape[2]->text()), 5000);
-    QTest::qWait(300);
+    HEARS(ui.lblShape[2]->text());
+    // The pointer away from anything it would be heard resting on.
+    QTest::mouseMove(ui.picRandom[3], QPoint(4, 4));
+    QTest::qWait(800);
     const qsizetype before = Record().size();
     auto *menu = form.findChild<QMenu *>(QStringLiteral("menuVoice"));
     menu->popup(form.mapToGlobal(QPoint(40, 40)));
@@ -315,7 +339,7 @@ void TstSpeech::closingAMenuSaysNothing()
     QTRY_VERIFY(!menu->isVisible());
     QTRY_VERIFY(ui.lblShape[2]->hasFocus());
     QTest::qWait(1200);
-    QCOMPARE(Texts(before), QStringList());
+    QVERIFY2(Texts(before).isEmpty(), qPrintable(Texts(before).join(QStringLiteral(" | "))));
 }
 
 // Turned off from its menu, the voice says nothing more.
@@ -353,7 +377,7 @@ void TstSpeech::startedSilent()
     QCOMPARE(Texts(before), QStringList());
     speak->trigger();
     ui.lblShape[1]->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY_WITH_TIMEOUT(HeardLast(ui.lblShape[1]->text()), 5000);
+    HEARS(ui.lblShape[1]->text());
 }
 
 // The desktop's accessibility switch on (a magnifier, an on-screen keyboard) is no screen
@@ -370,7 +394,7 @@ void TstSpeech::anAccessibilityToolIsNoScreenReader()
     QVERIFY(Ready(*sheet->form));
     QTest::mouseClick(ui.picImage[2], Qt::LeftButton);
     ui.lblShape[1]->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY_WITH_TIMEOUT(HeardLast(ui.lblShape[1]->text()), 5000);
+    HEARS(ui.lblShape[1]->text());
 
     QVERIFY(SetStatus(QStringLiteral("ScreenReaderEnabled"), true));
     QTest::qWait(500);
@@ -383,7 +407,7 @@ void TstSpeech::anAccessibilityToolIsNoScreenReader()
     QVERIFY(SetStatus(QStringLiteral("ScreenReaderEnabled"), false));
     QTest::qWait(500);
     ui.lblShape[3]->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY_WITH_TIMEOUT(HeardLast(ui.lblShape[3]->text()), 5000);
+    HEARS(ui.lblShape[3]->text());
 }
 
 // A speech service that dies is started again, as the desktop's client library starts it, and
@@ -403,7 +427,7 @@ void TstSpeech::aKilledServiceIsStartedAgain()
     QAction *speak = SpeakWords(form);
     QTRY_VERIFY_WITH_TIMEOUT(speak->isEnabled() && speak->isChecked(), 15000);
     ui.lblShape[2]->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY_WITH_TIMEOUT(HeardLast(ui.lblShape[2]->text()), 5000);
+    HEARS(ui.lblShape[2]->text());
 }
 
 // A speech service that hangs for a while and comes back: the menu shows the voice off while it
@@ -432,7 +456,7 @@ void TstSpeech::aHungServiceSaysNothingStale()
     QTest::qWait(1000);
     QCOMPARE(Texts(before), QStringList());
     ui.lblShape[4]->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY_WITH_TIMEOUT(HeardLast(ui.lblShape[4]->text()), 5000);
+    HEARS(ui.lblShape[4]->text());
 }
 
 // Pickwell's words cut off only its own speech, never another client's on the same service.

@@ -67,7 +67,8 @@ void WorkerVoice::Heard()
         const QByteArray line = m_heard.left(end);
         m_heard.remove(0, end + 1);
         // The first field says it; the voice's names after it are for a person looking.
-        const QByteArray said = line.left(line.indexOf('\t'));
+        const qsizetype tab = line.indexOf('\t');
+        const QByteArray said = tab < 0 ? line : line.left(tab);
         if (said == sp::Ready && !m_ready) {
             m_ready = true;
             emit ready();
