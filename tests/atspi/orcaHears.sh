@@ -4,11 +4,18 @@
 # A row of the sheet and the start of the next with keys alone, as a blind pupil works it with
 # the Orca screen reader: what Orca says at each step is written to a file by a speech-dispatcher
 # output module of the test's own (no sound), and checked. Then Print, to a private CUPS server,
-# and New.
-# Usage: orcaHears.sh PICKWELL   (under xvfb-run, dbus-run-session and withAccessibilityBus.sh)
+# and New. Orca is started before Pickwell, as a blind pupil's desktop starts it (first); or
+# after Pickwell shows, on a desktop whose accessibility switch was off then: by the desktop,
+# which turns its screen-reader setting on (after-setting), or by hand, so that only Orca's own
+# registration on the accessibility bus tells (after-registration); or it is restarted mid-sheet
+# (restarted). Each time Orca hears the next step, and Pickwell's own voice, on the same speech
+# service, gives way to it.
+# Usage: orcaHears.sh PICKWELL [first|after-setting|after-registration|restarted]
+#   (under xvfb-run, dbus-run-session and withAccessibilityBus.sh)
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
+order=${2:-first}
 export PATH=$PATH:/usr/sbin:/sbin
 work=$(mktemp -d)
 chmod 755 "$work"
@@ -68,20 +75,49 @@ if ! "${apart[@]}" true 2>/dev/null; then
     echo "SKIP no PID namespace can keep the test's Orca apart from another Orca of this user"
     exit 0
 fi
-"${apart[@]}" orca >"$work/orca.log" 2>&1 &
-pids+=($!)
-# Orca says so once it listens.
-for _ in $(seq 200); do grep -q "Screen reader on" "$said" && break; sleep 0.1; done
-if ! grep -q "Screen reader on" "$said"; then
-    echo "FAIL Orca did not start"
-    cat "$work/orca.log"
-    exit 1
+# Orca, in its namespace; it says so once it listens.
+orca=""
+start_orca() {
+    : >"$said"
+    "${apart[@]}" orca >>"$work/orca.log" 2>&1 &
+    orca=$!
+    pids+=($orca)
+    for _ in $(seq 200); do grep -q "Screen reader on" "$said" && break; sleep 0.1; done
+    if ! grep -q "Screen reader on" "$said"; then
+        echo "FAIL Orca did not start"
+        cat "$work/orca.log"
+        exit 1
+    fi
+}
+status() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status "string:$1" \
+        "variant:boolean:$2" >/dev/null
+}
+start_pickwell() {
+    env -u QT_QPA_PLATFORM -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON "$program" >"$work/pickwell.log" 2>&1 &
+    pickwell=$!
+    pids+=($pickwell)
+    wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pickwell$' | head -n 1)
+}
+focus_pickwell() {
+    xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+}
+if [ "$order" = first ] || [ "$order" = restarted ]; then
+    start_orca
+    start_pickwell
+else
+    # The desktop's switch is off as Pickwell starts: nothing asks it to join the bus.
+    status IsEnabled false
+    status ScreenReaderEnabled false
+    start_pickwell
+    sleep 2
+    # A desktop that starts the screen reader turns its setting on first; by hand, Orca keeps
+    # its settings to itself (here, in memory) and the setting stays off.
+    [ "$order" = after-setting ] && status ScreenReaderEnabled true
+    start_orca
 fi
-env -u QT_QPA_PLATFORM "$program" >"$work/pickwell.log" 2>&1 &
-pickwell=$!
-pids+=($pickwell)
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pickwell$' | head -n 1)
-xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+focus_pickwell
 
 failures=0
 heard=""
@@ -126,7 +162,17 @@ also() {
 }
 key() { xdotool key --clearmodifiers "$@"; }
 
-hears "Name" "the window opens on the name box"
+# Pickwell's own voice says a word bare, on a line of its own: never while Orca runs.
+no_own_voice() {
+    if grep -qx -- "$1" <<<"$heard"; then
+        echo "FAIL $2: Pickwell's own voice spoke over Orca (\"$1\" alone)"
+        failures=$((failures + 1))
+    fi
+}
+
+if [ "$order" = first ] || [ "$order" = restarted ]; then
+    hears "Name" "the window opens on the name box"
+fi
 key Tab
 hears "for row 1\." "Tab: the first source picture, for the first row"
 also "pyramid image" "the picture's name and role"
@@ -138,9 +184,20 @@ also "pyramid push button" "the focused word, as something to press"
 size=$(grep -Eo "for row 1: (big|small)" <<<"$heard" | head -n 1 | awk '{ print $4 }')
 colour=$(grep -Eo "for row 1: [a-z]+ (red|green|yellow|blue)" <<<"$heard" | head -n 1 | awk '{ print $5 }')
 
+if [ "$order" = restarted ]; then
+    # Orca ends and starts again, mid-row.
+    kill "$orca"
+    for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$orca" 2>/dev/null
+    sleep 1
+    start_orca
+    focus_pickwell
+fi
+
 # A wrong word first: nothing is said, as nothing changes.
 key Down
 hears "sphere push button" "Down: the next word"
+no_own_voice sphere "Down: the next word"
 key space
 hears_nothing "a wrong word"
 key Up
