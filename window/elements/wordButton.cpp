@@ -29,12 +29,36 @@ void WordButton::paintEvent(QPaintEvent *)
     // The button is clear but for its caption: the group's frame and background show through.
     // With the keyboard focus it stands on a tint of the highlight, framed in it.
     QPainter painter(this);
-    if (hasFocus())
-        PaintFocus(painter);
-    m_caption.Paint(painter, *this, text(), Qt::AlignLeft | Qt::AlignTop);
+    const QColor window = palette().color(QPalette::Window);
+    // A word whose group takes no clicks is lighter than one that waits, and still readable.
+    const QColor ink =
+        isEnabled() ? palette().color(QPalette::Active, foregroundRole())
+                    : NotWaitingInk(palette().color(QPalette::Disabled, foregroundRole()), window);
+    if (!hasFocus()) {
+        m_caption.Paint(painter, *this, text(), Qt::AlignLeft | Qt::AlignTop, ink, QColor());
+        return;
+    }
+    // The letters reach into the frame (the descenders into its foot, a first letter's stem
+    // into its side): there it stays apart from them. Its sides keep their outermost device
+    // pixels all the way up; its foot gives way wholly to a descender that reaches its last
+    // row, as at the plain scale.
+    const QRect own = PaintFocus(painter);
+    const qreal pixel = 1 / devicePixelRatioF();
+    m_caption.Paint(painter, *this, text(), Qt::AlignLeft | Qt::AlignTop, ink, FocusTint(),
+                    QRectF(own).adjusted(pixel, pixel, -pixel, 0));
 }
 
-void WordButton::PaintFocus(QPainter &painter) const
+QColor WordButton::FocusTint() const
+{
+    const QColor highlight = palette().color(QPalette::Highlight);
+    const QColor window = palette().color(QPalette::Window);
+    constexpr double Tint = 0.2;
+    return QColor::fromRgbF(window.redF() * (1 - Tint) + highlight.redF() * Tint,
+                            window.greenF() * (1 - Tint) + highlight.greenF() * Tint,
+                            window.blueF() * (1 - Tint) + highlight.blueF() * Tint);
+}
+
+QRect WordButton::PaintFocus(QPainter &painter) const
 {
     // On the part of the word that is its own: the words of a group overlap by a pixel, where
     // the next word lies over this one. A tint of the highlight beneath the caption, framed in
@@ -51,11 +75,7 @@ void WordButton::PaintFocus(QPainter &painter) const
         }
     }
     const QColor highlight = palette().color(QPalette::Highlight);
-    const QColor window = palette().color(QPalette::Window);
-    constexpr double Tint = 0.2;
-    painter.fillRect(own, QColor::fromRgbF(window.redF() * (1 - Tint) + highlight.redF() * Tint,
-                                           window.greenF() * (1 - Tint) + highlight.greenF() * Tint,
-                                           window.blueF() * (1 - Tint) + highlight.blueF() * Tint));
+    painter.fillRect(own, FocusTint());
     constexpr int Frame = 2;
     painter.fillRect(QRect(own.left(), own.top(), own.width(), Frame), highlight);
     painter.fillRect(QRect(own.left(), own.bottom() + 1 - Frame, own.width(), Frame), highlight);
@@ -64,6 +84,7 @@ void WordButton::PaintFocus(QPainter &painter) const
     painter.fillRect(
         QRect(own.right() + 1 - Frame, own.top() + Frame, Frame, own.height() - 2 * Frame),
         highlight);
+    return own;
 }
 
 void WordButton::keyPressEvent(QKeyEvent *event)

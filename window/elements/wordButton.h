@@ -41,8 +41,10 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    // The keyboard focus shown, beneath the caption.
-    void PaintFocus(QPainter &painter) const;
+    // The keyboard focus shown, beneath the caption: a tint of the highlight, framed in it, on
+    // the part of the word that is its own, which it gives.
+    QRect PaintFocus(QPainter &painter) const;
+    QColor FocusTint() const;
     // The focus to the word step places on in this group, round the ends.
     void FocusNeighbour(int step);
 
