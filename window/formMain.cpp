@@ -165,16 +165,24 @@ void FormMain::WireEvents()
                             state.CurrentRow != row || state.CurrentColumn != column;
                         if (written && Speaks())
                             SayWritten(row, column);
+                        // A pupil who cannot see the sheet hears the row read back once it is
+                        // done, that the sheet is full and what a further picture does: before
+                        // the focus moves on to what waits next, which a screen reader then
+                        // says.
+                        QStringList news;
+                        if (written && state.RowDone(row) && m_screenReader.Running())
+                            //: Said by a screen reader once a row is done: row %1 (counted from
+                            //: 1) and what it holds, %2 ("big red pyramid").
+                            news << tr("row %1: %2").arg(row + 1).arg(PictureSentence(state, row));
+                        if (!wasDone && state.Done())
+                            //: Said by a screen reader once the last empty slot of the sheet is
+                            //: filled. A picture chosen then goes into row 1 again.
+                            news << tr("The worksheet is done. Print it, or choose a picture to "
+                                       "start again at row 1.");
+                        if (!news.isEmpty())
+                            m_notices->Confirm(news.join(QLatin1Char(' ')));
                         if (!withTheMouse)
                             FocusFollowsTheStep(m_sheet.ui, *word);
-                        // A pupil who cannot see the sheet hears that it is full, and what a
-                        // further picture does.
-                        if (!wasDone && state.Done())
-                            m_notices->Confirm(
-                                //: Said by a screen reader once the last empty slot of the sheet
-                                //: is filled. A picture chosen then goes into row 1 again.
-                                tr("The worksheet is done. Print it, or choose a picture to start "
-                                   "again at row 1."));
                     });
         for (std::int16_t row = 0; row < RowCount; ++row) {
             auto select = [this, row, column] { SelectSlot(m_sheet, row, column); };

@@ -161,6 +161,23 @@ also() {
     fi
 }
 key() { xdotool key --clearmodifiers "$@"; }
+# What was heard last says the first before the second.
+in_order() {
+    local first second
+    first=$(grep -Eob -- "$1" <<<"$heard" | head -n 1 | cut -d: -f1)
+    second=$(grep -Eob -- "$2" <<<"$heard" | tail -n 1 | cut -d: -f1)
+    if [ -z "$first" ] || [ -z "$second" ] || [ "$first" -ge "$second" ]; then
+        echo "FAIL $3: expected /$1/ before /$2/"
+        failures=$((failures + 1))
+    fi
+}
+# What was heard last does not hold this.
+not_also() {
+    if grep -Eq -- "$1" <<<"$heard"; then
+        echo "FAIL $2: /$1/ heard"
+        failures=$((failures + 1))
+    fi
+}
 
 # Pickwell's own voice says a word bare, on a line of its own: never while Orca runs.
 no_own_voice() {
@@ -198,6 +215,7 @@ fi
 key Down
 hears "sphere push button" "Down: the next word"
 no_own_voice sphere "Down: the next word"
+not_also "for row" "Down: what the group is for, said again at each word"
 key space
 hears_nothing "a wrong word"
 key Up
@@ -218,6 +236,32 @@ hears "Sizes panel" "the right colour word: on to the Sizes"
 key space
 hears "for row 2\." "the row done: the next row's picture waits"
 also "Pictures panel" "the Pictures group open again"
+in_order "row 1: $size $colour pyramid" "Pictures panel" "the row read back once, before the next row's prompt"
+
+# The other five rows, each with the pyramid, to the end of the sheet.
+for row in 2 3 4 5 6; do
+    key space
+    hears "for row $row: (big|small) (red|green|yellow|blue) pyramid" "row $row: the picture chosen"
+    size=$(grep -Eo "for row $row: (big|small)" <<<"$heard" | head -n 1 | awk '{ print $4 }')
+    colour=$(grep -Eo "for row $row: [a-z]+ (red|green|yellow|blue)" <<<"$heard" | head -n 1 |
+        awk '{ print $5 }')
+    key space
+    hears "Colours panel" "row $row: the shape word"
+    case $colour in
+    green) key Down ;;
+    yellow) key Down Down ;;
+    blue) key Up ;;
+    esac
+    [ "$colour" != red ] && hears "$colour push button" "row $row: to the word $colour"
+    key space
+    hears "Sizes panel" "row $row: the colour word"
+    [ "$size" = small ] && { key Down; hears "small push button" "row $row: to the word small"; }
+    key space
+    next=$((row % 6 + 1))
+    hears "for row $next\." "row $row done: row $next's picture waits"
+done
+in_order "row 6: $size $colour pyramid" "The worksheet is done" "the last row read back, then the sheet done"
+in_order "The worksheet is done" "for row 1\." "the sheet done before the next row's prompt"
 
 # A slot of the sheet selected from the keys, with Return as with Space.
 for _ in $(seq 12); do

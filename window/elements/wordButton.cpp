@@ -3,9 +3,12 @@
 
 #include "window/elements/wordButton.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <utility>
 
 WordButton::WordButton(std::int16_t index, const QString &caption, const QRect &place,
                        QWidget *parent)
@@ -118,6 +121,16 @@ void WordButton::focusInEvent(QFocusEvent *event)
     if (QWidget *group = parentWidget())
         for (WordButton *word : group->findChildren<WordButton *>(Qt::FindDirectChildrenOnly))
             word->setFocusPolicy(word == this ? Qt::TabFocus : Qt::NoFocus);
+    // Told before the focus itself, which Qt tells once this event is done: a screen reader
+    // then reads what the word is for afresh.
+    const bool within = std::exchange(m_byNeighbour, false);
+    if (within != m_withinItsGroup) {
+        m_withinItsGroup = within;
+        if (QAccessible::isActive()) {
+            QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
     QAbstractButton::focusInEvent(event);
     // The keys, or the step just taken, brought the pupil here. A focus that only comes back (a
     // menu closed, the window raised again) brings nothing new to hear.
@@ -169,6 +182,7 @@ void WordButton::FocusNeighbour(int step)
     for (qsizetype i = 1; i < words.size(); ++i) {
         WordButton *next = words[(at + step * i + words.size() * i) % words.size()];
         if (next->isEnabled()) {
+            next->m_byNeighbour = true;
             next->setFocus(Qt::OtherFocusReason);
             return;
         }
