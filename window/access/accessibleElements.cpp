@@ -82,7 +82,13 @@ protected:
 class PictureAccessible final : public Pressable<PictureBox>
 {
 public:
-    explicit PictureAccessible(PictureBox *box) : Pressable(box, QAccessible::Graphic) {}
+    // A slot of the sheet is a cell of its row, as the word slots are: its name says that it
+    // holds a picture ("row 1 picture"), and a role word after it would say so again.
+    explicit PictureAccessible(PictureBox *box)
+        : Pressable(box, box->Role() == PictureBox::Kind::Slot ? QAccessible::Cell
+                                                               : QAccessible::Graphic)
+    {
+    }
 
     QAccessible::State state() const override
     {
