@@ -9,9 +9,12 @@
 #           sentence would. The service is started again, as the client library starts it, from
 #           the same set-up.
 #   espeak: the same service with espeak-ng's voices alone, playing into no sound card.
+#   audio: espeak-ng's voices playing in real time into a PulseAudio server of the run's own,
+#          whose one sink ($PICKWELL_SINK, "pickwell") plays into nothing; parec records its
+#          monitor.
 #   missing: no speech service at all.
 #   hung: a speech service that takes the connection and never answers.
-# Usage: withRecordedSpeech.sh record|espeak|missing|hung COMMAND...
+# Usage: withRecordedSpeech.sh record|espeak|audio|missing|hung COMMAND...
 set -uo pipefail
 mode=$1
 shift
@@ -38,6 +41,25 @@ AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 AudioOutputMethod "alsa"
 AudioALSADevice "null"
+CONF
+    env LANG=C.UTF-8 LC_ALL=C.UTF-8 speech-dispatcher --spawn --timeout 0 \
+        --communication-method unix_socket \
+        --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" >"$work/speechd.log" 2>&1 ||
+        { cat "$work/speechd.log" >&2; echo "speech-dispatcher did not start" >&2; exit 1; }
+    ;;
+audio)
+    export PICKWELL_SINK=pickwell
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+        -L module-native-protocol-unix -L "module-null-sink sink_name=$PICKWELL_SINK" \
+        >"$work/pulse.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+    pactl info >/dev/null 2>&1 || { cat "$work/pulse.log" >&2; echo "PulseAudio did not start" >&2; exit 1; }
+    cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+AudioOutputMethod "pulse"
+AudioPulseDevice "$PICKWELL_SINK"
 CONF
     env LANG=C.UTF-8 LC_ALL=C.UTF-8 speech-dispatcher --spawn --timeout 0 \
         --communication-method unix_socket \
@@ -97,7 +119,7 @@ PY
     for _ in $(seq 50); do [ -S "$work/hung.sock" ] && break; sleep 0.1; done
     ;;
 *)
-    echo "usage: $0 record|espeak|missing|hung COMMAND..." >&2
+    echo "usage: $0 record|espeak|audio|missing|hung COMMAND..." >&2
     exit 2
     ;;
 esac
