@@ -285,6 +285,11 @@ void TstSpeech::theWholeProgramByEar()
     bar->setActiveAction(ui.menuPrint);
     HEARS(ui.menuPrint->iconText());
     bar->setActiveAction(nullptr);
+    // And as the pointer rests on them.
+    QTest::mouseMove(bar, bar->actionGeometry(ui.menuEnd).center());
+    HEARS(ui.menuEnd->iconText());
+    QTest::mouseMove(bar, bar->actionGeometry(ui.menuNew).center());
+    HEARS(ui.menuNew->iconText());
     QTest::mouseMove(ui.Label1, QPoint(4, 4));
     HEARS(ui.Label1->text());
     ui.picImage[0]->setFocus(Qt::TabFocusReason);

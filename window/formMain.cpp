@@ -18,7 +18,6 @@
 #include "window/speech/spokenSheet.h"
 #include "window/speech/workerVoice.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -127,12 +126,13 @@ void FormMain::WireEvents()
     connect(ui.menuPrint, &QAction::triggered, this,
             [this] { PrintFromMenu(m_sheet.ui, m_sheet.state, *m_printJob, *m_notices); });
     connect(ui.menuEnd, &QAction::triggered, this, [this] {
-        if (!QAccessible::isActive()) {
+        // The window is on the accessibility bus wherever the desktop has one: only a screen
+        // reader, which reads what it is told from the window, has the window stay a moment,
+        // long enough for that, and no longer than an end ever takes.
+        if (!m_screenReader.Running()) {
             EndProgram(*this);
             return;
         }
-        // A screen reader reads what it is told from the window: the window stays a moment,
-        // long enough for that, and no longer than an end ever takes.
         //: Said by a screen reader as End closes the program.
         m_notices->Confirm(tr("Pickwell ends."));
         constexpr int HeardMs = 300;
@@ -275,15 +275,20 @@ void FormMain::WireVoice()
 
 void FormMain::WireMenuVoice()
 {
+    // The pointer resting on an item of the menu bar, or on one of an open menu.
+    m_nameRest.WatchItems(*menuBar());
+    connect(&m_nameRest, &RestWatch::itemAttended, this, [this](QAction *item) {
+        if (Speaks())
+            m_voice->SayInPassing(item->iconText());
+    });
     constexpr int RestMs = 500;
     m_menuRest.setSingleShot(true);
     m_menuRest.setInterval(RestMs);
     connect(&m_menuRest, &QTimer::timeout, this, [this] {
-        if (m_restedItem && Speaks() &&
-            (menuBar()->activeAction() == m_restedItem ||
-             m_voiceMenu->activeAction() == m_restedItem))
+        if (m_restedItem && Speaks() && m_voiceMenu->activeAction() == m_restedItem)
             m_voice->SayInPassing(m_restedItem->iconText());
     });
+    // The keys reaching an item of the menu bar or of a menu: said at once.
     connect(menuBar(), &QMenuBar::hovered, this,
             [this](QAction *item) { MenuItemReached(item, menuBar()); });
     connect(m_voiceMenu, &QMenu::hovered, this,
@@ -299,12 +304,14 @@ void FormMain::MenuItemReached(QAction *item, QWidget *shownIn)
         return;
     const QRect place =
         shownIn == menuBar() ? menuBar()->actionGeometry(item) : m_voiceMenu->actionGeometry(item);
-    // Reached by the keys, away from the pointer: said at once.
+    // Reached by the keys, away from the pointer: said at once. The menu bar's items under the
+    // pointer are said once it rests there (RestWatch).
     if (!place.contains(shownIn->mapFromGlobal(QCursor::pos()))) {
         m_voice->SayInPassing(item->iconText());
         return;
     }
-    m_menuRest.start();
+    if (shownIn == m_voiceMenu)
+        m_menuRest.start();
 }
 
 void FormMain::SayWritten(std::int16_t row, SlotColumn column)

@@ -62,6 +62,7 @@ private:
     bool m_voiceWanted = true;
     bool m_voiceAvailable = false;
     ScreenReader m_screenReader;
+    // "Name:" and the menu bar's items under the resting pointer.
     RestWatch m_nameRest;
     QTimer m_menuRest;
     QPointer<QAction> m_restedItem;
