@@ -209,6 +209,8 @@ if [ "$order" = restarted ]; then
     sleep 1
     start_orca
     focus_pickwell
+    # The new Orca says where the focus stands, what it is for too.
+    hears "pyramid push button" "Orca started again: the focused word"
 fi
 
 # A wrong word first: nothing is said, as nothing changes.
