@@ -135,14 +135,16 @@ int Worker::Run()
         if (watched[0].revents) {
             char chunk[4096];
             const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR)
+                continue;
             // The window is gone, or no longer wants speech: what is still said of its words
             // stops, and only that.
-            if (got <= 0 && errno != EINTR) {
+            if (got <= 0) {
                 if (m_current)
                     m_service.Send({"CANCEL SELF", {}, {}});
                 return 0;
             }
-            heard.append(chunk, std::size_t(std::max<ssize_t>(got, 0)));
+            heard.append(chunk, std::size_t(got));
             for (std::size_t end; (end = heard.find('\n')) != std::string::npos;) {
                 Take(heard.substr(0, end));
                 heard.erase(0, end + 1);

@@ -22,6 +22,7 @@
 #include <QLocalSocket>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -186,6 +187,8 @@ private slots:
     void anotherClientGoesOn();
     void withoutASpeechServiceTheWindowWorks();
     void noVoiceThatCannotReadTheLanguage();
+    void theVoiceOfEachLanguage_data();
+    void theVoiceOfEachLanguage();
 
 private:
     // A sheet that speaks as the program's does, shown, with the voice ready where it can be.
@@ -520,6 +523,65 @@ void TstSpeech::noVoiceThatCannotReadTheLanguage()
     }
     QTest::qWait(3000);
     QVERIFY(!voice->isVisible());
+}
+
+// Each catalogue's voice among espeak-ng's, as the speech worker chooses it from the real
+// service's list (over 13,000 voices with their variants): the language's own variant, the
+// region's where there is one, never the first whose name matches.
+void TstSpeech::theVoiceOfEachLanguage_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("voice");
+    const struct
+    {
+        const char *catalogue;
+        const char *voice;
+    } rows[] = {
+        {"en_US", "English (America)"},
+        {"en_GB", "English (Great Britain)"},
+        {"de_DE", "German"},
+        {"fr_FR", "French (France)"},
+        {"es_ES", "Spanish (Spain)"},
+        {"it_IT", "Italian"},
+        {"pt_BR", "Portuguese (Brazil)"},
+        {"pt_PT", "Portuguese (Portugal)"},
+        {"nl_NL", "Dutch"},
+        {"pl_PL", "Polish"},
+        {"sv_SE", "Swedish"},
+        {"tr_TR", "Turkish"},
+        {"el_GR", "Greek"},
+        {"ru_RU", "Russian"},
+        {"uk_UA", "Ukrainian"},
+        {"zh_CN", "Chinese (Mandarin, latin as English)"},
+        {"ja_JP", "Japanese"},
+        {"ar_EG", "Arabic"},
+        // espeak-ng reads Hebrew without vowel points letter by letter: no voice.
+        {"he_IL", ""},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.catalogue)
+            << QString::fromLatin1(row.catalogue) << QString::fromUtf8(row.voice);
+}
+
+void TstSpeech::theVoiceOfEachLanguage()
+{
+    if (qEnvironmentVariable("PICKWELL_SPEECH_ENGINE") != QLatin1String("espeak-ng"))
+        QSKIP("the run's speech service has not espeak-ng's voices");
+    QFETCH(QString, catalogue);
+    QFETCH(QString, voice);
+    QProcess worker;
+    worker.start(QStringLiteral(PICKWELL_SPEAK_WORKER), {catalogue});
+    QVERIFY(worker.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(worker.canReadLine() || worker.state() != QProcess::Running, 10000);
+    const QList<QByteArray> said = worker.readLine().trimmed().split('\t');
+    worker.kill();
+    worker.waitForFinished();
+    if (voice.isEmpty()) {
+        QCOMPARE(said.value(0), QByteArray("none"));
+        return;
+    }
+    QCOMPARE(said.value(0), QByteArray("ready"));
+    QCOMPARE(QString::fromUtf8(said.value(2)), voice);
 }
 
 PICKWELL_TEST_MAIN(TstSpeech)

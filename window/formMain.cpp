@@ -11,7 +11,6 @@
 #include "window/formLayout.h"
 #include "window/layout/faces.h"
 #include "window/layout/twips.h"
-#include "window/layout/words.h"
 #include "window/print/cupsPrintJob.h"
 #include "window/print/printSheet.h"
 #include "window/speech/spokenNotices.h"
