@@ -20,6 +20,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -118,7 +119,10 @@ int Worker::Run()
         return 0;
     }
     Choose();
-    std::string heard;
+    // The window's lines, read into what room is left after a line not yet ended: one is
+    // never longer than this (its text is cut at 500 characters).
+    char heard[4096];
+    std::size_t have = 0;
     while (!m_done) {
         const bool underWay = m_current || !m_waiting.empty() || m_service.Waiting() ||
                               m_tryAgainAt >= 0 || !m_toldReady;
@@ -133,8 +137,7 @@ int Worker::Run()
                 Lost();
         }
         if (watched[0].revents) {
-            char chunk[4096];
-            const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
+            const ssize_t got = ::read(STDIN_FILENO, heard + have, sizeof heard - have);
             if (got < 0 && errno == EINTR)
                 continue;
             // The window is gone, or no longer wants speech: what is still said of its words
@@ -144,11 +147,18 @@ int Worker::Run()
                     m_service.Send({"CANCEL SELF", {}, {}});
                 return 0;
             }
-            heard.append(chunk, std::size_t(got));
-            for (std::size_t end; (end = heard.find('\n')) != std::string::npos;) {
-                Take(heard.substr(0, end));
-                heard.erase(0, end + 1);
+            have += std::size_t(got);
+            std::size_t start = 0;
+            for (const char *end; (end = static_cast<const char *>(
+                                       std::memchr(heard + start, '\n', have - start)));) {
+                Take(std::string(heard + start, std::size_t(end - (heard + start))));
+                start = std::size_t(end - heard) + 1;
             }
+            std::memmove(heard, heard + start, have - start);
+            have -= start;
+            // A line longer than any the window writes is no line of the window's.
+            if (have == sizeof heard)
+                have = 0;
         }
         LookAtTheClock();
     }
