@@ -37,9 +37,10 @@ constexpr long long TryAgainAfter = 1500;
 // How often the worker looks at the clock while something is under way.
 constexpr int LookEvery = 100;
 
+// A line to the window, at once.
 void Tell(const std::string &line)
 {
-    std::fputs((line + '\n').c_str(), stdout);
+    std::printf("%s\n", line.c_str());
     std::fflush(stdout);
 }
 
