@@ -7,21 +7,20 @@
 # Usage: scripts/deps.sh build|run|test|desktops|bench|valgrind|package|screenshots|fresh
 set -euo pipefail
 
-# Debian 12's CMake files of Qt's speech library look for QML's, which qt6-speech-dev does not
-# bring: qt6-declarative-dev.
-build=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-speech-dev qt6-declarative-dev
+# The speech worker links speech-dispatcher's client library (libspeechd-dev).
+build=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libspeechd-dev pkg-config
     libgl-dev libcups2-dev fonts-liberation fonts-dejavu-core)
 case "${1:-}" in
 # What building the program takes, and nothing more: a packager's machine.
 build) packages=("${build[@]}") ;;
 # Qt's own texts in the pupil's language come from qt6-translations-l10n.
-# Words are spoken through speech-dispatcher, with Qt's engine for it and espeak-ng's voices.
-run) packages=("${build[@]}" xvfb xauth qt6-wayland qt6-translations-l10n qt6-speech-speechd-plugin
+# Words are spoken through speech-dispatcher, with espeak-ng's voices.
+run) packages=("${build[@]}" xvfb xauth qt6-wayland qt6-translations-l10n
     speech-dispatcher speech-dispatcher-espeak-ng) ;;
 test) packages=("${build[@]}" python3 reuse cups-daemon cups-client cups cups-filters cups-ipp-utils ghostscript poppler-utils
     desktop-file-utils appstream xvfb xauth qt6-gtk-platformtheme dbus dbus-x11 at-spi2-core
     python3-pyatspi valgrind xdotool python3-xlib orca speech-dispatcher openbox iproute2
-    qt6-translations-l10n qt6-speech-speechd-plugin speech-dispatcher-espeak-ng
+    qt6-translations-l10n speech-dispatcher-espeak-ng
     # The faces of Chinese and Japanese, whose words the language tests look for on the window
     # and on the page.
     fonts-noto-cjk) ;;
@@ -37,7 +36,10 @@ screenshots) packages=("${build[@]}" cups-daemon cups-client poppler-utils xvfb 
 # Start-up is measured in Chinese and Japanese too, and under a window manager (openbox, which
 # xprop finds ready).
 bench) packages=("${build[@]}" libbenchmark-dev xvfb xauth time cups-daemon cups-client libx11-dev libxtst-dev libxdamage-dev libxfixes-dev
-    speech-dispatcher qt6-speech-speechd-plugin fonts-noto-cjk openbox x11-utils) ;;
+    fonts-noto-cjk openbox x11-utils
+    # Real speech timed: speech-dispatcher with espeak-ng playing into a PulseAudio sink of the
+    # run's own, recorded with parec.
+    speech-dispatcher speech-dispatcher-espeak-ng pulseaudio pulseaudio-utils) ;;
 valgrind) packages=(valgrind) ;;
 # What makes the pristine Debian root of scripts/freshSystem.sh.
 fresh) packages=(mmdebstrap) ;;

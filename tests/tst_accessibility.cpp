@@ -225,7 +225,7 @@ void TstAccessibility::whatEachElementIsCalled_data()
     // Each slot by its row, counted from 1, and its column; an empty word slot is heard so.
     for (int r = 0; r < 6; ++r) {
         const QString row = QString::number(r + 1);
-        add(Indexed("picRandom", r), QAccessible::Graphic, "row " + row + " picture",
+        add(Indexed("picRandom", r), QAccessible::Cell, "row " + row + " picture",
             QStringLiteral("empty"));
         add(Indexed("lblRandomShape", r), QAccessible::Cell, "row " + row + " shape",
             QStringLiteral("empty"));

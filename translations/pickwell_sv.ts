@@ -267,6 +267,11 @@
         <translation>för rad %1: %2</translation>
     </message>
     <message>
+        <source>row %1: %2</source>
+        <extracomment>Said by a screen reader once a row is done: row %1 (counted from 1) and what it holds, %2 (&quot;big red pyramid&quot;).</extracomment>
+        <translation>rad %1: %2</translation>
+    </message>
+    <message>
         <source>The worksheet went to the printer.</source>
         <extracomment>Said by a screen reader once Print has handed the page to the print system.</extracomment>
         <translation>Arbetsbladet har skickats till skrivaren.</translation>

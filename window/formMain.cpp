@@ -9,16 +9,19 @@
 #include "window/activity/sheet.h"
 #include "window/activity/showSheet.h"
 #include "window/formLayout.h"
+#include "window/layout/faces.h"
 #include "window/layout/twips.h"
 #include "window/print/cupsPrintJob.h"
 #include "window/print/printSheet.h"
+#include "window/speech/spokenNotices.h"
+#include "window/speech/spokenSheet.h"
 #include "window/speech/workerVoice.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -128,12 +131,13 @@ void FormMain::WireEvents()
     connect(ui.menuPrint, &QAction::triggered, this,
             [this] { PrintFromMenu(m_sheet.ui, m_sheet.state, *m_printJob, *m_notices); });
     connect(ui.menuEnd, &QAction::triggered, this, [this] {
-        if (!QAccessible::isActive()) {
+        // The window is on the accessibility bus wherever the desktop has one: only a screen
+        // reader, which reads what it is told from the window, has the window stay a moment,
+        // long enough for that, and no longer than an end ever takes.
+        if (!m_screenReader.Running()) {
             EndProgram(*this);
             return;
         }
-        // A screen reader reads what it is told from the window: the window stays a moment,
-        // long enough for that, and no longer than an end ever takes.
         //: Said by a screen reader as End closes the program.
         m_notices->Confirm(tr("Pickwell ends."));
         constexpr int HeardMs = 300;
@@ -166,16 +170,24 @@ void FormMain::WireEvents()
                             state.CurrentRow != row || state.CurrentColumn != column;
                         if (written && Speaks())
                             SayWritten(row, column);
+                        // A pupil who cannot see the sheet hears the row read back once it is
+                        // done, that the sheet is full and what a further picture does: before
+                        // the focus moves on to what waits next, which a screen reader then
+                        // says.
+                        QStringList news;
+                        if (written && state.RowDone(row) && m_screenReader.Running())
+                            //: Said by a screen reader once a row is done: row %1 (counted from
+                            //: 1) and what it holds, %2 ("big red pyramid").
+                            news << tr("row %1: %2").arg(row + 1).arg(PictureSentence(state, row));
+                        if (!wasDone && state.Done())
+                            //: Said by a screen reader once the last empty slot of the sheet is
+                            //: filled. A picture chosen then goes into row 1 again.
+                            news << tr("The worksheet is done. Print it, or choose a picture to "
+                                       "start again at row 1.");
+                        if (!news.isEmpty())
+                            m_notices->Confirm(news.join(QLatin1Char(' ')));
                         if (!withTheMouse)
                             FocusFollowsTheStep(m_sheet.ui, *word);
-                        // A pupil who cannot see the sheet hears that it is full, and what a
-                        // further picture does.
-                        if (!wasDone && state.Done())
-                            m_notices->Confirm(
-                                //: Said by a screen reader once the last empty slot of the sheet
-                                //: is filled. A picture chosen then goes into row 1 again.
-                                tr("The worksheet is done. Print it, or choose a picture to start "
-                                   "again at row 1."));
                     });
         for (std::int16_t row = 0; row < RowCount; ++row) {
             auto select = [this, row, column] { SelectSlot(m_sheet, row, column); };
@@ -212,19 +224,99 @@ void FormMain::WireVoice()
     m_speakWords = m_voiceMenu->addAction(tr("&Speak the words"));
     m_speakWords->setObjectName(QStringLiteral("menuSpeakWords"));
     m_speakWords->setCheckable(true);
-    m_speakWords->setChecked(true);
+    // A classroom without headphones starts it silent: the desktop entry's action, or an
+    // administrator for every machine, sets this. The pupil may still turn the voice on.
+    m_voiceWanted =
+        qEnvironmentVariable("PICKWELL_VOICE").compare(QLatin1String("off"), Qt::CaseInsensitive) !=
+        0;
+    m_speakWords->setChecked(m_voiceWanted);
+    connect(m_speakWords, &QAction::triggered, this, [this](bool on) { m_voiceWanted = on; });
     // Where no voice of the language can speak, the window is as it would be without one.
     m_voiceMenu->menuAction()->setVisible(false);
-    connect(m_voice.get(), &Voice::ready, this,
-            [this] { m_voiceMenu->menuAction()->setVisible(true); });
+    connect(m_voice.get(), &Voice::ready, this, [this] {
+        m_voiceAvailable = true;
+        m_voiceMenu->menuAction()->setVisible(true);
+        m_speakWords->setEnabled(true);
+        m_speakWords->setChecked(m_voiceWanted);
+    });
+    // The speech service gone or hanging: the menu shows the voice off until it speaks again,
+    // rather than a voice that says nothing.
+    connect(m_voice.get(), &Voice::lost, this, [this] {
+        m_voiceAvailable = false;
+        m_speakWords->setChecked(false);
+        m_speakWords->setEnabled(false);
+    });
+
+    // A message, and what a screen reader would be told in passing, are said too.
+    m_notices = std::make_unique<SpokenNotices>(std::move(m_notices), *m_voice,
+                                                [this] { return Speaks(); });
 
     const FormElements &ui = m_sheet.ui;
-    for (SlotColumn column : AllColumns)
-        for (WordButton *word : ui.ColumnOf(column).words)
-            connect(word, &WordButton::attended, this, [this, word] {
+    for (SlotColumn column : AllColumns) {
+        const FormElements::Column parts = ui.ColumnOf(column);
+        for (std::size_t i = 0; i < parts.words.size(); ++i)
+            connect(parts.words[i], &WordButton::attended, this, [this, column, i] {
                 if (Speaks())
-                    m_voice->SayInPassing(word->text());
+                    m_voice->SayInPassing(SpokenOffered(m_sheet.state, column, i));
             });
+    }
+    // The picture chosen, as it now stands in its row ("big red pyramid"), after the step that
+    // chose it.
+    for (PictureBox *box : ui.picImage)
+        connect(box, &PictureBox::mouseDown, this, [this] {
+            const SheetState &state = m_sheet.state;
+            if (Speaks() && state.CurrentColumn == SlotColumn::Shape)
+                m_voice->Say(SpokenPicture(state, state.CurrentRow));
+        });
+    // "Name:", for a pupil who is to type their name there.
+    m_nameRest.Watch(*ui.Label1);
+    m_nameRest.Watch(*ui.txtName);
+    connect(&m_nameRest, &RestWatch::attended, this, [this] {
+        if (Speaks())
+            m_voice->SayInPassing(NameCaption());
+    });
+    WireMenuVoice();
+}
+
+void FormMain::WireMenuVoice()
+{
+    // The pointer resting on an item of the menu bar, or on one of an open menu.
+    m_nameRest.WatchItems(*menuBar());
+    connect(&m_nameRest, &RestWatch::itemAttended, this, [this](QAction *item) {
+        if (Speaks())
+            m_voice->SayInPassing(item->iconText());
+    });
+    constexpr int RestMs = 500;
+    m_menuRest.setSingleShot(true);
+    m_menuRest.setInterval(RestMs);
+    connect(&m_menuRest, &QTimer::timeout, this, [this] {
+        if (m_restedItem && Speaks() && m_voiceMenu->activeAction() == m_restedItem)
+            m_voice->SayInPassing(m_restedItem->iconText());
+    });
+    // The keys reaching an item of the menu bar or of a menu: said at once.
+    connect(menuBar(), &QMenuBar::hovered, this,
+            [this](QAction *item) { MenuItemReached(item, menuBar()); });
+    connect(m_voiceMenu, &QMenu::hovered, this,
+            [this](QAction *item) { MenuItemReached(item, m_voiceMenu); });
+    // A menu that closes gives the focus back to where it was: that word is not said again.
+}
+
+void FormMain::MenuItemReached(QAction *item, QWidget *shownIn)
+{
+    m_menuRest.stop();
+    m_restedItem = item;
+    if (!item || !Speaks())
+        return;
+    const QRect place =
+        shownIn == menuBar() ? menuBar()->actionGeometry(item) : m_voiceMenu->actionGeometry(item);
+    // Reached by the keys, away from the pointer: said at once. The menu bar's items under the
+    // pointer are said once it rests there (RestWatch).
+    if (!place.contains(shownIn->mapFromGlobal(QCursor::pos()))) {
+        m_voice->SayInPassing(item->iconText());
+        return;
+    }
+    if (shownIn == m_voiceMenu)
+        m_menuRest.start();
 }
 
 void FormMain::SayWritten(std::int16_t row, SlotColumn column)
@@ -239,7 +331,9 @@ void FormMain::SayWritten(std::int16_t row, SlotColumn column)
 
 bool FormMain::Speaks() const
 {
-    return m_speakWords->isChecked() && !QAccessible::isActive();
+    // Only a screen reader, which reads the words itself, silences the voice: a magnifier or an
+    // on-screen keyboard turns the desktop's accessibility on too, and reads nothing aloud.
+    return m_voiceWanted && m_voiceAvailable && !m_screenReader.Running();
 }
 
 void FormMain::closeEvent(QCloseEvent *event)

@@ -3,14 +3,18 @@
 
 #pragma once
 
+#include "window/access/screenReader.h"
 #include "window/activity/randomSource.h"
 #include "window/activity/worksheet.h"
 #include "window/layout/windowPlace.h"
 #include "window/notices.h"
 #include "window/print/printJob.h"
+#include "window/speech/restWatch.h"
 #include "window/speech/voice.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
 
 #include <memory>
 
@@ -46,15 +50,27 @@ private:
     void BuildLayout(const QScreen *fitInto);
     void WireEvents();
     void WireVoice();
-    // Whether the words are spoken: the pupil has not turned the voice off, and no screen
-    // reader speaks them already.
+    // The menu's items heard as the pointer rests on them or the keys reach them.
+    void WireMenuVoice();
+    // Whether the words are spoken: the pupil (or the teacher, as the program started) has not
+    // turned the voice off, the voice can speak, and no screen reader speaks them already.
     bool Speaks() const;
     // Says the word just written into the slot of this row and column, and the row once done.
     void SayWritten(std::int16_t row, SlotColumn column);
+    // A menu item the pointer rests on, or the keys reach, in the menu bar or a menu.
+    void MenuItemReached(QAction *item, QWidget *shownIn);
 
-    // The voice's menu, shown once the voice can speak.
+    // The voice's menu, shown once the voice can speak; its item shows the voice off while the
+    // speech service cannot speak.
     QMenu *m_voiceMenu = nullptr;
     QAction *m_speakWords = nullptr;
+    bool m_voiceWanted = true;
+    bool m_voiceAvailable = false;
+    ScreenReader m_screenReader;
+    // "Name:" and the menu bar's items under the resting pointer.
+    RestWatch m_nameRest;
+    QTimer m_menuRest;
+    QPointer<QAction> m_restedItem;
 
     Worksheet m_sheet;
     WindowPlace m_place;

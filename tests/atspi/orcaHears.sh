@@ -4,11 +4,18 @@
 # A row of the sheet and the start of the next with keys alone, as a blind pupil works it with
 # the Orca screen reader: what Orca says at each step is written to a file by a speech-dispatcher
 # output module of the test's own (no sound), and checked. Then Print, to a private CUPS server,
-# and New.
-# Usage: orcaHears.sh PICKWELL   (under xvfb-run, dbus-run-session and withAccessibilityBus.sh)
+# and New. Orca is started before Pickwell, as a blind pupil's desktop starts it (first); or
+# after Pickwell shows, on a desktop whose accessibility switch was off then: by the desktop,
+# which turns its screen-reader setting on (after-setting), or by hand, so that only Orca's own
+# registration on the accessibility bus tells (after-registration); or it is restarted mid-sheet
+# (restarted). Each time Orca hears the next step, and Pickwell's own voice, on the same speech
+# service, gives way to it.
+# Usage: orcaHears.sh PICKWELL [first|after-setting|after-registration|restarted]
+#   (under xvfb-run, dbus-run-session and withAccessibilityBus.sh)
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
+order=${2:-first}
 export PATH=$PATH:/usr/sbin:/sbin
 work=$(mktemp -d)
 chmod 755 "$work"
@@ -69,20 +76,49 @@ if ! "${apart[@]}" true 2>/dev/null; then
     # CTest's SKIP_RETURN_CODE: reported skipped, not passed.
     exit 77
 fi
-"${apart[@]}" orca >"$work/orca.log" 2>&1 &
-pids+=($!)
-# Orca says so once it listens.
-for _ in $(seq 200); do grep -q "Screen reader on" "$said" && break; sleep 0.1; done
-if ! grep -q "Screen reader on" "$said"; then
-    echo "FAIL Orca did not start"
-    cat "$work/orca.log"
-    exit 1
+# Orca, in its namespace; it says so once it listens.
+orca=""
+start_orca() {
+    : >"$said"
+    "${apart[@]}" orca >>"$work/orca.log" 2>&1 &
+    orca=$!
+    pids+=($orca)
+    for _ in $(seq 200); do grep -q "Screen reader on" "$said" && break; sleep 0.1; done
+    if ! grep -q "Screen reader on" "$said"; then
+        echo "FAIL Orca did not start"
+        cat "$work/orca.log"
+        exit 1
+    fi
+}
+status() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status "string:$1" \
+        "variant:boolean:$2" >/dev/null
+}
+start_pickwell() {
+    env -u QT_QPA_PLATFORM -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON "$program" >"$work/pickwell.log" 2>&1 &
+    pickwell=$!
+    pids+=($pickwell)
+    wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pickwell$' | head -n 1)
+}
+focus_pickwell() {
+    xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+}
+if [ "$order" = first ] || [ "$order" = restarted ]; then
+    start_orca
+    start_pickwell
+else
+    # The desktop's switch is off as Pickwell starts: nothing asks it to join the bus.
+    status IsEnabled false
+    status ScreenReaderEnabled false
+    start_pickwell
+    sleep 2
+    # A desktop that starts the screen reader turns its setting on first; by hand, Orca keeps
+    # its settings to itself (here, in memory) and the setting stays off.
+    [ "$order" = after-setting ] && status ScreenReaderEnabled true
+    start_orca
 fi
-env -u QT_QPA_PLATFORM "$program" >"$work/pickwell.log" 2>&1 &
-pickwell=$!
-pids+=($pickwell)
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pickwell$' | head -n 1)
-xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+focus_pickwell
 
 failures=0
 heard=""
@@ -126,8 +162,35 @@ also() {
     fi
 }
 key() { xdotool key --clearmodifiers "$@"; }
+# What was heard last says the first before the second.
+in_order() {
+    local first second
+    first=$(grep -Eob -- "$1" <<<"$heard" | head -n 1 | cut -d: -f1)
+    second=$(grep -Eob -- "$2" <<<"$heard" | tail -n 1 | cut -d: -f1)
+    if [ -z "$first" ] || [ -z "$second" ] || [ "$first" -ge "$second" ]; then
+        echo "FAIL $3: expected /$1/ before /$2/"
+        failures=$((failures + 1))
+    fi
+}
+# What was heard last does not hold this.
+not_also() {
+    if grep -Eq -- "$1" <<<"$heard"; then
+        echo "FAIL $2: /$1/ heard"
+        failures=$((failures + 1))
+    fi
+}
 
-hears "Name" "the window opens on the name box"
+# Pickwell's own voice says a word bare, on a line of its own: never while Orca runs.
+no_own_voice() {
+    if grep -qx -- "$1" <<<"$heard"; then
+        echo "FAIL $2: Pickwell's own voice spoke over Orca (\"$1\" alone)"
+        failures=$((failures + 1))
+    fi
+}
+
+if [ "$order" = first ] || [ "$order" = restarted ]; then
+    hears "Name" "the window opens on the name box"
+fi
 key Tab
 hears "for row 1\." "Tab: the first source picture, for the first row"
 also "pyramid image" "the picture's name and role"
@@ -139,9 +202,23 @@ also "pyramid push button" "the focused word, as something to press"
 size=$(grep -Eo "for row 1: (big|small)" <<<"$heard" | head -n 1 | awk '{ print $4 }')
 colour=$(grep -Eo "for row 1: [a-z]+ (red|green|yellow|blue)" <<<"$heard" | head -n 1 | awk '{ print $5 }')
 
+if [ "$order" = restarted ]; then
+    # Orca ends and starts again, mid-row.
+    kill "$orca"
+    for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$orca" 2>/dev/null
+    sleep 1
+    start_orca
+    focus_pickwell
+    # The new Orca says where the focus stands, what it is for too.
+    hears "pyramid push button" "Orca started again: the focused word"
+fi
+
 # A wrong word first: nothing is said, as nothing changes.
 key Down
 hears "sphere push button" "Down: the next word"
+no_own_voice sphere "Down: the next word"
+not_also "for row" "Down: what the group is for, said again at each word"
 key space
 hears_nothing "a wrong word"
 key Up
@@ -162,6 +239,32 @@ hears "Sizes panel" "the right colour word: on to the Sizes"
 key space
 hears "for row 2\." "the row done: the next row's picture waits"
 also "Pictures panel" "the Pictures group open again"
+in_order "row 1: $size $colour pyramid" "Pictures panel" "the row read back once, before the next row's prompt"
+
+# The other five rows, each with the pyramid, to the end of the sheet.
+for row in 2 3 4 5 6; do
+    key space
+    hears "for row $row: (big|small) (red|green|yellow|blue) pyramid" "row $row: the picture chosen"
+    size=$(grep -Eo "for row $row: (big|small)" <<<"$heard" | head -n 1 | awk '{ print $4 }')
+    colour=$(grep -Eo "for row $row: [a-z]+ (red|green|yellow|blue)" <<<"$heard" | head -n 1 |
+        awk '{ print $5 }')
+    key space
+    hears "Colours panel" "row $row: the shape word"
+    case $colour in
+    green) key Down ;;
+    yellow) key Down Down ;;
+    blue) key Up ;;
+    esac
+    [ "$colour" != red ] && hears "$colour push button" "row $row: to the word $colour"
+    key space
+    hears "Sizes panel" "row $row: the colour word"
+    [ "$size" = small ] && { key Down; hears "small push button" "row $row: to the word small"; }
+    key space
+    next=$((row % 6 + 1))
+    hears "for row $next\." "row $row done: row $next's picture waits"
+done
+in_order "row 6: $size $colour pyramid" "The worksheet is done" "the last row read back, then the sheet done"
+in_order "The worksheet is done" "for row 1\." "the sheet done before the next row's prompt"
 
 # A slot of the sheet selected from the keys, with Return as with Space.
 for _ in $(seq 12); do

@@ -110,8 +110,9 @@ class Elements:
         return self.get(pyatspi.ROLE_MENU_ITEM, name)
 
     def slot(self, row, column):
-        role = pyatspi.ROLE_IMAGE if column == "picture" else pyatspi.ROLE_TABLE_CELL
-        return self.get(role, f"row {row} {column}")
+        # Every slot of the sheet is a cell of its row, the picture slot too: its name says what
+        # it holds, and a role word after it would say it again.
+        return self.get(pyatspi.ROLE_TABLE_CELL, f"row {row} {column}")
 
 
 def action_names(node):
@@ -294,7 +295,7 @@ def main():
         # Every element is there from the start; nothing is made or dropped while the sheet is
         # worked, so the nodes found now stay valid.
         poll('"row 1 picture" under the application',
-             lambda: ("row 1 picture", pyatspi.ROLE_IMAGE) in
+             lambda: ("row 1 picture", pyatspi.ROLE_TABLE_CELL) in
              {(node.name, node.getRole()) for node in walk(app)},
              lambda found: found)
         elements = Elements(app)

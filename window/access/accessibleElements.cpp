@@ -3,10 +3,13 @@
 
 #include "window/access/accessibleElements.h"
 
+#include "window/access/screenReader.h"
+
 #include "window/elements/groupFrame.h"
 #include "window/elements/pictureBox.h"
 #include "window/elements/sentencesFrame.h"
 #include "window/elements/slotLabel.h"
+#include "window/elements/wordButton.h"
 #include "window/layout/sheetGrid.h"
 
 #include <QAccessible>
@@ -79,7 +82,13 @@ protected:
 class PictureAccessible final : public Pressable<PictureBox>
 {
 public:
-    explicit PictureAccessible(PictureBox *box) : Pressable(box, QAccessible::Graphic) {}
+    // A slot of the sheet is a cell of its row, as the word slots are: its name says that it
+    // holds a picture ("row 1 picture"), and a role word after it would say so again.
+    explicit PictureAccessible(PictureBox *box)
+        : Pressable(box, box->Role() == PictureBox::Kind::Slot ? QAccessible::Cell
+                                                               : QAccessible::Graphic)
+    {
+    }
 
     QAccessible::State state() const override
     {
@@ -109,6 +118,30 @@ public:
     QAccessible::State state() const override
     {
         return WithSelection(Pressable::state(), Of()->Waiting());
+    }
+};
+
+// A word to pick, a button. What it is for ("for row 1: big red pyramid") is heard as the pupil
+// enters its group, not again at every arrow within it.
+class WordAccessible final : public Pressable<WordButton>
+{
+public:
+    explicit WordAccessible(WordButton *word) : Pressable(word, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Of()->text();
+        if (t == QAccessible::Description && Of()->ReachedWithinItsGroup())
+            return {};
+        return Pressable::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = Pressable::state();
+        state.pressed = Of()->isDown();
+        return state;
     }
 };
 
@@ -307,6 +340,8 @@ QAccessibleInterface *ElementInterface(const QString &className, QObject *object
         return new SentencesAccessible(static_cast<SentencesFrame *>(object));
     if (className == QLatin1String(GroupFrame::staticMetaObject.className()))
         return new GroupAccessible(static_cast<GroupFrame *>(object));
+    if (className == QLatin1String(WordButton::staticMetaObject.className()))
+        return new WordAccessible(static_cast<WordButton *>(object));
     if (className == QLatin1String(PictureBox::staticMetaObject.className()))
         return new PictureAccessible(static_cast<PictureBox *>(object));
     // A confirmation in passing (MessageBoxNotices::Confirm), which a screen reader says as it
@@ -320,6 +355,7 @@ QAccessibleInterface *ElementInterface(const QString &className, QObject *object
 
 void PresentElementsAccessibly()
 {
+    ScreenReader::AlwaysOnTheBus();
     // Qt keeps a factory once however often it is installed.
     QAccessible::installFactory(ElementInterface);
 }

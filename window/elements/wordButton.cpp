@@ -3,9 +3,12 @@
 
 #include "window/elements/wordButton.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <utility>
 
 WordButton::WordButton(std::int16_t index, const QString &caption, const QRect &place,
                        QWidget *parent)
@@ -29,12 +32,36 @@ void WordButton::paintEvent(QPaintEvent *)
     // The button is clear but for its caption: the group's frame and background show through.
     // With the keyboard focus it stands on a tint of the highlight, framed in it.
     QPainter painter(this);
-    if (hasFocus())
-        PaintFocus(painter);
-    m_caption.Paint(painter, *this, text(), Qt::AlignLeft | Qt::AlignTop);
+    const QColor window = palette().color(QPalette::Window);
+    // A word whose group takes no clicks is lighter than one that waits, and still readable.
+    const QColor ink =
+        isEnabled() ? palette().color(QPalette::Active, foregroundRole())
+                    : NotWaitingInk(palette().color(QPalette::Disabled, foregroundRole()), window);
+    if (!hasFocus()) {
+        m_caption.Paint(painter, *this, text(), Qt::AlignLeft | Qt::AlignTop, ink, QColor());
+        return;
+    }
+    // The letters reach into the frame (the descenders into its foot, a first letter's stem
+    // into its side): there it stays apart from them. Its sides keep their outermost device
+    // pixels all the way up; its foot gives way wholly to a descender that reaches its last
+    // row, as at the plain scale.
+    const QRect own = PaintFocus(painter);
+    const qreal pixel = 1 / devicePixelRatioF();
+    m_caption.Paint(painter, *this, text(), Qt::AlignLeft | Qt::AlignTop, ink, FocusTint(),
+                    QRectF(own).adjusted(pixel, pixel, -pixel, 0));
 }
 
-void WordButton::PaintFocus(QPainter &painter) const
+QColor WordButton::FocusTint() const
+{
+    const QColor highlight = palette().color(QPalette::Highlight);
+    const QColor window = palette().color(QPalette::Window);
+    constexpr double Tint = 0.2;
+    return QColor::fromRgbF(window.redF() * (1 - Tint) + highlight.redF() * Tint,
+                            window.greenF() * (1 - Tint) + highlight.greenF() * Tint,
+                            window.blueF() * (1 - Tint) + highlight.blueF() * Tint);
+}
+
+QRect WordButton::PaintFocus(QPainter &painter) const
 {
     // On the part of the word that is its own: the words of a group overlap by a pixel, where
     // the next word lies over this one. A tint of the highlight beneath the caption, framed in
@@ -51,11 +78,7 @@ void WordButton::PaintFocus(QPainter &painter) const
         }
     }
     const QColor highlight = palette().color(QPalette::Highlight);
-    const QColor window = palette().color(QPalette::Window);
-    constexpr double Tint = 0.2;
-    painter.fillRect(own, QColor::fromRgbF(window.redF() * (1 - Tint) + highlight.redF() * Tint,
-                                           window.greenF() * (1 - Tint) + highlight.greenF() * Tint,
-                                           window.blueF() * (1 - Tint) + highlight.blueF() * Tint));
+    painter.fillRect(own, FocusTint());
     constexpr int Frame = 2;
     painter.fillRect(QRect(own.left(), own.top(), own.width(), Frame), highlight);
     painter.fillRect(QRect(own.left(), own.bottom() + 1 - Frame, own.width(), Frame), highlight);
@@ -64,6 +87,7 @@ void WordButton::PaintFocus(QPainter &painter) const
     painter.fillRect(
         QRect(own.right() + 1 - Frame, own.top() + Frame, Frame, own.height() - 2 * Frame),
         highlight);
+    return own;
 }
 
 void WordButton::keyPressEvent(QKeyEvent *event)
@@ -97,9 +121,28 @@ void WordButton::focusInEvent(QFocusEvent *event)
     if (QWidget *group = parentWidget())
         for (WordButton *word : group->findChildren<WordButton *>(Qt::FindDirectChildrenOnly))
             word->setFocusPolicy(word == this ? Qt::TabFocus : Qt::NoFocus);
+    // Told before the focus itself, which Qt tells once this event is done: a screen reader
+    // then reads what the word is for afresh.
+    const bool within = std::exchange(m_byNeighbour, false);
+    if (within != m_withinItsGroup) {
+        m_withinItsGroup = within;
+        if (QAccessible::isActive()) {
+            QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
     QAbstractButton::focusInEvent(event);
-    if (event->reason() != Qt::MouseFocusReason)
+    // The keys, or the step just taken, brought the pupil here. A focus that only comes back (a
+    // menu closed, the window raised again) brings nothing new to hear.
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::ActiveWindowFocusReason:
+    case Qt::MenuBarFocusReason:
+        break;
+    default:
         emit attended();
+    }
 }
 
 void WordButton::enterEvent(QEnterEvent *event)
@@ -139,6 +182,7 @@ void WordButton::FocusNeighbour(int step)
     for (qsizetype i = 1; i < words.size(); ++i) {
         WordButton *next = words[(at + step * i + words.size() * i) % words.size()];
         if (next->isEnabled()) {
+            next->m_byNeighbour = true;
             next->setFocus(Qt::OtherFocusReason);
             return;
         }

@@ -24,6 +24,13 @@ class WordButton : public QAbstractButton
 public:
     WordButton(std::int16_t index, const QString &caption, const QRect &place, QWidget *parent);
 
+    // Pressed as the keys or assistive technology press it.
+    void Press() { click(); }
+    // Whether the focus came here from the word beside it, by an arrow key, rather than into
+    // the group from elsewhere: a screen reader says what the group is for only as the pupil
+    // enters it.
+    bool ReachedWithinItsGroup() const { return m_withinItsGroup; }
+
 signals:
     // The word was clicked, or pressed from the keys or by assistive technology.
     void chosen(std::int16_t index, bool withTheMouse);
@@ -41,12 +48,16 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    // The keyboard focus shown, beneath the caption.
-    void PaintFocus(QPainter &painter) const;
+    // The keyboard focus shown, beneath the caption: a tint of the highlight, framed in it, on
+    // the part of the word that is its own, which it gives.
+    QRect PaintFocus(QPainter &painter) const;
+    QColor FocusTint() const;
     // The focus to the word step places on in this group, round the ends.
     void FocusNeighbour(int step);
 
     std::int16_t m_index;
+    bool m_byNeighbour = false;
+    bool m_withinItsGroup = false;
     // Whether the click being made comes from the mouse: any click that no mouse event of this
     // widget's makes comes from the keys or from assistive technology, whose press action clicks
     // the button.

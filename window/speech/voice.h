@@ -23,8 +23,11 @@ public:
 
 signals:
     // It can speak: a voice of the language is there. Until then, and where it never comes, what
-    // it is given is let go.
+    // it is given is let go. Told again once it can speak after it could not.
     void ready();
+    // It cannot speak for now (the speech service has gone, or does not answer), and is trying
+    // to have it back: what it is given meanwhile is let go.
+    void lost();
 };
 
 // A voice that never speaks, for a program that must not.

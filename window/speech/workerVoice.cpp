@@ -8,12 +8,18 @@
 
 #include <QTimer>
 
+#include <chrono>
+
 namespace {
 
 // Long enough for the window to show first.
 constexpr int StartAfterMs = 250;
 // A pupil's spoken word, with room to spare; longer texts are not what it is for.
 constexpr qsizetype LongestText = 500;
+// A worker that ends by itself (it crashed, or was killed) is started again after a moment, so
+// many times in a run at most.
+constexpr int RestartAfterMs = 1000;
+constexpr int MostStarts = 5;
 
 } // namespace
 
@@ -22,7 +28,7 @@ WorkerVoice::WorkerVoice(QString language, QString worker)
 {
     QTimer::singleShot(StartAfterMs, this, &WorkerVoice::Start);
     connect(&m_worker, &QProcess::readyReadStandardOutput, this, &WorkerVoice::Heard);
-    connect(&m_worker, &QProcess::finished, this, [this] { m_ready = false; });
+    connect(&m_worker, &QProcess::finished, this, &WorkerVoice::Ended);
     // It reads nothing but the window's lines.
     KeepApart(m_worker);
 }
@@ -38,7 +44,20 @@ void WorkerVoice::Start()
     if (m_program.isEmpty())
         m_program = InstalledWorker(QStringLiteral("pickwell-speak"),
                                     QStringLiteral(PICKWELL_SPEAKER_FROM_PROGRAM));
+    ++m_starts;
     m_worker.start(m_program, {m_language}, QIODevice::ReadWrite);
+}
+
+void WorkerVoice::Ended()
+{
+    const bool wasReady = m_ready;
+    m_ready = false;
+    m_heard.clear();
+    if (m_none || m_starts >= MostStarts)
+        return;
+    if (wasReady)
+        emit lost();
+    QTimer::singleShot(RestartAfterMs, this, &WorkerVoice::Start);
 }
 
 void WorkerVoice::Heard()
@@ -47,9 +66,17 @@ void WorkerVoice::Heard()
     for (qsizetype end; (end = m_heard.indexOf('\n')) >= 0;) {
         const QByteArray line = m_heard.left(end);
         m_heard.remove(0, end + 1);
-        if (line == sp::Ready && !m_ready) {
+        // The first field says it; the voice's names after it are for a person looking.
+        const qsizetype tab = line.indexOf('\t');
+        const QByteArray said = tab < 0 ? line : line.left(tab);
+        if (said == sp::Ready && !m_ready) {
             m_ready = true;
             emit ready();
+        } else if (said == sp::Off && m_ready) {
+            m_ready = false;
+            emit lost();
+        } else if (said == sp::None) {
+            m_none = true;
         }
     }
 }
@@ -61,7 +88,12 @@ void WorkerVoice::Send(const char *request, const QString &text)
     // One line each: a line break in the text would make a request of its own.
     QString line = text.left(LongestText);
     line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-    m_worker.write(QByteArray(request) + '\t' + line.toUtf8() + '\n');
+    // When it was asked for: the worker drops what could not begin in time.
+    const qint64 asked = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now().time_since_epoch())
+                             .count();
+    m_worker.write(QByteArray(request) + '\t' + QByteArray::number(asked) + '\t' + line.toUtf8() +
+                   '\n');
 }
 
 void WorkerVoice::Say(const QString &text)

@@ -9,7 +9,8 @@
 
 // The desktop's speech service, reached through the program's speech worker (pickwell-speak),
 // which is started a moment after the window is made, so that it costs the start nothing. The
-// worker may take seconds to be ready, or never be: until it is, nothing is said.
+// worker may take a while to be ready, or never be: until it is, nothing is said. A worker that
+// ends without being asked to is started again, a few times.
 class WorkerVoice final : public Voice
 {
 public:
@@ -25,6 +26,7 @@ public:
 private:
     void Start();
     void Heard();
+    void Ended();
     void Send(const char *request, const QString &text);
 
     QString m_language;
@@ -32,4 +34,7 @@ private:
     QProcess m_worker;
     QByteArray m_heard;
     bool m_ready = false;
+    // Whether the worker found no voice: it is not started again then.
+    bool m_none = false;
+    int m_starts = 0;
 };
