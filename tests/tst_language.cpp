@@ -269,7 +269,7 @@ std::map<std::tuple<QString, QString, QString>, TeachersRow> TeachersRows()
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).chopped(1);
         const QStringList f = line.split(QLatin1Char('\t'));
-        if (line.startsWith(QLatin1Char('#')) || f.size() != 9 || f[0] != language)
+        if (line.startsWith(QLatin1Char('#')) || f.size() != 12 || f[0] != language)
             continue;
         rows[{f[1], f[2], f[3]}] = {f[4], f[5], f[6], f[7], f[8]};
     }

@@ -187,6 +187,7 @@ private slots:
     void anotherClientGoesOn();
     void withoutASpeechServiceTheWindowWorks();
     void noVoiceThatCannotReadTheLanguage();
+    void everyRowIsHeard();
     void theVoiceOfEachLanguage_data();
     void theVoiceOfEachLanguage();
 
@@ -195,12 +196,15 @@ private:
     std::unique_ptr<TestSheet> SpeakingSheet(std::unique_ptr<PrintJob> job = nullptr);
     // Waits for the voice's menu.
     static bool Ready(const QWidget &form);
+
+    // The catalogue the sheet is in ("" for English).
+    QString m_language;
 };
 
 void TstSpeech::initTestCase()
 {
     // The sheet's language, as the program chooses it from the desktop's.
-    LoadLanguage(*qApp);
+    m_language = LoadLanguage(*qApp);
 }
 
 std::unique_ptr<TestSheet> TstSpeech::SpeakingSheet(std::unique_ptr<PrintJob> job)
@@ -324,6 +328,94 @@ void TstSpeech::theWholeProgramByEar()
 
     ui.menuNew->trigger();
     HEARS(sheet->notices->confirmations.last());
+}
+
+// Every shape with every colour and with both sizes, in the window's language: each right word
+// is heard as it is written and the row once it is done, each of them once, as the teacher's
+// table (the tests' own, not the catalogue) has them; a Japanese pupil's words and rows are
+// given to the voice in kana, which it reads, and never in kanji, which it does not.
+void TstSpeech::everyRowIsHeard()
+{
+    struct Row
+    {
+        QString shape, colour, size, spoken, spokenShape, spokenColour, spokenSize;
+    };
+    std::map<std::tuple<QString, QString, QString>, Row> table;
+    {
+        QFile file(QStringLiteral(PICKWELL_SOURCE_DIR "/tests/translations/teachersRows.tsv"));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString language = m_language.isEmpty() ? QStringLiteral("en") : m_language;
+        while (!file.atEnd()) {
+            const QStringList f =
+                QString::fromUtf8(file.readLine()).chopped(1).split(QLatin1Char('\t'));
+            if (f.size() == 12 && f[0] == language)
+                table[{f[1], f[2], f[3]}] = {f[4], f[5], f[6], f[8], f[9], f[10], f[11]};
+        }
+    }
+    QCOMPARE(table.size(), std::size_t(48));
+    const auto sheet = SpeakingSheet();
+    FormMain &form = *sheet->form;
+    const FormElements &ui = Ui(form);
+    QVERIFY(Ready(form));
+    const char *const shapes[] = {"pyramid", "sphere", "cube", "cuboid", "cone", "cylinder"};
+    const char *const colours[] = {"red", "green", "yellow", "blue"};
+    auto source = [&](int shape) {
+        for (PictureBox *box : ui.picImage)
+            if (box->Tag() == QString::number(shape))
+                return box;
+        return static_cast<PictureBox *>(nullptr);
+    };
+    auto press = [](const auto &words, const QString &caption) {
+        for (WordButton *word : words)
+            if (word->text() == caption) {
+                Press(word);
+                return true;
+            }
+        return false;
+    };
+    // Eight sheets, the rows going on from the sixth: each shape with each colour and size.
+    for (int sheetNumber = 0; sheetNumber < 8; ++sheetNumber)
+        for (int row = 0; row < RowCount; ++row) {
+            const int colour = (row + sheetNumber) % 4;
+            const bool small = sheetNumber >= 4;
+            const Row &want =
+                table.at({QString::fromLatin1(shapes[row]), QString::fromLatin1(colours[colour]),
+                          QLatin1String(small ? "small" : "big")});
+            const QString where =
+                QStringLiteral("%1 %2 %3: ")
+                    .arg(QLatin1String(small ? "small" : "big"), QLatin1String(colours[colour]),
+                         QLatin1String(shapes[row]));
+            sheet->random->ScriptChoice(small, colour);
+            const qsizetype chosen = Record().size();
+            QTest::mouseClick(source(row), Qt::LeftButton);
+            // The picture chosen is heard first, as its row now stands.
+            QTRY_VERIFY_WITH_TIMEOUT(Record().size() > chosen, 5000);
+            const qsizetype before = Record().size();
+            QVERIFY2(press(ui.lblShape, want.shape), qPrintable(where + want.shape));
+            HEARS(want.spokenShape);
+            QVERIFY2(press(ui.lblColour, want.colour), qPrintable(where + want.colour));
+            HEARS(want.spokenColour);
+            QVERIFY2(press(ui.lblSize, want.size), qPrintable(where + want.size));
+            // Each word once as it is written, then the row once, and nothing else, but, once
+            // the last empty slot is filled, that the sheet is done.
+            const QString heard = AsHeard(
+                QStringList{want.spokenShape, want.spokenColour, want.spokenSize, want.spoken}.join(
+                    QLatin1Char(' ')));
+            QTRY_VERIFY2_WITH_TIMEOUT(Texts(before).join(QLatin1Char(' ')).startsWith(heard),
+                                      qPrintable(where + Texts(before).join(QStringLiteral(" | "))),
+                                      5000);
+            if (sheetNumber > 0 || row < RowCount - 1)
+                QCOMPARE(Texts(before).join(QLatin1Char(' ')), heard);
+        }
+    for (const Heard &one : Record())
+        QCOMPARE(one.language, QLocale().name().section(QLatin1Char('_'), 0, 0));
+    // The words and the rows a Japanese pupil hears are in kana, which the voice reads.
+    if (m_language == QLatin1String("ja"))
+        for (const auto &[key, row] : table)
+            for (const QString &text :
+                 {row.spokenShape, row.spokenColour, row.spokenSize, row.spoken})
+                for (const QChar c : text)
+                    QVERIFY2(c.script() != QChar::Script_Han, qPrintable(text));
 }
 
 // The focus that a closing menu gives back says nothing, even of the word it gives it to.

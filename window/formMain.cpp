@@ -168,14 +168,19 @@ void FormMain::WireEvents()
                         // nothing.
                         const bool written =
                             state.CurrentRow != row || state.CurrentColumn != column;
+                        // A row is done as its size word, the last the activity asks for, is
+                        // written and its words are those of its picture; a word written again
+                        // into a row already done says only itself.
+                        const bool rowDone =
+                            written && column == SlotColumn::Size && state.RowRight(row);
                         if (written && Speaks())
-                            SayWritten(row, column);
+                            SayWritten(row, column, rowDone);
                         // A pupil who cannot see the sheet hears the row read back once it is
                         // done, that the sheet is full and what a further picture does: before
                         // the focus moves on to what waits next, which a screen reader then
                         // says.
                         QStringList news;
-                        if (written && state.RowDone(row) && m_screenReader.Running())
+                        if (rowDone && m_screenReader.Running())
                             //: Said by a screen reader once a row is done: row %1 (counted from
                             //: 1) and what it holds, %2 ("big red pyramid").
                             news << tr("row %1: %2").arg(row + 1).arg(PictureSentence(state, row));
@@ -319,13 +324,13 @@ void FormMain::MenuItemReached(QAction *item, QWidget *shownIn)
         m_menuRest.start();
 }
 
-void FormMain::SayWritten(std::int16_t row, SlotColumn column)
+void FormMain::SayWritten(std::int16_t row, SlotColumn column, bool rowDone)
 {
     // Only a word written into its slot is heard as it is pressed: a wrong word changes nothing
-    // and makes no sound, so that the pupil simply tries again. The row, once done, is heard
-    // whole, as the pupil would say it.
+    // and makes no sound, so that the pupil simply tries again. The row, once its words are its
+    // picture's, is heard whole, as the pupil would say it.
     m_voice->Say(SpokenWritten(m_sheet.state, row, column));
-    if (m_sheet.state.RowDone(row))
+    if (rowDone)
         m_voice->SayAfter(SpokenRow(m_sheet.state, row));
 }
 

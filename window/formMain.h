@@ -55,8 +55,9 @@ private:
     // Whether the words are spoken: the pupil (or the teacher, as the program started) has not
     // turned the voice off, the voice can speak, and no screen reader speaks them already.
     bool Speaks() const;
-    // Says the word just written into the slot of this row and column, and the row once done.
-    void SayWritten(std::int16_t row, SlotColumn column);
+    // Says the word just written into the slot of this row and column, and the row if that made
+    // it done.
+    void SayWritten(std::int16_t row, SlotColumn column, bool rowDone);
     // A menu item the pointer rests on, or the keys reach, in the menu bar or a menu.
     void MenuItemReached(QAction *item, QWidget *shownIn);
 

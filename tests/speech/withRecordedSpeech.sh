@@ -4,7 +4,7 @@
 # A speech service of its own, apart from the user's, in one of these kinds:
 #   record: speech-dispatcher as the desktop starts it, whose voices write what they are asked to
 #           say to $PICKWELL_SPEECH_RECORD (language, voice and text, a line each) and make no
-#           sound. English, German, French and Hebrew voices; a text that begins with LONG takes
+#           sound. A voice for each of the pupils' languages; a text that begins with LONG takes
 #           three seconds to say, as another client's long sentence would. A service that ends is
 #           started again, as the client library starts it, from the same set-up.
 #   espeak: the same service with espeak-ng's voices alone, playing into no sound card.
@@ -86,10 +86,36 @@ GenericExecuteSynth "\'$dir/record.sh\' \'\$LANGUAGE\' \'\$VOICE\' \'\$DATA\'"
 GenericLanguage "en" "en" "utf-8"
 GenericLanguage "de" "de" "utf-8"
 GenericLanguage "fr" "fr" "utf-8"
+GenericLanguage "es" "es" "utf-8"
+GenericLanguage "it" "it" "utf-8"
+GenericLanguage "pt" "pt" "utf-8"
+GenericLanguage "nl" "nl" "utf-8"
+GenericLanguage "pl" "pl" "utf-8"
+GenericLanguage "sv" "sv" "utf-8"
+GenericLanguage "tr" "tr" "utf-8"
+GenericLanguage "el" "el" "utf-8"
+GenericLanguage "ru" "ru" "utf-8"
+GenericLanguage "uk" "uk" "utf-8"
+GenericLanguage "zh" "zh" "utf-8"
+GenericLanguage "ja" "ja" "utf-8"
+GenericLanguage "ar" "ar" "utf-8"
 GenericLanguage "he" "he" "utf-8"
 AddVoice "en" "MALE1" "english"
 AddVoice "de" "MALE1" "german"
 AddVoice "fr" "MALE1" "french"
+AddVoice "es" "MALE1" "spanish"
+AddVoice "it" "MALE1" "italian"
+AddVoice "pt" "MALE1" "portuguese"
+AddVoice "nl" "MALE1" "dutch"
+AddVoice "pl" "MALE1" "polish"
+AddVoice "sv" "MALE1" "swedish"
+AddVoice "tr" "MALE1" "turkish"
+AddVoice "el" "MALE1" "greek"
+AddVoice "ru" "MALE1" "russian"
+AddVoice "uk" "MALE1" "ukrainian"
+AddVoice "zh" "MALE1" "chinese"
+AddVoice "ja" "MALE1" "japanese"
+AddVoice "ar" "MALE1" "arabic"
 AddVoice "he" "MALE1" "hebrew"
 DefaultVoice "english"
 CONF

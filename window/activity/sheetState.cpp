@@ -53,6 +53,17 @@ bool SheetState::RowDone(std::int16_t row) const
     return words.shape.Written() && words.colour.Written() && words.size.Written();
 }
 
+bool SheetState::RowRight(std::int16_t row) const
+{
+    for (SlotColumn column : {SlotColumn::Shape, SlotColumn::Colour, SlotColumn::Size}) {
+        const WrittenWord written = WrittenAt(row, column);
+        if (!written.Written() || written.word != AnswerAt(row, column) ||
+            written.shape != ShapeAnswer[row])
+            return false;
+    }
+    return true;
+}
+
 bool SheetState::Done() const
 {
     for (std::int16_t row = 0; row < RowCount; ++row)

@@ -53,4 +53,8 @@ struct SheetState
     // Whether every word slot of the sheet holds a word, and every one of this row's.
     bool Done() const;
     bool RowDone(std::int16_t row) const;
+    // Whether each of the row's slots holds the right word of the row's picture, in its form: a
+    // row whose picture was chosen again holds the words of the one before until they are
+    // written anew.
+    bool RowRight(std::int16_t row) const;
 };
