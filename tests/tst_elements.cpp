@@ -206,8 +206,8 @@ void TstElements::mouseDownForAnyButton()
     PictureBox box(4, PictureBox::Kind::Slot, QRect(0, 0, 53, 53), &parent);
     SlotLabel slot(3, EmptySlotText, QRect(0, 60, 93, 29), &parent);
     WordButton word(2, QStringLiteral("cube"), QRect(0, 100, 60, 29), &parent);
-    QSignalSpy boxDown(&box, &PictureBox::mouseDown);
-    QSignalSpy slotDown(&slot, &SlotLabel::mouseDown);
+    QSignalSpy boxDown(&box, &PictureBox::pressed);
+    QSignalSpy slotDown(&slot, &SlotLabel::pressed);
     QSignalSpy chosen(&word, &WordButton::chosen);
 
     QTest::mousePress(&box, button, {}, QPoint(40, 10));
@@ -292,7 +292,7 @@ void TstElements::disabledParentStopsEvents()
     WordButton word(0, QStringLiteral("red"), QRect(0, 0, 36, 29), &group);
     PictureBox box(0, PictureBox::Kind::Source, QRect(0, 40, 53, 53), &group);
     QSignalSpy chosen(&word, &WordButton::chosen);
-    QSignalSpy boxDown(&box, &PictureBox::mouseDown);
+    QSignalSpy boxDown(&box, &PictureBox::pressed);
 
     group.setEnabled(false);
     QTest::mouseClick(&word, Qt::LeftButton);

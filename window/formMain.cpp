@@ -126,7 +126,7 @@ void FormMain::WireEvents()
         if (focused && !focused->isEnabled())
             FocusFollowsTheStep(m_sheet.ui, *focused);
         //: Said by a screen reader once New has cleared the sheet.
-        m_notices->Confirm(tr("A new worksheet. Choose a picture for row 1."));
+        m_notices->Announce(tr("A new worksheet. Choose a picture for row 1."));
     });
     connect(ui.menuPrint, &QAction::triggered, this,
             [this] { PrintFromMenu(m_sheet.ui, m_sheet.state, *m_printJob, *m_notices); });
@@ -139,7 +139,7 @@ void FormMain::WireEvents()
             return;
         }
         //: Said by a screen reader as End closes the program.
-        m_notices->Confirm(tr("Pickwell ends."));
+        m_notices->Announce(tr("Pickwell ends."));
         constexpr int HeardMs = 300;
         QTimer::singleShot(HeardMs, this, [this] { EndProgram(*this); });
     });
@@ -150,7 +150,7 @@ void FormMain::WireEvents()
 
     // A step taken without the mouse takes the focus on to the group that waits next.
     for (PictureBox *box : ui.picImage)
-        connect(box, &PictureBox::mouseDown, this, [this, box](std::int16_t i, bool withTheMouse) {
+        connect(box, &PictureBox::pressed, this, [this, box](std::int16_t i, bool withTheMouse) {
             ChoosePicture(m_sheet, *m_random, i);
             if (!withTheMouse)
                 FocusFollowsTheStep(m_sheet.ui, *box);
@@ -190,25 +190,25 @@ void FormMain::WireEvents()
                             news << tr("The worksheet is done. Print it, or choose a picture to "
                                        "start again at row 1.");
                         if (!news.isEmpty())
-                            m_notices->Confirm(news.join(QLatin1Char(' ')));
+                            m_notices->Announce(news.join(QLatin1Char(' ')));
                         if (!withTheMouse)
                             FocusFollowsTheStep(m_sheet.ui, *word);
                     });
         for (std::int16_t row = 0; row < RowCount; ++row) {
             auto select = [this, row, column] { SelectSlot(m_sheet, row, column); };
             if (parts.wordSlots) {
-                connect((*parts.wordSlots)[row], &SlotLabel::mouseDown, this, select);
+                connect((*parts.wordSlots)[row], &SlotLabel::pressed, this, select);
                 continue;
             }
             PictureBox *slot = ui.picRandom[row];
-            connect(slot, &PictureBox::mouseDown, this,
+            connect(slot, &PictureBox::pressed, this,
                     [this, select, slot](std::int16_t, bool withTheMouse) {
                         select();
                         // A screen reader tells a selection made with Space, and only with Space:
                         // one made with Return, or by the screen reader's own press, is told
                         // here, as every selection from the keys is.
                         if (!withTheMouse)
-                            m_notices->Confirm(
+                            m_notices->Announce(
                                 //: Said by a screen reader once a slot of the sheet is selected
                                 //: from the keyboard: %1 is the slot's name ("row 2 picture").
                                 tr("%1 selected").arg(slot->accessibleName()));
@@ -268,7 +268,7 @@ void FormMain::WireVoice()
     // The picture chosen, as it now stands in its row ("big red pyramid"), after the step that
     // chose it.
     for (PictureBox *box : ui.picImage)
-        connect(box, &PictureBox::mouseDown, this, [this] {
+        connect(box, &PictureBox::pressed, this, [this] {
             const SheetState &state = m_sheet.state;
             if (Speaks() && state.CurrentColumn == SlotColumn::Shape)
                 m_voice->Say(SpokenPicture(state, state.CurrentRow));

@@ -45,7 +45,7 @@ void MessageBoxNotices::Tell(const QString &message)
     box->show();
 }
 
-void MessageBoxNotices::Confirm(const QString &news)
+void MessageBoxNotices::Announce(const QString &news)
 {
     // Nothing is shown: a pupil who sees the window sees the page come out of the printer. A
     // screen reader says an alert as it appears: one the size of a pixel, with no paint, in the

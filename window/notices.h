@@ -17,7 +17,7 @@ public:
     virtual void Tell(const QString &message) = 0;
     // Something went as asked, such as a page that reached the printer: nothing to see, and
     // nothing to wait for, but a screen reader says it.
-    virtual void Confirm(const QString &news) = 0;
+    virtual void Announce(const QString &news) = 0;
 };
 
 // A warning box over the window that blocks nothing and waits for nothing: the pupil may go
@@ -32,7 +32,7 @@ public:
 
     explicit MessageBoxNotices(QWidget &window) : m_window(window) {}
     void Tell(const QString &message) override;
-    void Confirm(const QString &news) override;
+    void Announce(const QString &news) override;
 
 private:
     QWidget &m_window;

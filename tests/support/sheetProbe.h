@@ -52,7 +52,7 @@ public:
             onTell(message);
     }
 
-    void Confirm(const QString &news) override { confirmations << news; }
+    void Announce(const QString &news) override { confirmations << news; }
 
     QStringList messages;
     QStringList confirmations;

@@ -344,7 +344,7 @@ QAccessibleInterface *ElementInterface(const QString &className, QObject *object
         return new WordAccessible(static_cast<WordButton *>(object));
     if (className == QLatin1String(PictureBox::staticMetaObject.className()))
         return new PictureAccessible(static_cast<PictureBox *>(object));
-    // A confirmation in passing (MessageBoxNotices::Confirm), which a screen reader says as it
+    // An announcement in passing (MessageBoxNotices::Announce), which a screen reader says as it
     // appears.
     if (className == QLatin1String("QWidget") && object->property("pickwellAlert").toBool())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);

@@ -83,7 +83,7 @@ public:
 
     // What a press does, from the mouse, the keyboard (Space or Return while the box has the
     // focus) or assistive technology.
-    void Press(bool withTheMouse = false) { emit mouseDown(m_index, withTheMouse); }
+    void Press(bool withTheMouse = false) { emit pressed(m_index, withTheMouse); }
     // Whether the box shows that it has the keyboard focus: only once the focus came by the
     // keyboard, so that a pupil with a mouse sees the window as it always was.
     bool FocusShown() const { return m_focusShown && hasFocus(); }
@@ -95,7 +95,7 @@ public:
 
 signals:
     // Any mouse button, or a press without the mouse.
-    void mouseDown(std::int16_t index, bool withTheMouse);
+    void pressed(std::int16_t index, bool withTheMouse);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -28,7 +28,7 @@ public:
     QString HeardCaption() const;
 
     // What a press of any mouse button does, from assistive technology too.
-    void Press() { emit mouseDown(m_row); }
+    void Press() { emit pressed(m_row); }
 
     std::int16_t Row() const { return m_row; }
     bool Waiting() const { return m_waiting; }
@@ -37,7 +37,8 @@ public:
     void SetWaiting(bool waiting);
 
 signals:
-    void mouseDown(std::int16_t row);
+    // Any mouse button, or a press from assistive technology.
+    void pressed(std::int16_t row);
 
 protected:
     // In place of QLabel's own paint, which lays a line out by the tallest face in it: a Chinese

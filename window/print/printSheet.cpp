@@ -75,7 +75,7 @@ void PrintFromMenu(const FormElements &form, const SheetState &state, PrintJob &
     // reader's user, who cannot see the page come out.
     auto done = [&notices](const QString &problem) {
         if (problem.isEmpty())
-            notices.Confirm(
+            notices.Announce(
                 //: Said by a screen reader once Print has handed the page to the print system.
                 QCoreApplication::translate("FormMain", "The worksheet went to the printer."));
         else

@@ -11,10 +11,10 @@ void SpokenNotices::Tell(const QString &message)
     m_shown->Tell(message);
 }
 
-void SpokenNotices::Confirm(const QString &news)
+void SpokenNotices::Announce(const QString &news)
 {
     // After the word and the row that the same press says.
     if (m_speaks())
         m_voice.SayAfter(news);
-    m_shown->Confirm(news);
+    m_shown->Announce(news);
 }

@@ -22,7 +22,7 @@ public:
     }
 
     void Tell(const QString &message) override;
-    void Confirm(const QString &news) override;
+    void Announce(const QString &news) override;
 
 private:
     std::unique_ptr<Notices> m_shown;
