@@ -124,7 +124,7 @@
     <message>
         <source>&amp;End</source>
         <extracomment>The menu command that ends the program; &amp; marks its access key.</extracomment>
-        <translation>&amp;إنهاء</translation>
+        <translation>إ&amp;نهاء</translation>
     </message>
     <message>
         <source>Menu</source>
