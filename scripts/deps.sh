@@ -18,7 +18,7 @@ run) packages=("${build[@]}" xvfb xauth qt6-wayland qt6-translations-l10n qt6-sp
     speech-dispatcher speech-dispatcher-espeak-ng) ;;
 test) packages=("${build[@]}" python3 reuse cups-daemon cups-client cups cups-filters ghostscript poppler-utils
     desktop-file-utils appstream xvfb xauth qt6-gtk-platformtheme dbus dbus-x11 at-spi2-core
-    python3-pyatspi valgrind xdotool python3-xlib orca speech-dispatcher openbox iproute2
+    python3-pyatspi valgrind xdotool python3-xlib x11-xkb-utils orca speech-dispatcher openbox iproute2
     qt6-translations-l10n qt6-speech-speechd-plugin speech-dispatcher-espeak-ng
     # The faces of Chinese and Japanese, whose words the language tests look for on the window
     # and on the page.

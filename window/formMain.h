@@ -14,6 +14,8 @@
 
 #include <memory>
 
+class MenuKeys;
+
 // The program's one window. It owns its elements (through Qt's parent ownership), the sheet's
 // state and the side effects the sheet has: where its random draws come from, where Print sends
 // the sheet, how the user is told of a failure and the voice that speaks its words. Each is the
@@ -35,7 +37,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void BuildLayout();
@@ -47,6 +49,8 @@ private:
     // Says the word just written into the slot of this row and column, and the row once done.
     void SayWritten(std::int16_t row, SlotColumn column);
 
+    // The menu bar from the keyboard.
+    MenuKeys *m_menuKeys = nullptr;
     // The voice's menu, shown once the voice can speak.
     QMenu *m_voiceMenu = nullptr;
     QAction *m_speakWords = nullptr;
