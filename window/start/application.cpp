@@ -7,6 +7,7 @@
 #include "window/layout/windowPlace.h"
 #include "window/start/language.h"
 #include "window/start/platform.h"
+#include "window/start/sessionBus.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -49,9 +50,14 @@ int RunPickwell(int argc, char *argv[], std::unique_ptr<RandomSource> random)
     // Qt takes its own options out of argv: a start again needs them as they came.
     const std::vector<char *> asStarted(argv, argv + argc + 1);
     PreferX11Platform(argc, argv);
+    KeepOffASilentSessionBus();
+    // The menu bar is the window's own, where the layout puts it: a global one is asked of the
+    // desktop over the session bus, on the window's thread.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     ExitPlainlyIfNoDisplay();
     QApplication app(argc, argv);
-    DisplayOpened();
+    if (!DisplayOpened())
+        return 1;
     QApplication::setApplicationName(QStringLiteral("pickwell"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.pickwell.pickwell"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pickwell.png")));
