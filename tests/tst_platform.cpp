@@ -4,14 +4,79 @@
 #include "window/start/platform.h"
 
 #include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
+#include <cstdlib>
 #include <vector>
+
+namespace {
+
+// The program on the X server of the test, with a home and runtime folder of the run's own and no
+// session bus given.
+QProcessEnvironment OnX11(const QTemporaryDir &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    return environment;
+}
+
+// What a start of the program showed: whether its window came in the time a start takes, the
+// window as drawn, and what it said on standard error.
+struct Shown
+{
+    bool inTime = false;
+    QImage window;
+    QString said;
+};
+
+Shown Show(const QProcessEnvironment &environment)
+{
+    Shown shown;
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(PICKWELL_PROGRAM), {});
+    if (!program.waitForStarted())
+        return shown;
+    // A start takes well under a second here; a session bus that hangs would hold it for as
+    // long as it hangs, 25 seconds at the least.
+    QProcess search;
+    search.start(QStringLiteral(PICKWELL_XDOTOOL),
+                 {QStringLiteral("search"), QStringLiteral("--sync"),
+                  QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                  QString::number(program.processId()), QStringLiteral("--name"),
+                  QStringLiteral("^Pickwell$")});
+    shown.inTime = search.waitForFinished(10000) && search.exitCode() == 0;
+    search.kill();
+    // Long enough for the first paint, and for the speech worker to start and look for its
+    // service.
+    QTest::qWait(1000);
+    if (shown.inTime) {
+        const WId window =
+            search.readAllStandardOutput().trimmed().split('\n').front().toULongLong();
+        shown.window = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+    }
+    program.terminate();
+    program.waitForFinished(10000);
+    shown.said = QString::fromLocal8Bit(program.readAllStandardError());
+    return shown;
+}
+
+} // namespace
 
 // Which platform the program asks the toolkit for, before the application object is made.
 class TstPlatform : public QObject
@@ -25,6 +90,7 @@ private slots:
     void noDisplayIsSaidPlainly();
     void theSessionBus_data();
     void theSessionBus();
+    void noFaceOfferedIsToldAndTheWordsRead();
 };
 
 void TstPlatform::choice_data()
@@ -127,7 +193,7 @@ void TstPlatform::noDisplayIsSaidPlainly()
 // The window shows within the time a start takes, whatever the session bus does: a bus that
 // takes the connection and never answers is told once and left, and where there is none, none is
 // started for the program (the D-Bus library's autolaunch, whose bus would outlive it). On an X
-// server (tst_platform_sessionBus).
+// server (tst_platform_onX11).
 void TstPlatform::theSessionBus_data()
 {
     QTest::addColumn<QString>("bus");
@@ -142,14 +208,10 @@ void TstPlatform::theSessionBus()
 {
     QFETCH(QString, bus);
     QFETCH(bool, told);
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs an X server: tst_platform_sessionBus runs it on one");
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server: tst_platform_onX11 runs it on one");
     QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    QProcessEnvironment environment = OnX11(home);
     QLocalServer silent;
     QProcess daemon;
     if (bus == QLatin1String("silent")) {
@@ -167,33 +229,65 @@ void TstPlatform::theSessionBus()
                            QString::fromLocal8Bit(daemon.readLine().trimmed()));
     }
 
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(PICKWELL_PROGRAM), {});
-    QVERIFY(program.waitForStarted());
-    // A start takes well under a second here; a bus that hangs would hold it for as long as it
-    // hangs, 25 seconds at the least.
-    QProcess shown;
-    shown.start(QStringLiteral(PICKWELL_XDOTOOL),
-                {QStringLiteral("search"), QStringLiteral("--sync"),
-                 QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                 QString::number(program.processId()), QStringLiteral("--name"),
-                 QStringLiteral("^Pickwell$")});
-    const bool inTime = shown.waitForFinished(10000) && shown.exitCode() == 0;
-    shown.kill();
-    // Long enough for the speech worker to start and look for its service.
-    QTest::qWait(1000);
-    program.terminate();
-    QVERIFY(program.waitForFinished(10000));
+    const Shown shown = Show(environment);
     daemon.kill();
     daemon.waitForFinished();
-    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
-    QVERIFY2(inTime, qPrintable(said));
-    QCOMPARE(said.count(QStringLiteral("session bus")), told ? 1 : 0);
+    QVERIFY2(shown.inTime, qPrintable(shown.said));
+    QCOMPARE(shown.said.count(QStringLiteral("session bus")), told ? 1 : 0);
     // dbus-launch keeps the address of a bus it started for the display in the home folder.
     QVERIFY2(!QDir(home.filePath(QStringLiteral(".dbus"))).exists(),
              "a session bus was started for the program");
 }
 
-QTEST_GUILESS_MAIN(TstPlatform)
+// A machine whose font set-up offers no face at all: one line says so, and names the package to
+// install, and the window reads as it does with the faces set up (its pixels as good as the same:
+// the same faces, drawn with the toolkit's own hinting in place of the system's), where it was
+// all empty boxes. On an X server (tst_platform_onX11).
+void TstPlatform::noFaceOfferedIsToldAndTheWordsRead()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server: tst_platform_onX11 runs it on one");
+    QTemporaryDir home;
+    const QProcessEnvironment environment = OnX11(home);
+    const Shown usual = Show(environment);
+    QVERIFY(usual.inTime);
+    QCOMPARE(usual.said.count(QStringLiteral("pickwell:")), 0);
+
+    QFile empty(home.filePath(QStringLiteral("fonts.conf")));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                "<fontconfig></fontconfig>\n");
+    empty.close();
+    QProcessEnvironment noFaces = environment;
+    noFaces.insert(QStringLiteral("FONTCONFIG_FILE"), empty.fileName());
+    const Shown broken = Show(noFaces);
+    QVERIFY(broken.inTime);
+    QCOMPARE(broken.said.count(QStringLiteral("pickwell:")), 1);
+    QVERIFY2(broken.said.contains(QStringLiteral("Install the package")), qPrintable(broken.said));
+
+    QCOMPARE(broken.window.size(), usual.window.size());
+    qsizetype unlike = 0;
+    for (int y = 0; y < usual.window.height(); ++y)
+        for (int x = 0; x < usual.window.width(); ++x)
+            unlike +=
+                std::abs(qGray(usual.window.pixel(x, y)) - qGray(broken.window.pixel(x, y))) > 128;
+    const qsizetype pixels = qsizetype(usual.window.width()) * usual.window.height();
+    QVERIFY2(unlike * 200 < pixels, qPrintable(QStringLiteral("%1 of %2 pixels unlike the usual "
+                                                              "window's")
+                                                   .arg(unlike)
+                                                   .arg(pixels)));
+}
+
+int main(int argc, char *argv[])
+{
+    // The offscreen platform unless the test is run on an X server, which the window's grabs
+    // need.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    TstPlatform test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_platform.moc"

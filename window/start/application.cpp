@@ -5,6 +5,7 @@
 
 #include "window/formMain.h"
 #include "window/layout/windowPlace.h"
+#include "window/start/fallbackFaces.h"
 #include "window/start/language.h"
 #include "window/start/platform.h"
 #include "window/start/sessionBus.h"
@@ -61,6 +62,7 @@ int RunPickwell(int argc, char *argv[], std::unique_ptr<RandomSource> random)
     QApplication::setApplicationName(QStringLiteral("pickwell"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.pickwell.pickwell"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pickwell.png")));
+    ReadFacesWhereNoneIsOffered();
     LoadLanguage(app);
 
     FormMain form(std::move(random));
