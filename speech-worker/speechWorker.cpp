@@ -71,6 +71,12 @@ int main(int argc, char *argv[])
     QTextToSpeech speech(QStringLiteral("speechd"));
     speech.setLocale(language);
     if (!ChooseVoice(speech, language)) {
+        // Nothing changes for the pupil; whoever started the program is told why, once.
+        std::fprintf(stderr, "pickwell: the words are not spoken: %s.\n",
+                     speech.state() == QTextToSpeech::Error
+                         ? "the speech service (speech-dispatcher) cannot be reached or started"
+                         : qPrintable(QStringLiteral("the speech service has no voice of %1")
+                                          .arg(QLocale::languageToString(language.language()))));
         Answer(sp::None);
         return 0;
     }

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -32,7 +33,19 @@ QProcessEnvironment OnX11(const QTemporaryDir &home)
     environment.remove(QStringLiteral("LANGUAGE"));
     environment.remove(QStringLiteral("LC_ALL"));
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    // No speech service: none is started for the run, to stay behind it.
+    environment.insert(QStringLiteral("SPEECHD_ADDRESS"),
+                       QStringLiteral("unix_socket:") + home.filePath(QStringLiteral("no-speech")));
     return environment;
+}
+
+// The program's own lines on standard error that speak of this.
+qsizetype LinesOf(const QString &said, const QString &about)
+{
+    const QStringList lines = said.split(QLatin1Char('\n'));
+    return std::count_if(lines.begin(), lines.end(), [&about](const QString &line) {
+        return line.startsWith(QLatin1String("pickwell:")) && line.contains(about);
+    });
 }
 
 // What a start of the program showed: whether its window came in the time a start takes, the
@@ -44,12 +57,15 @@ struct Shown
     QString said;
 };
 
-Shown Show(const QProcessEnvironment &environment)
+// The program started, through a command of the test's where given (the command, its arguments,
+// then the program).
+Shown Show(const QProcessEnvironment &environment, QStringList through = {})
 {
     Shown shown;
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(PICKWELL_PROGRAM), {});
+    through << QStringLiteral(PICKWELL_PROGRAM);
+    program.start(through.takeFirst(), through);
     if (!program.waitForStarted())
         return shown;
     // A start takes well under a second here; a session bus that hangs would hold it for as
@@ -91,6 +107,8 @@ private slots:
     void theSessionBus_data();
     void theSessionBus();
     void noFaceOfferedIsToldAndTheWordsRead();
+    void speechThatCannotStartIsToldOnce_data();
+    void speechThatCannotStartIsToldOnce();
 };
 
 void TstPlatform::choice_data()
@@ -233,7 +251,7 @@ void TstPlatform::theSessionBus()
     daemon.kill();
     daemon.waitForFinished();
     QVERIFY2(shown.inTime, qPrintable(shown.said));
-    QCOMPARE(shown.said.count(QStringLiteral("session bus")), told ? 1 : 0);
+    QCOMPARE(LinesOf(shown.said, QStringLiteral("session bus")), told ? 1 : 0);
     // dbus-launch keeps the address of a bus it started for the display in the home folder.
     QVERIFY2(!QDir(home.filePath(QStringLiteral(".dbus"))).exists(),
              "a session bus was started for the program");
@@ -251,7 +269,7 @@ void TstPlatform::noFaceOfferedIsToldAndTheWordsRead()
     const QProcessEnvironment environment = OnX11(home);
     const Shown usual = Show(environment);
     QVERIFY(usual.inTime);
-    QCOMPARE(usual.said.count(QStringLiteral("pickwell:")), 0);
+    QCOMPARE(LinesOf(usual.said, QStringLiteral("font")), 0);
 
     QFile empty(home.filePath(QStringLiteral("fonts.conf")));
     QVERIFY(empty.open(QIODevice::WriteOnly));
@@ -262,7 +280,7 @@ void TstPlatform::noFaceOfferedIsToldAndTheWordsRead()
     noFaces.insert(QStringLiteral("FONTCONFIG_FILE"), empty.fileName());
     const Shown broken = Show(noFaces);
     QVERIFY(broken.inTime);
-    QCOMPARE(broken.said.count(QStringLiteral("pickwell:")), 1);
+    QCOMPARE(LinesOf(broken.said, QStringLiteral("font")), 1);
     QVERIFY2(broken.said.contains(QStringLiteral("Install the package")), qPrintable(broken.said));
 
     QCOMPARE(broken.window.size(), usual.window.size());
@@ -276,6 +294,47 @@ void TstPlatform::noFaceOfferedIsToldAndTheWordsRead()
                                                               "window's")
                                                    .arg(unlike)
                                                    .arg(pixels)));
+}
+
+// Speech that cannot start changes nothing for the pupil, and standard error says why, once:
+// no speech service, or a read-only /tmp where the service would keep its socket. On an X server
+// (tst_platform_onX11).
+void TstPlatform::speechThatCannotStartIsToldOnce_data()
+{
+    QTest::addColumn<bool>("readOnlyTmp");
+    QTest::newRow("no speech service") << false;
+    QTest::newRow("a read-only /tmp") << true;
+}
+
+void TstPlatform::speechThatCannotStartIsToldOnce()
+{
+    QFETCH(bool, readOnlyTmp);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server: tst_platform_onX11 runs it on one");
+    QTemporaryDir home(QStringLiteral("/tmp/pickwell-home-XXXXXX"));
+    QProcessEnvironment environment = OnX11(home);
+    QStringList through;
+    if (readOnlyTmp) {
+        // The service's own folders, and the whole of /tmp they stand in, read-only for the
+        // program alone: a mount namespace of the user's own.
+        environment.remove(QStringLiteral("SPEECHD_ADDRESS"));
+        through = {QStringLiteral("unshare"),
+                   QStringLiteral("--user"),
+                   QStringLiteral("--map-current-user"),
+                   QStringLiteral("--mount"),
+                   QStringLiteral("--"),
+                   QStringLiteral("sh"),
+                   QStringLiteral("-c"),
+                   QStringLiteral("mount --bind /tmp /tmp && mount -o remount,bind,ro /tmp && "
+                                  "exec \"$0\"")};
+        QProcess probe;
+        probe.start(through.front(), through.mid(1, 4) + QStringList{QStringLiteral("true")});
+        if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
+            QSKIP("no mount namespace of the user's own can be made here");
+    }
+    const Shown shown = Show(environment, through);
+    QVERIFY2(shown.inTime, qPrintable(shown.said));
+    QCOMPARE(LinesOf(shown.said, QStringLiteral("the words are not spoken")), 1);
 }
 
 int main(int argc, char *argv[])
