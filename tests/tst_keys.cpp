@@ -185,6 +185,8 @@ private slots:
     void aKeyHeldWithAltActsOnce();
     void theVoiceMenuGivesTheKeyboardBack_data();
     void theVoiceMenuGivesTheKeyboardBack();
+    void keysFasterThanTheWindow_data();
+    void keysFasterThanTheWindow();
     void accessKeysInEveryLayout_data();
     void accessKeysInEveryLayout();
     void aKeyMeansOneCommandInEveryLayout();
@@ -392,6 +394,41 @@ void TstKeys::theVoiceMenuGivesTheKeyboardBack()
         QVERIFY(Press({"e", "v", "e"}));
         QCOMPARE(ui.txtName->text(), QStringLiteral("eve"));
     }
+}
+
+// Keys that come faster than the window takes them (a hand on the keyboard, all at once) meet the
+// menu bar as it stands after each: the Voice menu closed by Escape has given the keyboard back
+// before the next key, and a menu command's access key pressed from the menu bar, too.
+void TstKeys::keysFasterThanTheWindow_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("typed");
+    if (!QLocale().name().startsWith(QLatin1String("en")))
+        QSKIP("the English menu's letters");
+
+    QTest::newRow("Alt+V, Escape, Left, Space")
+        << QStringList{"alt+v", "escape", "left", "space"} << QStringLiteral(" ");
+    QTest::newRow("Alt+V, Escape, Right, Return")
+        << QStringList{"alt+v", "escape", "right", "return"} << QString();
+    QTest::newRow("Alt, Alt+V, Escape, Left, Space")
+        << QStringList{"alt", "alt+v", "escape", "left", "space"} << QStringLiteral(" ");
+}
+
+void TstKeys::keysFasterThanTheWindow()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, typed);
+    Window window;
+    QVERIFY(window.ready);
+    FormMain &form = window.Form();
+    const Commands commands(form);
+
+    QVERIFY(Press(keys, 0));
+
+    QVERIFY(form.isVisible());
+    QCOMPARE(commands.Ran(), QStringList{QStringLiteral("Voice")});
+    QCOMPARE(Ui(form).txtName->text(), typed);
+    QCOMPARE(QApplication::focusWidget(), Ui(form).txtName);
 }
 
 void TstKeys::accessKeysInEveryLayout_data()

@@ -9,7 +9,8 @@ Usage: pressKeys.py [--gap SECONDS] STEP...
         held together ("alt+n", "shift+e"), pressed in order and let go in the reverse order;
         "*SECONDS" after it holds the last one down that long, so that the server repeats it
         ("alt+n*1.5"); or "click:X,Y", the first mouse button at that point of the screen.
-  --gap  the time between one step and the next, 0.25 s unless given.
+  --gap  the time between one step and the next, 0.25 s unless given; with 0, the keys come all
+         at once.
 """
 import sys
 import time
@@ -30,10 +31,16 @@ PLACES = {
 }
 
 
+# The time between one press or release and the next within a step; none where steps come with no
+# gap, as from a hand faster than the window.
+pause = 0.02
+
+
 def send(server, kind, detail, **place):
     xtest.fake_input(server, kind, detail, **place)
     server.sync()
-    time.sleep(0.02)
+    if pause:
+        time.sleep(pause)
 
 
 def step(server, what):
@@ -63,6 +70,8 @@ def main():
     if steps[:1] == ["--gap"]:
         gap = float(steps[1])
         steps = steps[2:]
+    global pause
+    pause = min(pause, gap)
     server = display.Display()
     for index, what in enumerate(steps):
         if index:

@@ -13,6 +13,9 @@
 #include <QStringView>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // Where a Latin letter's key is on the keyboard, as X11 and Wayland number the keys whatever
@@ -49,8 +52,7 @@ MenuKeys::MenuKeys(QMenuBar &bar, QWidget &typing, std::initializer_list<Command
     // A command carried out while the menu bar has the keyboard (by its access key, say) gives
     // the keyboard back.
     for (const Command &command : m_commands)
-        connect(command.action, &QAction::triggered, this,
-                [this] { QTimer::singleShot(0, this, &MenuKeys::GiveBack); });
+        connect(command.action, &QAction::triggered, this, [this] { SettleSoon(false); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         if (now != &m_bar)
             return;
@@ -62,17 +64,32 @@ MenuKeys::MenuKeys(QMenuBar &bar, QWidget &typing, std::initializer_list<Command
 
 void MenuKeys::Watch(QMenu &menu)
 {
-    connect(&menu, &QMenu::aboutToHide, this, [this, &menu] {
-        // The menu bar settles once the menu has gone: Escape leaves the menu's item lit, a
-        // click elsewhere leaves no item lit, and Left or Right lights the next item.
-        QTimer::singleShot(0, this, [this, item = menu.menuAction()] {
-            const QAction *lit = m_bar.activeAction();
-            if (lit && lit != item)
-                m_moved = true;
-            else
-                GiveBack();
-        });
-    });
+    m_menus.push_back(menu.menuAction());
+    // The menu bar settles once the menu has gone: Escape leaves the menu's item lit, a click
+    // elsewhere leaves no item lit, and Left or Right lights the next item.
+    connect(&menu, &QMenu::aboutToHide, this, [this] { SettleSoon(true); });
+}
+
+void MenuKeys::SettleSoon(bool menuClosed)
+{
+    m_settling = true;
+    m_menuClosed = m_menuClosed || menuClosed;
+    // Once the toolkit is done with the menu bar; or at the next key, should that come first.
+    QTimer::singleShot(0, this, &MenuKeys::Settle);
+}
+
+void MenuKeys::Settle()
+{
+    if (!std::exchange(m_settling, false))
+        return;
+    const QAction *lit = m_bar.activeAction();
+    const bool onwards = std::exchange(m_menuClosed, false) && lit && HasTheKeyboard() &&
+                         std::find(m_menus.begin(), m_menus.end(), lit) == m_menus.end();
+    // Left or Right from a menu lit the item beside it: the pupil goes on along the menu bar.
+    if (onwards)
+        m_moved = true;
+    else
+        GiveBack();
 }
 
 bool MenuKeys::Key(QKeyEvent &key)
@@ -87,6 +104,10 @@ bool MenuKeys::Key(QKeyEvent &key)
     }
     if (key.type() != QEvent::ShortcutOverride)
         return false;
+    Settle();
+    // Each Alt may begin a new visit to the menu bar, which no arrow has moved along yet.
+    if (key.key() == Qt::Key_Alt)
+        m_moved = false;
     const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
     const bool modifier = key.key() >= Qt::Key_Shift && key.key() <= Qt::Key_ScrollLock;
     if (held == Qt::AltModifier && !modifier) {
@@ -102,8 +123,7 @@ bool MenuKeys::Key(QKeyEvent &key)
         }
         return false;
     }
-    if (QApplication::focusWidget() != &m_bar || QApplication::activePopupWidget() ||
-        (held & ~Qt::ShiftModifier))
+    if (!HasTheKeyboard() || QApplication::activePopupWidget() || (held & ~Qt::ShiftModifier))
         return false;
     switch (key.key()) {
     case Qt::Key_Left:
@@ -164,15 +184,23 @@ void MenuKeys::LetGo()
     m_bar.window()->releaseKeyboard();
 }
 
+bool MenuKeys::HasTheKeyboard() const
+{
+    // The window's keys go to its focus widget, which the menu bar may be while the application
+    // knows no focus widget at all (it took the keyboard as the window was not active).
+    return m_bar.window()->focusWidget() == &m_bar;
+}
+
 void MenuKeys::GiveBack()
 {
-    if (!m_bar.hasFocus() || QApplication::activePopupWidget())
+    m_moved = false;
+    if (!HasTheKeyboard() || QApplication::activePopupWidget())
         return;
     // Escape ends the menu bar's keyboard mode as the toolkit itself ends it, and gives the
     // keyboard back to where the menu bar last took it from.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&m_bar, &escape);
-    if (!m_bar.hasFocus())
+    if (!HasTheKeyboard())
         return;
     QWidget *back = m_before;
     if (!back || !back->isEnabled() || !back->isVisible())

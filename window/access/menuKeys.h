@@ -56,6 +56,12 @@ private:
     // would type its letter, for the window; the command, if any, runs then.
     void Take(QKeyEvent &key, QAction *command);
     void LetGo();
+    // Once the toolkit has dealt with the menu bar after a command or a menu's closing: the
+    // keyboard back where it was, unless the pupil went on along the menu bar from the menu.
+    void SettleSoon(bool menuClosed);
+    void Settle();
+    // Whether the window's keys go to the menu bar.
+    bool HasTheKeyboard() const;
     void GiveBack();
 
     QMenuBar &m_bar;
@@ -65,6 +71,10 @@ private:
     QPointer<QWidget> m_before;
     // Whether an arrow key moved along the menu bar since it took the keyboard.
     bool m_moved = false;
+    // The menus on the menu bar, and whether it is to settle, after one of them closed.
+    std::vector<const QAction *> m_menus;
+    bool m_settling = false;
+    bool m_menuClosed = false;
     // The key press being taken for the window, and the command it runs.
     bool m_taking = false;
     QPointer<QAction> m_taken;
