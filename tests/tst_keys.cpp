@@ -227,6 +227,9 @@ void TstKeys::aStrayAltThenAName_data()
     QTest::newRow("Alt, then Return") << QStringList{"alt", "return"} << QString();
     QTest::newRow("Alt, then Space") << QStringList{"alt", "space"} << QStringLiteral(" ");
     QTest::newRow("Alt, Down, Return") << QStringList{"alt", "down", "return"} << QString();
+    // Tab goes along the menu bar too, but a key between the arrow and Return leaves the item.
+    QTest::newRow("Alt, Right, Tab, Return")
+        << QStringList{"alt", "right", "tab", "return"} << QString();
     QTest::newRow("Alt twice, then a name")
         << QStringList{"alt", "alt", "e", "v", "e", "return"} << QStringLiteral("eve");
 }

@@ -105,12 +105,17 @@ bool MenuKeys::Key(QKeyEvent &key)
     if (key.type() != QEvent::ShortcutOverride)
         return false;
     Settle();
-    // Each Alt may begin a new visit to the menu bar, which no arrow has moved along yet.
-    if (key.key() == Qt::Key_Alt)
-        m_moved = false;
+    if (key.key() >= Qt::Key_Shift && key.key() <= Qt::Key_ScrollLock) {
+        // Each Alt may begin a new visit to the menu bar, which no arrow has moved along yet.
+        if (key.key() == Qt::Key_Alt)
+            m_moved = false;
+        return false;
+    }
+    // Return or Space carries out only the item an arrow has just moved to: any other key
+    // between them, Tab among them (which the menu bar takes for Right), and it does not.
+    const bool moved = std::exchange(m_moved, false);
     const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
-    const bool modifier = key.key() >= Qt::Key_Shift && key.key() <= Qt::Key_ScrollLock;
-    if (held == Qt::AltModifier && !modifier) {
+    if (held == Qt::AltModifier) {
         // Held down, a command acts once (a repeat would print a page each), and nothing is
         // typed either.
         if (key.isAutoRepeat()) {
@@ -133,7 +138,7 @@ bool MenuKeys::Key(QKeyEvent &key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (m_moved)
+        if (moved)
             return false;
         break;
     default:

@@ -20,7 +20,7 @@ class QWidget;
 // A lone Alt gives the menu bar the keyboard, as on every desktop, and the arrow keys move along
 // it. A pupil who brushes Alt while typing a name goes on typing all the same: a key that types
 // gives the keyboard back to where it was and is typed there, and Return or Space carries out
-// only an item that the arrow keys moved to. However the Voice menu closes, the keyboard goes
+// only the item an arrow key has just moved to. However the Voice menu closes, the keyboard goes
 // back to where it was. A key held down with Alt acts once, and types nothing.
 //
 // Each command keeps its access key in the pupil's language (Alt and its marked letter, which
@@ -69,7 +69,7 @@ private:
     std::vector<Command> m_commands;
     // Where the keyboard was before the menu bar took it.
     QPointer<QWidget> m_before;
-    // Whether an arrow key moved along the menu bar since it took the keyboard.
+    // Whether the last key moved along the menu bar, an arrow key or one from a menu.
     bool m_moved = false;
     // The menus on the menu bar, and whether it is to settle, after one of them closed.
     std::vector<const QAction *> m_menus;
