@@ -256,31 +256,33 @@ void TstKeys::aStrayAltThenAName()
 void TstKeys::theMenuOnPurpose_data()
 {
     QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("ran");
     if (!QLocale().name().startsWith(QLatin1String("en")))
         QSKIP("the English menu's letters");
 
     // New, Print, End and Voice, in that order.
-    QTest::newRow("Alt+N") << QStringList{"alt+n"} << QStringLiteral("New");
-    QTest::newRow("Alt+P") << QStringList{"alt+p"} << QStringLiteral("Print");
-    QTest::newRow("Alt+E") << QStringList{"alt+e"} << QStringLiteral("End");
-    QTest::newRow("Alt+V") << QStringList{"alt+v"} << QStringLiteral("Voice");
+    QTest::newRow("Alt+N") << QStringList{"alt+n"} << QStringList{"New"};
+    QTest::newRow("Alt+P") << QStringList{"alt+p"} << QStringList{"Print"};
+    QTest::newRow("Alt+E") << QStringList{"alt+e"} << QStringList{"End"};
+    QTest::newRow("Alt+V") << QStringList{"alt+v"} << QStringList{"Voice"};
     QTest::newRow("Alt, Right, Return")
-        << QStringList{"alt", "right", "return"} << QStringLiteral("Print");
+        << QStringList{"alt", "right", "return"} << QStringList{"Print"};
     QTest::newRow("Alt, Right, Right, Space")
-        << QStringList{"alt", "right", "right", "space"} << QStringLiteral("End");
+        << QStringList{"alt", "right", "right", "space"} << QStringList{"End"};
     QTest::newRow("Alt, Right, Left, Return")
-        << QStringList{"alt", "right", "left", "return"} << QStringLiteral("New");
-    QTest::newRow("Alt, Left, Down")
-        << QStringList{"alt", "left", "down"} << QStringLiteral("Voice");
-    QTest::newRow("Alt, then Alt+N") << QStringList{"alt", "alt+n"} << QStringLiteral("New");
-    QTest::newRow("Alt, then Alt+P") << QStringList{"alt", "alt+p"} << QStringLiteral("Print");
+        << QStringList{"alt", "right", "left", "return"} << QStringList{"New"};
+    QTest::newRow("Alt, Left, Down") << QStringList{"alt", "left", "down"} << QStringList{"Voice"};
+    QTest::newRow("Alt, then Alt+N") << QStringList{"alt", "alt+n"} << QStringList{"New"};
+    QTest::newRow("Alt, then Alt+P") << QStringList{"alt", "alt+p"} << QStringList{"Print"};
+    // Left from the Voice menu goes on along the menu bar, to End.
+    QTest::newRow("Alt+V, Left, Return")
+        << QStringList{"alt+v", "left", "return"} << QStringList{"End", "Voice"};
 }
 
 void TstKeys::theMenuOnPurpose()
 {
     QFETCH(QStringList, keys);
-    QFETCH(QString, command);
+    QFETCH(QStringList, ran);
     Window window;
     QVERIFY(window.ready);
     FormMain &form = window.Form();
@@ -288,12 +290,12 @@ void TstKeys::theMenuOnPurpose()
 
     QVERIFY(Press(keys));
 
-    QCOMPARE(commands.Ran(), QStringList{command});
-    if (command == QLatin1String("End")) {
+    QCOMPARE(commands.Ran(), ran);
+    if (ran.contains(QLatin1String("End"))) {
         QTRY_VERIFY(!form.isVisible());
         return;
     }
-    if (command == QLatin1String("Voice")) {
+    if (ran.contains(QLatin1String("Voice"))) {
         QVERIFY(VoiceMenu(form).isVisible());
         return;
     }
