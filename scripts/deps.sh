@@ -14,16 +14,17 @@ case "${1:-}" in
 # What building the program takes, and nothing more: a packager's machine.
 build) packages=("${build[@]}") ;;
 # Qt's own texts in the pupil's language come from qt6-translations-l10n.
-# Words are spoken through speech-dispatcher, with espeak-ng's voices.
+# Words are spoken through speech-dispatcher, with espeak-ng's voices; a pupil's name may hold
+# emoji, drawn from a colour face.
 run) packages=("${build[@]}" xvfb xauth qt6-wayland qt6-translations-l10n
-    speech-dispatcher speech-dispatcher-espeak-ng) ;;
+    speech-dispatcher speech-dispatcher-espeak-ng fonts-noto-color-emoji) ;;
 test) packages=("${build[@]}" python3 reuse cups-daemon cups-client cups cups-filters cups-ipp-utils ghostscript poppler-utils
     desktop-file-utils appstream xvfb xauth qt6-gtk-platformtheme dbus dbus-x11 at-spi2-core
-    python3-pyatspi valgrind xdotool python3-xlib orca speech-dispatcher openbox iproute2
+    python3-pyatspi valgrind xdotool python3-xlib x11-xkb-utils orca speech-dispatcher openbox iproute2
     qt6-translations-l10n speech-dispatcher-espeak-ng
     # The faces of Chinese and Japanese, whose words the language tests look for on the window
-    # and on the page.
-    fonts-noto-cjk) ;;
+    # and on the page, and of emoji, which tst_emoji looks for there.
+    fonts-noto-cjk fonts-noto-color-emoji) ;;
 # The window managers and compositors that classrooms run, and the tools that drive them as a
 # person would.
 desktops) packages=("${build[@]}" openbox xfwm4 metacity mutter kwin-x11 kwin-style-breeze weston xwayland

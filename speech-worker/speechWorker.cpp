@@ -116,6 +116,9 @@ private:
 int Worker::Run()
 {
     if (!m_service.Open()) {
+        // Nothing changes for the pupil; whoever started the program is told why, once.
+        std::fprintf(stderr, "pickwell: the words are not spoken: the speech service "
+                             "(speech-dispatcher) cannot be reached or started.\n");
         Tell(sp::None);
         return 0;
     }
@@ -189,6 +192,8 @@ void Worker::TryModules(std::vector<std::string> modules)
         return module == "dummy" || !ReadsLanguage(module, m_catalogue);
     });
     if (modules.empty()) {
+        std::fprintf(stderr, "pickwell: the words are not spoken: the speech service has no "
+                             "voice that reads the pupil's language.\n");
         Tell(sp::None);
         m_done = true;
         return;

@@ -174,7 +174,7 @@
     <message>
         <source>&amp;Print</source>
         <extracomment>The menu command that prints the sheet; &amp; marks its access key.</extracomment>
-        <translation>&amp;Εκτύπωση</translation>
+        <translation>Εκτύ&amp;πωση</translation>
     </message>
     <message>
         <source>&amp;End</source>

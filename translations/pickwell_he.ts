@@ -289,7 +289,7 @@
     <message>
         <source>&amp;Voice</source>
         <extracomment>The menu of the voice that speaks the sheet&apos;s words; &amp; marks its access key, which the menu commands New, Print and End must not use.</extracomment>
-        <translation>&amp;קול</translation>
+        <translation>קו&amp;ל</translation>
     </message>
     <message>
         <source>&amp;Speak the words</source>

@@ -4,6 +4,7 @@
 #include "window/formMain.h"
 
 #include "window/access/keyboardFocus.h"
+#include "window/access/menuKeys.h"
 #include "window/activity/checkWord.h"
 #include "window/activity/choosePicture.h"
 #include "window/activity/sheet.h"
@@ -144,9 +145,10 @@ void FormMain::WireEvents()
         QTimer::singleShot(HeardMs, this, [this] { EndProgram(*this); });
     });
 
-    // A menu's access key held down acts once: key repeats would print a page each.
-    // Key events not taken by the focus widget come on up to the window.
-    installEventFilter(this);
+    // Key events that the focus widget does not take come on up to the window.
+    m_menuKeys = new MenuKeys(
+        *menuBar(), *ui.txtName,
+        {{ui.menuNew, Qt::Key_N}, {ui.menuPrint, Qt::Key_P}, {ui.menuEnd, Qt::Key_E}}, this);
 
     // A step taken without the mouse takes the focus on to the group that waits next.
     for (PictureBox *box : ui.picImage)
@@ -238,6 +240,7 @@ void FormMain::WireVoice()
     connect(m_speakWords, &QAction::triggered, this, [this](bool on) { m_voiceWanted = on; });
     // Where no voice of the language can speak, the window is as it would be without one.
     m_voiceMenu->menuAction()->setVisible(false);
+    m_menuKeys->Watch(*m_voiceMenu);
     connect(m_voice.get(), &Voice::ready, this, [this] {
         m_voiceAvailable = true;
         m_voiceMenu->menuAction()->setVisible(true);
@@ -348,19 +351,10 @@ void FormMain::closeEvent(QCloseEvent *event)
     QCoreApplication::exit(0);
 }
 
-bool FormMain::eventFilter(QObject *watched, QEvent *event)
+bool FormMain::event(QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<const QKeyEvent *>(event);
-        if (key->isAutoRepeat() && (key->modifiers() & Qt::AltModifier)) {
-            const QKeySequence pressed(key->keyCombination());
-            for (const QAction *item : menuBar()->actions())
-                if (QKeySequence::mnemonic(item->text()) == pressed) {
-                    // Taken here, the repeat reaches neither the menu bar nor the focus widget.
-                    event->accept();
-                    return true;
-                }
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        m_menuKeys && m_menuKeys->Key(*static_cast<QKeyEvent *>(event)))
+        return true;
+    return QMainWindow::event(event);
 }

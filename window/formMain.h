@@ -19,6 +19,7 @@
 #include <memory>
 
 class QScreen;
+class MenuKeys;
 
 // The program's one window. It owns its elements (through Qt's parent ownership), the sheet's
 // state and the side effects the sheet has: where its random draws come from, where Print sends
@@ -44,7 +45,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void BuildLayout(const QScreen *fitInto);
@@ -61,6 +62,8 @@ private:
     // A menu item the pointer rests on, or the keys reach, in the menu bar or a menu.
     void MenuItemReached(QAction *item, QWidget *shownIn);
 
+    // The menu bar from the keyboard.
+    MenuKeys *m_menuKeys = nullptr;
     // The voice's menu, shown once the voice can speak; its item shows the voice off while the
     // speech service cannot speak.
     QMenu *m_voiceMenu = nullptr;

@@ -219,6 +219,18 @@ check_x11() {
     import -window "$pw" "$tmp/after.png"
     check "typing goes into the name box" \
         test "$(compare -metric AE "$tmp/before.png" "$tmp/after.png" null: 2>&1)" != 0
+    # A pupil who brushes Alt while typing goes on typing: the menu's letters (E for End, N for
+    # New) and Return neither end the program nor clear the sheet, and the letters reach the name.
+    for name in "shift+e v e" "shift+a n n"; do
+        import -window "$pw" "$tmp/before.png"
+        # shellcheck disable=SC2086
+        xdotool key --delay 250 alt $name Return
+        sleep 0.5
+        check "a stray Alt, then \"$name\" and Return, leaves it running" alive
+        import -window "$pw" "$tmp/after.png" 2>/dev/null
+        check "a stray Alt, then \"$name\": the letters go into the name box" \
+            test "$(compare -metric AE "$tmp/before.png" "$tmp/after.png" null: 2>&1)" != 0
+    done
     check "frame at 46,143 (is $(frame_place "$pw"))" test "$(frame_place "$pw")" = 46,143
     size=$(size_of "$pw")
     check "class $(window_class "$pw") as the menu entry says" \

@@ -6,8 +6,10 @@
 #include "window/layout/twips.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPagedPaintDevice>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -15,7 +17,53 @@
 
 namespace {
 constexpr double TwipsPerInch = 1440;
+
+// Whether a text may hold colour glyphs: emoji are symbols, most of them beyond the first 65,536
+// characters. (Laying a text out only to look costs more than the look.)
+bool MayHoldColourGlyphs(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.isSurrogate() || c.category() == QChar::Symbol_Other;
+    });
 }
+
+// A face whose glyphs are pictures in colour (an emoji face): its glyph bitmaps stand in the
+// CBDT table, which the CBLC table indexes.
+bool IsColourFace(const QRawFont &font)
+{
+    return !font.fontTable("CBLC").isEmpty();
+}
+
+bool HasColourGlyphs(const QTextLayout &layout)
+{
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return std::any_of(runs.begin(), runs.end(),
+                       [](const QGlyphRun &run) { return IsColourFace(run.rawFont()); });
+}
+
+// Lays out text that has colour glyphs (emoji in a pupil's name): those as pictures, which the
+// page's text cannot carry (it leaves their places blank), and the rest as text. The colour face
+// reaches nothing but the painter of a picture, the one use of it that the toolkit gets right:
+// asked for its glyphs any other way, it draws no new glyph of that face in the window again.
+void DrawWithColourGlyphs(QPainter &painter, const QTextLayout &layout, QPointF origin)
+{
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        if (!IsColourFace(run.rawFont())) {
+            painter.drawGlyphRun(origin, run);
+            continue;
+        }
+        const QRectF place = run.boundingRect();
+        QImage picture(place.size().toSize().expandedTo(QSize(1, 1)),
+                       QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter glyphs(&picture);
+        glyphs.drawGlyphRun(-place.topLeft(), run);
+        glyphs.end();
+        painter.drawImage(QRectF(origin + place.topLeft(), place.size()), picture);
+    }
+}
+
+} // namespace
 
 PagePrinter::PagePrinter(QPagedPaintDevice &page) : m_page(page) {}
 
@@ -74,12 +122,26 @@ void PagePrinter::PrintLine(const QStringList &items)
             PrintWrapped(item, x);
             return;
         }
-        const QPointF baseline(ToDevice(FromTheStart(x, width, pageWidth)),
-                               ToDevice(m_textTop) + metrics.ascent());
-        if (m_direction == Qt::RightToLeft && m_font.underline())
-            DrawUnderlinedBelowItsInk(baseline, item);
-        else
-            m_painter.drawText(baseline, item);
+        const QPointF start(ToDevice(FromTheStart(x, width, pageWidth)),
+                            ToDevice(m_textTop) + metrics.ascent());
+        if (m_direction == Qt::RightToLeft && m_font.underline()) {
+            DrawUnderlinedBelowItsInk(start, item);
+        } else if (!MayHoldColourGlyphs(item)) {
+            m_painter.drawText(start, item);
+        } else {
+            QTextLayout layout(item, m_font, &m_page);
+            QTextOption option;
+            option.setTextDirection(m_direction);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(metrics.horizontalAdvance(item));
+            layout.endLayout();
+            if (HasColourGlyphs(layout))
+                DrawWithColourGlyphs(m_painter, layout, start - QPointF(0, line.ascent()));
+            else
+                m_painter.drawText(start, item);
+        }
         x += width;
     }
     m_textTop += ToTwips(metrics.lineSpacing());
@@ -148,7 +210,10 @@ void PagePrinter::PrintWrapped(const QString &item, double x)
         }
         layout.endLayout();
         if (top <= room || font.pointSizeF() <= SmallestPoints) {
-            layout.draw(&m_painter, QPointF(0, ToDevice(m_textTop)));
+            if (MayHoldColourGlyphs(item) && HasColourGlyphs(layout))
+                DrawWithColourGlyphs(m_painter, layout, QPointF(0, ToDevice(m_textTop)));
+            else
+                layout.draw(&m_painter, QPointF(0, ToDevice(m_textTop)));
             m_textTop += top;
             return;
         }

@@ -4,8 +4,11 @@
 #include "window/start/application.h"
 
 #include "window/formMain.h"
+#include "window/layout/windowPlace.h"
+#include "window/start/fallbackFaces.h"
 #include "window/start/language.h"
 #include "window/start/platform.h"
+#include "window/start/sessionBus.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,12 +16,18 @@
 int RunPickwell(int argc, char *argv[], std::unique_ptr<RandomSource> random)
 {
     PreferX11Platform(argc, argv);
+    KeepOffASilentSessionBus();
+    // The menu bar is the window's own, where the layout puts it: a global one is asked of the
+    // desktop over the session bus, on the window's thread.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     ExitPlainlyIfNoDisplay();
     QApplication app(argc, argv);
-    DisplayOpened();
+    if (!DisplayOpened())
+        return 1;
     QApplication::setApplicationName(QStringLiteral("pickwell"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.pickwell.pickwell"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pickwell.png")));
+    ReadFacesWhereNoneIsOffered();
     LoadLanguage(app);
 
     // On a small screen that the desktop scales up (a laptop's 768 lines at twice the size) the

@@ -36,8 +36,10 @@ QString ChooseCatalogue(const QStringList &uiLanguages, const QStringList &catal
         if (parts.isEmpty())
             continue;
         const QString language = parts.first().toLower();
-        // English is the program's own language: a desktop that puts it first gets it.
-        if (language == QLatin1String("en") || language == QLatin1String("c"))
+        // English is the program's own language: a desktop that puts it first gets it, also as
+        // the C locale, whose messages are English.
+        if (language == QLatin1String("en") || language == QLatin1String("c") ||
+            language == QLatin1String("posix"))
             return {};
         QStringList tries;
         if (parts.size() > 1)
@@ -51,6 +53,27 @@ QString ChooseCatalogue(const QStringList &uiLanguages, const QStringList &catal
                 return each;
     }
     return {};
+}
+
+QStringList DesktopLanguages()
+{
+    // Read from the variables themselves: the toolkit's own list puts "C" after a language it
+    // does not know ("csb", "C", "pl" for LANGUAGE=csb:pl), which would stand for English there,
+    // and ends with LANGUAGE where that is set.
+    QStringList languages =
+        qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        languages << qEnvironmentVariable(variable);
+    QStringList wanted;
+    for (const QString &each : std::as_const(languages)) {
+        // "de_DE.UTF-8", "sr_RS@latin": the language and country, without the character set
+        // and the variant.
+        const QString language =
+            each.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        if (!language.isEmpty())
+            wanted << language;
+    }
+    return wanted;
 }
 
 QStringList Catalogues()
@@ -97,7 +120,7 @@ QString LoadLanguage(QGuiApplication &application)
     // The program's own locale is the language it shows, English where it shows no other: what
     // speaks its words speaks that language.
     QLocale::setDefault(QLocale(QLocale::English));
-    const QString chosen = ChooseCatalogue(QLocale::system().uiLanguages(), Catalogues());
+    const QString chosen = ChooseCatalogue(DesktopLanguages(), Catalogues());
     if (chosen.isEmpty())
         return {};
     // The application owns the catalogue once it is loaded, and keeps it for as long as it runs.

@@ -8,12 +8,16 @@
 
 class QGuiApplication;
 
-// The catalogue for the first of the desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as
-// QLocale::system().uiLanguages() gives them) that Pickwell has one for: the language and
-// country as given ("pt_BR"), else the language alone, else another country's catalogue of the
-// same language (pt_PT takes pt_BR); English where a language comes first that is English, or
-// none has one. Empty for English. The catalogues are embedded in the program.
+// The catalogue for the first of the desktop's languages that Pickwell has one for: the language
+// and country as given ("pt_BR"), else the language alone, else another country's catalogue of
+// the same language (pt_PT takes pt_BR); a language Pickwell has none for is passed over. English
+// where a language comes first that is English (or the C locale), or none has one. Empty for
+// English. The catalogues are embedded in the program.
 QString ChooseCatalogue(const QStringList &uiLanguages, const QStringList &catalogues);
+
+// The desktop's languages in the order they are wanted: each of LANGUAGE's, then those of
+// LC_ALL, LC_MESSAGES and LANG, as language and country ("de_DE").
+QStringList DesktopLanguages();
 
 // The catalogues Pickwell has, by their names ("de", "pt_BR").
 QStringList Catalogues();

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -15,15 +16,8 @@ namespace {
 
 QtMessageHandler QtsOwn = nullptr;
 
-// Qt ends a program whose platform will not open with an abort (and a core file) and advice to
-// reinstall it. The usual cause is a display that is not there: say so, and end with status 1.
-// Qt's own warnings before it, which name the display, still go out as they came.
-void PlainStartUpFailure(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void SayNoDisplay()
 {
-    if (type != QtFatalMsg) {
-        QtsOwn(type, context, message);
-        return;
-    }
     const QByteArray display = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
     std::fprintf(stderr,
@@ -33,6 +27,18 @@ void PlainStartUpFailure(QtMsgType type, const QMessageLogContext &context, cons
                  display.isEmpty() ? "(empty)" : display.constData(),
                  wayland.isEmpty() ? "(empty)" : wayland.constData());
     std::fflush(stderr);
+}
+
+// Qt ends a program whose platform will not open with an abort (and a core file) and advice to
+// reinstall it. The usual cause is a display that is not there: say so, and end with status 1.
+// Qt's own warnings before it, which name the display, still go out as they came.
+void PlainStartUpFailure(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        QtsOwn(type, context, message);
+        return;
+    }
+    SayNoDisplay();
     std::_Exit(1);
 }
 
@@ -43,10 +49,15 @@ void ExitPlainlyIfNoDisplay()
     QtsOwn = qInstallMessageHandler(PlainStartUpFailure);
 }
 
-void DisplayOpened()
+bool DisplayOpened()
 {
     if (QtsOwn)
         qInstallMessageHandler(std::exchange(QtsOwn, nullptr));
+    // A platform can open with no screen at all, and would abort at the window's first show.
+    if (!QGuiApplication::screens().isEmpty())
+        return true;
+    SayNoDisplay();
+    return false;
 }
 
 void PreferX11Platform(int argc, char **argv)

@@ -13,6 +13,8 @@ void PreferX11Platform(int argc, char **argv);
 // Called before the application object is made: if no platform opens then (a DISPLAY with no X
 // server behind it, say), the program says so on its error output and ends with status 1,
 // instead of aborting. DisplayOpened, once the application is made, gives Qt its own messages
-// back.
+// back; where the platform opened with no screen to show a window on (linuxfb without a
+// framebuffer), it says so in the same words instead and returns false, and the program ends
+// with status 1.
 void ExitPlainlyIfNoDisplay();
-void DisplayOpened();
+bool DisplayOpened();
