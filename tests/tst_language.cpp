@@ -328,18 +328,18 @@ void TstLanguage::everyCaptionIsTheCatalogues()
         QCOMPARE(ui.lblColour[i]->text(), Shown("Words", Colours[i]));
     for (int i = 0; i < 2; ++i)
         QCOMPARE(ui.lblSize[i]->text(), Shown("Words", Sizes[i]));
-    QCOMPARE(ui.frmShapes->title(), Shown("FormMain", "Shapes"));
-    QCOMPARE(ui.frmColours->title(), Shown("FormMain", "Colours"));
-    QCOMPARE(ui.frmSizes->title(), Shown("FormMain", "Sizes"));
-    QCOMPARE(ui.frmPics->title(), Shown("FormMain", "Pictures"));
-    QCOMPARE(ui.frmSentences->title(), Shown("FormMain", "Sentences"));
-    QCOMPARE(ui.lblMisc[0]->text(), Shown("FormMain", "Shape"));
-    QCOMPARE(ui.lblMisc[1]->text(), Shown("FormMain", "Colour"));
-    QCOMPARE(ui.lblMisc[2]->text(), Shown("FormMain", "Size"));
-    QCOMPARE(ui.Label1->text(), Shown("FormMain", "Name:"));
-    QCOMPARE(ui.menuNew->text(), Shown("FormMain", "&New"));
-    QCOMPARE(ui.menuPrint->text(), Shown("FormMain", "&Print"));
-    QCOMPARE(ui.menuEnd->text(), Shown("FormMain", "&End"));
+    QCOMPARE(ui.frmShapes->title(), Shown("FormLayout", "Shapes"));
+    QCOMPARE(ui.frmColours->title(), Shown("FormLayout", "Colours"));
+    QCOMPARE(ui.frmSizes->title(), Shown("FormLayout", "Sizes"));
+    QCOMPARE(ui.frmPics->title(), Shown("FormLayout", "Pictures"));
+    QCOMPARE(ui.frmSentences->title(), Shown("FormLayout", "Sentences"));
+    QCOMPARE(ui.lblMisc[0]->text(), Shown("FormLayout", "Shape"));
+    QCOMPARE(ui.lblMisc[1]->text(), Shown("FormLayout", "Colour"));
+    QCOMPARE(ui.lblMisc[2]->text(), Shown("FormLayout", "Size"));
+    QCOMPARE(ui.Label1->text(), Shown("Words", "Name:"));
+    QCOMPARE(ui.menuNew->text(), Shown("FormLayout", "&New"));
+    QCOMPARE(ui.menuPrint->text(), Shown("FormLayout", "&Print"));
+    QCOMPARE(ui.menuEnd->text(), Shown("FormLayout", "&End"));
     // The title and the empty slots stay.
     QCOMPARE(sheet.form->windowTitle(), QStringLiteral("Pickwell"));
     QCOMPARE(ui.lblRandomShape[0]->text(), EmptySlotText);
@@ -352,7 +352,7 @@ void TstLanguage::everyCaptionIsTheCatalogues()
     }
     // What a screen reader hears comes from the catalogue too.
     QCOMPARE(QAccessible::queryAccessibleInterface(ui.picRandom[0])->text(QAccessible::Name),
-             Shown("FormMain", "row %1 picture").arg(1));
+             Shown("FormLayout", "row %1 picture").arg(1));
     QCOMPARE(QAccessible::queryAccessibleInterface(ui.picImage[0])->text(QAccessible::Name),
              Shown("Words", "pyramid"));
 }
@@ -485,16 +485,16 @@ void TstLanguage::aRowIsWorkedAndPrintedInIt()
     // The page reads as the window does: its headings, the row's words, the name's label.
     // A name line read from the right mixes both directions, so its label and the name are
     // looked for apart.
-    QStringList expectedTexts{Shown("FormMain", "Shape"),
-                              Shown("FormMain", "Colour"),
-                              Shown("FormMain", "Size"),
+    QStringList expectedTexts{Shown("FormLayout", "Shape"),
+                              Shown("FormLayout", "Colour"),
+                              Shown("FormLayout", "Size"),
                               Shown("Words", shapeName),
                               blue,
                               small};
     if (fromTheRight)
-        expectedTexts << Shown("FormMain", "Name:") << QStringLiteral("Ann");
+        expectedTexts << Shown("Words", "Name:") << QStringLiteral("Ann");
     else
-        expectedTexts << Shown("FormMain", "Name:") + QStringLiteral("Ann");
+        expectedTexts << Shown("Words", "Name:") + QStringLiteral("Ann");
     for (const QString &expected : expectedTexts) {
         QString compact = AsRead(expected);
         compact.remove(QLatin1Char(' '));
@@ -1056,8 +1056,8 @@ void TstLanguage::readFromTheRightThePageIsMirrored()
     QVERIFY(pageWidth > 0);
     const std::vector<PdfWord> rtl = ReadWords(rtlPdf, true);
     const std::vector<PdfWord> ltr = ReadWords(ltrPdf, true);
-    for (const QString &word : {Shown("FormMain", "Shape"), Shown("FormMain", "Colour"),
-                                Shown("FormMain", "Size"), QStringLiteral("Pickwell")}) {
+    for (const QString &word : {Shown("FormLayout", "Shape"), Shown("FormLayout", "Colour"),
+                                Shown("FormLayout", "Size"), QStringLiteral("Pickwell")}) {
         auto find = [&](const std::vector<PdfWord> &words) {
             return std::find_if(words.begin(), words.end(),
                                 [&](const PdfWord &w) { return AsRead(w.text) == AsRead(word); });

@@ -327,10 +327,12 @@ void TstPlatform::speechThatCannotStartIsToldOnce()
                    QStringLiteral("-c"),
                    QStringLiteral("mount --bind /tmp /tmp && mount -o remount,bind,ro /tmp && "
                                   "exec \"$0\"")};
+        // The whole of it tried first: where the user may make the namespace but the mount tool
+        // wants a superuser (as util-linux's does for an ordinary user), it cannot be made.
         QProcess probe;
-        probe.start(through.front(), through.mid(1, 4) + QStringList{QStringLiteral("true")});
+        probe.start(through.front(), through.mid(1) + QStringList{QStringLiteral("true")});
         if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
-            QSKIP("no mount namespace of the user's own can be made here");
+            QSKIP("no read-only /tmp of the user's own can be made here");
     }
     const Shown shown = Show(environment, through);
     QVERIFY2(shown.inTime, qPrintable(shown.said));

@@ -2,170 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
-    <name>CupsPrintJob</name>
+    <name>AccessibleElements</name>
     <message>
-        <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
-        <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: aucune imprimante n’est installée. Ajoutez une imprimante, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name, as the print system calls it.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante «&#x202f;%1&#x202f;» n’accepte pas de travaux. Réactivez l’acceptation des travaux, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the printer &quot;%1&quot; is stopped. Start it again, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante «&#x202f;%1&#x202f;» est arrêtée. Redémarrez-la, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
-        <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante «&#x202f;%1&#x202f;» l’a refusée.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
-        <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante «&#x202f;%1&#x202f;» l’a refusée&#x202f;: %2</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server; the connection broke while the page was sent.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: la connexion au serveur d’impression «&#x202f;%1&#x202f;» a été perdue pendant l’envoi de la page. Imprimez de nouveau dans un instant.</translation>
-    </message>
-    <message>
-        <source>The worksheet may not have printed: the print system on this computer stopped answering just as the page had been sent. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
-        <extracomment>A message to the teacher after Print: the page went out whole, but no one can tell whether it arrived; %1 is the printer&apos;s name.</extracomment>
-        <translation>La fiche n’a peut-être pas été imprimée&#x202f;: le système d’impression de cet ordinateur a cessé de répondre juste après l’envoi de la page. Regardez la file d’attente de l’imprimante «&#x202f;%1&#x202f;» avant d’imprimer de nouveau, pour ne pas l’imprimer deux fois.</translation>
-    </message>
-    <message>
-        <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
-        <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
-        <translation>La fiche n’a peut-être pas été imprimée&#x202f;: le serveur d’impression «&#x202f;%1&#x202f;» a cessé de répondre juste après l’envoi de la page. Regardez la file d’attente de l’imprimante «&#x202f;%2&#x202f;» avant d’imprimer de nouveau, pour ne pas l’imprimer deux fois.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: cet ordinateur n’imprime que par une connexion chiffrée, et le serveur d’impression «&#x202f;%1&#x202f;» ne sait pas chiffrer. Demandez à la personne qui s’occupe des imprimantes de mettre en place le chiffrement, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
-        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: le programme d’impression de Pickwell ne s’est pas lancé. Réinstallez Pickwell, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of paper. Put paper in, and the page prints.</source>
-        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of paper.</extracomment>
-        <translation>La fiche attend sur l’imprimante «&#x202f;%1&#x202f;»&#x202f;: il n’y a plus de papier. Remettez du papier, et la page sera imprimée.</translation>
-    </message>
-    <message>
-        <source>The worksheet is waiting at the printer &quot;%1&quot;: paper is stuck in it. Clear the stuck paper, and the page prints.</source>
-        <extracomment>A message to the teacher after Print: the page waits at printer %1, whose paper is jammed.</extracomment>
-        <translation>La fiche attend sur l’imprimante «&#x202f;%1&#x202f;»&#x202f;: du papier y est coincé. Retirez le papier coincé, et la page sera imprimée.</translation>
-    </message>
-    <message>
-        <source>The worksheet is waiting at the printer &quot;%1&quot;: a door or cover of it is open. Close it, and the page prints.</source>
-        <extracomment>A message to the teacher after Print: the page waits at printer %1, which has a door or cover open.</extracomment>
-        <translation>La fiche attend sur l’imprimante «&#x202f;%1&#x202f;»&#x202f;: une porte ou un capot est ouvert. Refermez-le, et la page sera imprimée.</translation>
-    </message>
-    <message>
-        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of toner or ink. Put in a new cartridge, and the page prints.</source>
-        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of toner or ink.</extracomment>
-        <translation>La fiche attend sur l’imprimante «&#x202f;%1&#x202f;»&#x202f;: il n’y a plus de toner ou d’encre. Mettez une nouvelle cartouche, et la page sera imprimée.</translation>
-    </message>
-    <message>
-        <source>The worksheet is waiting at the printer &quot;%1&quot;: the printer does not answer. Check that it is switched on and connected, and the page prints.</source>
-        <extracomment>A message to the teacher after Print: the page waits at printer %1, which its print server cannot reach (switched off, or not connected).</extracomment>
-        <translation>La fiche attend sur l’imprimante «&#x202f;%1&#x202f;»&#x202f;: l’imprimante ne répond pas. Vérifiez qu’elle est allumée et branchée, et la page sera imprimée.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
-        <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante «&#x202f;%1&#x202f;» l’a annulée. Imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: &quot;%1&quot; is a printer, not a print server. Ask whoever looks after the printers to add it as a printer on this computer or on the print server, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer is set up to print through the address %1, which answers as a printer does, not as a print server (CUPS).</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: «&#x202f;%1&#x202f;» est une imprimante, pas un serveur d’impression. Demandez à la personne qui s’occupe des imprimantes de l’ajouter comme imprimante sur cet ordinateur ou sur le serveur d’impression, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the default printer &quot;%1&quot;, named in %2, does not exist. Choose an existing printer as the default there, then print again.</source>
-        <extracomment>A message to the teacher after Print: the default printer %1, named in %2 (a setting such as LPDEST, or a settings file), no longer exists.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante par défaut «&#x202f;%1&#x202f;», indiquée dans %2, n’existe pas. Choisissez-y une imprimante existante par défaut, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet may have printed: Pickwell&apos;s print helper stopped just after it sent the page. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
-        <extracomment>A message to the teacher after Print: Pickwell&apos;s print helper stopped just after it sent the page to printer %1, so it may have printed.</extracomment>
-        <translation>La fiche a peut-être été imprimée&#x202f;: le programme d’impression de Pickwell s’est arrêté juste après l’envoi de la page. Regardez la file d’attente de l’imprimante «&#x202f;%1&#x202f;» avant d’imprimer de nouveau, pour ne pas l’imprimer deux fois.</translation>
-    </message>
-    <message>
-        <source>The worksheet waits in the queue of the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
-        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>La fiche est en attente sur l’imprimante «&#x202f;%1&#x202f;», qui est arrêtée&#x202f;: elle sera imprimée dès que l’imprimante redémarrera.</translation>
-    </message>
-    <message>
-        <source>The previous worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
-        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
-        <translation>La dernière fiche n’est pas encore sortie de l’imprimante «&#x202f;%1&#x202f;», Pickwell ne l’a donc pas renvoyée. Attendez-la, puis imprimez de nouveau si elle ne sort pas.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that the print service (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: Pickwell ne parvient pas à joindre le système d’impression de cet ordinateur à l’adresse «&#x202f;%1&#x202f;». Vérifiez que l’impression (CUPS) y fonctionne, ou que les réglages d’impression de cet ordinateur indiquent le bon endroit, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that the print service (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: Pickwell ne parvient pas à joindre le système d’impression de cet ordinateur. Vérifiez que le service d’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and can be reached over the network, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: Pickwell ne parvient pas à joindre le serveur d’impression «&#x202f;%1&#x202f;». Vérifiez que le serveur fonctionne et qu’il est joignable par le réseau, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer does not answer. Check that the print service (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: le système d’impression de cet ordinateur ne répond pas. Vérifiez que le service d’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and can be reached over the network, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: le serveur d’impression «&#x202f;%1&#x202f;» ne répond pas. Vérifiez que le serveur fonctionne et qu’il est joignable par le réseau, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: no default printer is chosen. Choose one, then print again.</source>
-        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: aucune imprimante par défaut n’est choisie. Choisissez-en une, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without a password, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: le système d’impression de cet ordinateur demande un nom d’utilisateur et un mot de passe. Demandez à la personne qui s’occupe des imprimantes de laisser Pickwell imprimer sans eux, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without a password, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: le serveur d’impression «&#x202f;%1&#x202f;» demande un nom d’utilisateur et un mot de passe. Demandez à la personne qui s’occupe des imprimantes de laisser cet ordinateur imprimer sans eux, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that the print service (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: le système d’impression de cet ordinateur a cessé de répondre pendant l’envoi de la page. Vérifiez que le service d’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the page could not be made ready for the printer. Print again.</source>
-        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>La fiche n’a pas été imprimée&#x202f;: la page n’a pas pu être préparée pour l’imprimante. Imprimez de nouveau.</translation>
+        <source>row %1</source>
+        <extracomment>What a screen reader calls a row of the sheet, which holds the row&apos;s picture slot and its shape, colour and size slots (rows counted from 1).</extracomment>
+        <translation>ligne %1</translation>
     </message>
 </context>
 <context>
-    <name>FormMain</name>
-    <message>
-        <source>Name:</source>
-        <extracomment>The label before the box where the pupil types their name, in large type (24 points, about 100 pixels wide); the printed page puts it before the name too. Keep it short.</extracomment>
-        <translation>Nom&#x202f;:</translation>
-    </message>
+    <name>FormLayout</name>
     <message>
         <source>&amp;New</source>
         <extracomment>The menu command that clears the sheet to start again. The &amp; marks its access key (Alt and that letter): choose one the other two commands do not use.</extracomment>
@@ -256,25 +101,12 @@
         <extracomment>What a screen reader calls the box where the pupil types their name.</extracomment>
         <translation>Nom</translation>
     </message>
-    <message>
-        <source>for row %1</source>
-        <extracomment>What a screen reader says of a source picture while the picture slot of row %1 waits for one (rows counted from 1).</extracomment>
-        <translation>pour la ligne %1</translation>
-    </message>
-    <message>
-        <source>for row %1: %2</source>
-        <extracomment>What a screen reader says of each word of the group that waits: for the slot of row %1, whose picture %2 shows (&quot;big red pyramid&quot;).</extracomment>
-        <translation>pour la ligne %1&#x202f;: %2</translation>
-    </message>
+</context>
+<context>
+    <name>FormMain</name>
     <message>
         <source>row %1: %2</source>
-        <extracomment>Said by a screen reader once a row is done: row %1 (counted from 1) and what it holds, %2 (&quot;big red pyramid&quot;).</extracomment>
         <translation>ligne %1&#x202f;: %2</translation>
-    </message>
-    <message>
-        <source>The worksheet went to the printer.</source>
-        <extracomment>Said by a screen reader once Print has handed the page to the print system.</extracomment>
-        <translation>La fiche a été envoyée à l’imprimante.</translation>
     </message>
     <message>
         <source>A new worksheet. Choose a picture for row 1.</source>
@@ -283,7 +115,6 @@
     </message>
     <message>
         <source>The worksheet is done. Print it, or choose a picture to start again at row 1.</source>
-        <extracomment>Said by a screen reader once the last empty slot of the sheet is filled. A picture chosen then goes into row 1 again.</extracomment>
         <translation>La fiche est terminée. Imprime-la, ou choisis une image pour recommencer à la ligne 1.</translation>
     </message>
     <message>
@@ -297,11 +128,6 @@
         <translation>&amp;Lire les mots à voix haute</translation>
     </message>
     <message>
-        <source>row %1</source>
-        <extracomment>What a screen reader calls a row of the sheet, which holds the row&apos;s picture slot and its shape, colour and size slots (rows counted from 1).</extracomment>
-        <translation>ligne %1</translation>
-    </message>
-    <message>
         <source>%1 selected</source>
         <extracomment>Said by a screen reader once a slot of the sheet is selected from the keyboard: %1 is the slot&apos;s name (&quot;row 2 picture&quot;).</extracomment>
         <translation>%1 sélectionnée</translation>
@@ -311,10 +137,189 @@
         <extracomment>Said by a screen reader as End closes the program.</extracomment>
         <translation>Pickwell se ferme.</translation>
     </message>
+</context>
+<context>
+    <name>PrintOutcome</name>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of paper. Put paper in, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of paper.</extracomment>
+        <translation>La fiche attend sur l’imprimante «&#x202f;%1&#x202f;»&#x202f;: il n’y a plus de papier. Remettez du papier, et la page sera imprimée.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: paper is stuck in it. Clear the stuck paper, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, whose paper is jammed.</extracomment>
+        <translation>La fiche attend sur l’imprimante «&#x202f;%1&#x202f;»&#x202f;: du papier y est coincé. Retirez le papier coincé, et la page sera imprimée.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: a door or cover of it is open. Close it, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which has a door or cover open.</extracomment>
+        <translation>La fiche attend sur l’imprimante «&#x202f;%1&#x202f;»&#x202f;: une porte ou un capot est ouvert. Refermez-le, et la page sera imprimée.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of toner or ink. Put in a new cartridge, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of toner or ink.</extracomment>
+        <translation>La fiche attend sur l’imprimante «&#x202f;%1&#x202f;»&#x202f;: il n’y a plus de toner ou d’encre. Mettez une nouvelle cartouche, et la page sera imprimée.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: the printer does not answer. Check that it is switched on and connected, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which its print server cannot reach (switched off, or not connected).</extracomment>
+        <translation>La fiche attend sur l’imprimante «&#x202f;%1&#x202f;»&#x202f;: l’imprimante ne répond pas. Vérifiez qu’elle est allumée et branchée, et la page sera imprimée.</translation>
+    </message>
+    <message>
+        <source>The worksheet waits in the queue of the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
+        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
+        <translation>La fiche est en attente sur l’imprimante «&#x202f;%1&#x202f;», qui est arrêtée&#x202f;: elle sera imprimée dès que l’imprimante redémarrera.</translation>
+    </message>
+    <message>
+        <source>The previous worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>La dernière fiche n’est pas encore sortie de l’imprimante «&#x202f;%1&#x202f;», Pickwell ne l’a donc pas renvoyée. Attendez-la, puis imprimez de nouveau si elle ne sort pas.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
+        <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante «&#x202f;%1&#x202f;» l’a annulée. Imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: &quot;%1&quot; is a printer, not a print server. Ask whoever looks after the printers to add it as a printer on this computer or on the print server, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through the address %1, which answers as a printer does, not as a print server (CUPS).</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: «&#x202f;%1&#x202f;» est une imprimante, pas un serveur d’impression. Demandez à la personne qui s’occupe des imprimantes de l’ajouter comme imprimante sur cet ordinateur ou sur le serveur d’impression, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the default printer &quot;%1&quot;, named in %2, does not exist. Choose an existing printer as the default there, then print again.</source>
+        <extracomment>A message to the teacher after Print: the default printer %1, named in %2 (a setting such as LPDEST, or a settings file), no longer exists.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante par défaut «&#x202f;%1&#x202f;», indiquée dans %2, n’existe pas. Choisissez-y une imprimante existante par défaut, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet may have printed: Pickwell&apos;s print helper stopped just after it sent the page. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: Pickwell&apos;s print helper stopped just after it sent the page to printer %1, so it may have printed.</extracomment>
+        <translation>La fiche a peut-être été imprimée&#x202f;: le programme d’impression de Pickwell s’est arrêté juste après l’envoi de la page. Regardez la file d’attente de l’imprimante «&#x202f;%1&#x202f;» avant d’imprimer de nouveau, pour ne pas l’imprimer deux fois.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that the print service (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: Pickwell ne parvient pas à joindre le système d’impression de cet ordinateur à l’adresse «&#x202f;%1&#x202f;». Vérifiez que l’impression (CUPS) y fonctionne, ou que les réglages d’impression de cet ordinateur indiquent le bon endroit, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: Pickwell ne parvient pas à joindre le système d’impression de cet ordinateur. Vérifiez que le service d’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: Pickwell ne parvient pas à joindre le serveur d’impression «&#x202f;%1&#x202f;». Vérifiez que le serveur fonctionne et qu’il est joignable par le réseau, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer does not answer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: le système d’impression de cet ordinateur ne répond pas. Vérifiez que le service d’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: le serveur d’impression «&#x202f;%1&#x202f;» ne répond pas. Vérifiez que le serveur fonctionne et qu’il est joignable par le réseau, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
+        <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: aucune imprimante n’est installée. Ajoutez une imprimante, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no default printer is chosen. Choose one, then print again.</source>
+        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: aucune imprimante par défaut n’est choisie. Choisissez-en une, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name, as the print system calls it.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante «&#x202f;%1&#x202f;» n’accepte pas de travaux. Réactivez l’acceptation des travaux, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; is stopped. Start it again, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante «&#x202f;%1&#x202f;» est arrêtée. Redémarrez-la, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
+        <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante «&#x202f;%1&#x202f;» l’a refusée.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
+        <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: l’imprimante «&#x202f;%1&#x202f;» l’a refusée&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: le système d’impression de cet ordinateur demande un nom d’utilisateur et un mot de passe. Demandez à la personne qui s’occupe des imprimantes de laisser Pickwell imprimer sans eux, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: le serveur d’impression «&#x202f;%1&#x202f;» demande un nom d’utilisateur et un mot de passe. Demandez à la personne qui s’occupe des imprimantes de laisser cet ordinateur imprimer sans eux, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: cet ordinateur n’imprime que par une connexion chiffrée, et le serveur d’impression «&#x202f;%1&#x202f;» ne sait pas chiffrer. Demandez à la personne qui s’occupe des imprimantes de mettre en place le chiffrement, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: le système d’impression de cet ordinateur a cessé de répondre pendant l’envoi de la page. Vérifiez que le service d’impression (CUPS) fonctionne, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server; the connection broke while the page was sent.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: la connexion au serveur d’impression «&#x202f;%1&#x202f;» a été perdue pendant l’envoi de la page. Imprimez de nouveau dans un instant.</translation>
+    </message>
+    <message>
+        <source>The worksheet may not have printed: the print system on this computer stopped answering just as the page had been sent. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: the page went out whole, but no one can tell whether it arrived; %1 is the printer&apos;s name.</extracomment>
+        <translation>La fiche n’a peut-être pas été imprimée&#x202f;: le système d’impression de cet ordinateur a cessé de répondre juste après l’envoi de la page. Regardez la file d’attente de l’imprimante «&#x202f;%1&#x202f;» avant d’imprimer de nouveau, pour ne pas l’imprimer deux fois.</translation>
+    </message>
+    <message>
+        <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
+        <translation>La fiche n’a peut-être pas été imprimée&#x202f;: le serveur d’impression «&#x202f;%1&#x202f;» a cessé de répondre juste après l’envoi de la page. Regardez la file d’attente de l’imprimante «&#x202f;%2&#x202f;» avant d’imprimer de nouveau, pour ne pas l’imprimer deux fois.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the page could not be made ready for the printer. Print again.</source>
+        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: la page n’a pas pu être préparée pour l’imprimante. Imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
+        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
+        <translation>La fiche n’a pas été imprimée&#x202f;: le programme d’impression de Pickwell ne s’est pas lancé. Réinstallez Pickwell, puis imprimez de nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSheet</name>
+    <message>
+        <source>The worksheet went to the printer.</source>
+        <extracomment>Said by a screen reader once Print has handed the page to the print system.</extracomment>
+        <translation>La fiche a été envoyée à l’imprimante.</translation>
+    </message>
     <message>
         <source>Pickwell is still sending the previous worksheet to the printer. Wait a moment, then print again.</source>
         <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
         <translation>Pickwell envoie encore la fiche précédente à l’imprimante. Attendez un instant, puis imprimez de nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowSheet</name>
+    <message>
+        <source>for row %1</source>
+        <extracomment>What a screen reader says of a source picture while the picture slot of row %1 waits for one (rows counted from 1).</extracomment>
+        <translation>pour la ligne %1</translation>
+    </message>
+    <message>
+        <source>for row %1: %2</source>
+        <extracomment>What a screen reader says of each word of the group that waits: for the slot of row %1, whose picture %2 shows (&quot;big red pyramid&quot;).</extracomment>
+        <translation>pour la ligne %1&#x202f;: %2</translation>
     </message>
 </context>
 <context>
@@ -892,6 +897,11 @@
         <source>empty</source>
         <extracomment>What a screen reader says a slot of the sheet holds before anything is put there.</extracomment>
         <translation>vide</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>The label before the box where the pupil types their name, in large type (24 points, about 100 pixels wide); the printed page puts it before the name too. Keep it short.</extracomment>
+        <translation>Nom&#x202f;:</translation>
     </message>
 </context>
 </TS>

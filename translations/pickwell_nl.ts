@@ -2,170 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
-    <name>CupsPrintJob</name>
+    <name>AccessibleElements</name>
     <message>
-        <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
-        <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: er is geen printer geïnstalleerd. Installeer een printer en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name, as the print system calls it.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: printer ‘%1’ neemt geen opdrachten aan. Laat hem weer opdrachten aannemen en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the printer &quot;%1&quot; is stopped. Start it again, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: printer ‘%1’ is gestopt. Start hem weer en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
-        <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: printer ‘%1’ heeft het geweigerd.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
-        <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
-        <translation>Het werkblad is niet afgedrukt: printer ‘%1’ heeft het geweigerd: %2</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server; the connection broke while the page was sent.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: de verbinding met de printserver ‘%1’ viel weg terwijl de pagina werd verstuurd. Druk zo dadelijk opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet may not have printed: the print system on this computer stopped answering just as the page had been sent. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
-        <extracomment>A message to the teacher after Print: the page went out whole, but no one can tell whether it arrived; %1 is the printer&apos;s name.</extracomment>
-        <translation>Het werkblad is misschien niet afgedrukt: het printsysteem van deze computer stopte met antwoorden vlak nadat de pagina was verstuurd. Kijk in de wachtrij van printer ‘%1’ voordat u opnieuw afdrukt, zodat het niet twee keer wordt afgedrukt.</translation>
-    </message>
-    <message>
-        <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
-        <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
-        <translation>Het werkblad is misschien niet afgedrukt: de printserver ‘%1’ stopte met antwoorden vlak nadat de pagina was verstuurd. Kijk in de wachtrij van printer ‘%2’ voordat u opnieuw afdrukt, zodat het niet twee keer wordt afgedrukt.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: deze computer drukt alleen af via een versleutelde verbinding, en de printserver ‘%1’ kan niet versleutelen. Vraag degene die de printers beheert om versleuteling in te stellen, en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
-        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: het afdrukprogramma van Pickwell is niet gestart. Installeer Pickwell opnieuw en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of paper. Put paper in, and the page prints.</source>
-        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of paper.</extracomment>
-        <translation>Het werkblad wacht bij printer ‘%1’: het papier is op. Doe er papier in, dan wordt de pagina afgedrukt.</translation>
-    </message>
-    <message>
-        <source>The worksheet is waiting at the printer &quot;%1&quot;: paper is stuck in it. Clear the stuck paper, and the page prints.</source>
-        <extracomment>A message to the teacher after Print: the page waits at printer %1, whose paper is jammed.</extracomment>
-        <translation>Het werkblad wacht bij printer ‘%1’: er zit papier vast. Haal het vastgelopen papier eruit, dan wordt de pagina afgedrukt.</translation>
-    </message>
-    <message>
-        <source>The worksheet is waiting at the printer &quot;%1&quot;: a door or cover of it is open. Close it, and the page prints.</source>
-        <extracomment>A message to the teacher after Print: the page waits at printer %1, which has a door or cover open.</extracomment>
-        <translation>Het werkblad wacht bij printer ‘%1’: er staat een klep of deksel open. Doe die dicht, dan wordt de pagina afgedrukt.</translation>
-    </message>
-    <message>
-        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of toner or ink. Put in a new cartridge, and the page prints.</source>
-        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of toner or ink.</extracomment>
-        <translation>Het werkblad wacht bij printer ‘%1’: de toner of inkt is op. Plaats een nieuwe cartridge, dan wordt de pagina afgedrukt.</translation>
-    </message>
-    <message>
-        <source>The worksheet is waiting at the printer &quot;%1&quot;: the printer does not answer. Check that it is switched on and connected, and the page prints.</source>
-        <extracomment>A message to the teacher after Print: the page waits at printer %1, which its print server cannot reach (switched off, or not connected).</extracomment>
-        <translation>Het werkblad wacht bij printer ‘%1’: de printer antwoordt niet. Controleer of hij aanstaat en aangesloten is, dan wordt de pagina afgedrukt.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
-        <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: printer ‘%1’ heeft het geannuleerd. Druk opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: &quot;%1&quot; is a printer, not a print server. Ask whoever looks after the printers to add it as a printer on this computer or on the print server, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer is set up to print through the address %1, which answers as a printer does, not as a print server (CUPS).</extracomment>
-        <translation>Het werkblad is niet afgedrukt: ‘%1’ is een printer, geen printserver. Vraag degene die de printers beheert om hem als printer toe te voegen op deze computer of op de printserver, en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the default printer &quot;%1&quot;, named in %2, does not exist. Choose an existing printer as the default there, then print again.</source>
-        <extracomment>A message to the teacher after Print: the default printer %1, named in %2 (a setting such as LPDEST, or a settings file), no longer exists.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: de standaardprinter ‘%1’, ingesteld in %2, bestaat niet. Kies daar een bestaande printer als standaard en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet may have printed: Pickwell&apos;s print helper stopped just after it sent the page. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
-        <extracomment>A message to the teacher after Print: Pickwell&apos;s print helper stopped just after it sent the page to printer %1, so it may have printed.</extracomment>
-        <translation>Het werkblad is misschien wel afgedrukt: het afdrukprogramma van Pickwell stopte vlak nadat het de pagina had verstuurd. Kijk in de wachtrij van printer ‘%1’ voordat u opnieuw afdrukt, zodat het niet twee keer wordt afgedrukt.</translation>
-    </message>
-    <message>
-        <source>The worksheet waits in the queue of the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
-        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>Het werkblad wacht in de wachtrij van printer ‘%1’, die gestopt is: het wordt afgedrukt zodra de printer weer loopt.</translation>
-    </message>
-    <message>
-        <source>The previous worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
-        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
-        <translation>Het vorige werkblad is nog niet uit printer ‘%1’ gekomen, dus Pickwell heeft het niet nog eens verstuurd. Wacht erop en druk opnieuw af als het niet komt.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that the print service (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: Pickwell bereikt het printsysteem van deze computer op ‘%1’ niet. Controleer of afdrukken (CUPS) daar draait, of dat de printerinstellingen van deze computer de juiste plek noemen, en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that the print service (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: Pickwell kan het printsysteem van deze computer niet bereiken. Controleer of de printservice (CUPS) draait en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and can be reached over the network, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: Pickwell kan de printserver ‘%1’ niet bereiken. Controleer of de server draait en via het netwerk bereikbaar is, en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer does not answer. Check that the print service (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: het printsysteem van deze computer antwoordt niet. Controleer of de printservice (CUPS) draait en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and can be reached over the network, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: de printserver ‘%1’ antwoordt niet. Controleer of de server draait en via het netwerk bereikbaar is, en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: no default printer is chosen. Choose one, then print again.</source>
-        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: er is geen standaardprinter gekozen. Kies er een en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without a password, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: het printsysteem van deze computer vraagt om een gebruikersnaam en een wachtwoord. Vraag degene die de printers beheert om Pickwell zonder wachtwoord te laten afdrukken, en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without a password, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: de printserver ‘%1’ vraagt om een gebruikersnaam en een wachtwoord. Vraag degene die de printers beheert om deze computer zonder wachtwoord te laten afdrukken, en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that the print service (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: het printsysteem van deze computer stopte met antwoorden terwijl de pagina werd verstuurd. Controleer of de printservice (CUPS) draait en druk dan opnieuw af.</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the page could not be made ready for the printer. Print again.</source>
-        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>Het werkblad is niet afgedrukt: de pagina kon niet voor de printer worden klaargemaakt. Druk opnieuw af.</translation>
+        <source>row %1</source>
+        <extracomment>What a screen reader calls a row of the sheet, which holds the row&apos;s picture slot and its shape, colour and size slots (rows counted from 1).</extracomment>
+        <translation>rij %1</translation>
     </message>
 </context>
 <context>
-    <name>FormMain</name>
-    <message>
-        <source>Name:</source>
-        <extracomment>The label before the box where the pupil types their name, in large type (24 points, about 100 pixels wide); the printed page puts it before the name too. Keep it short.</extracomment>
-        <translation>Naam:</translation>
-    </message>
+    <name>FormLayout</name>
     <message>
         <source>&amp;New</source>
         <extracomment>The menu command that clears the sheet to start again. The &amp; marks its access key (Alt and that letter): choose one the other two commands do not use.</extracomment>
@@ -256,25 +101,12 @@
         <extracomment>What a screen reader calls the box where the pupil types their name.</extracomment>
         <translation>Naam</translation>
     </message>
-    <message>
-        <source>for row %1</source>
-        <extracomment>What a screen reader says of a source picture while the picture slot of row %1 waits for one (rows counted from 1).</extracomment>
-        <translation>voor rij %1</translation>
-    </message>
-    <message>
-        <source>for row %1: %2</source>
-        <extracomment>What a screen reader says of each word of the group that waits: for the slot of row %1, whose picture %2 shows (&quot;big red pyramid&quot;).</extracomment>
-        <translation>voor rij %1: %2</translation>
-    </message>
+</context>
+<context>
+    <name>FormMain</name>
     <message>
         <source>row %1: %2</source>
-        <extracomment>Said by a screen reader once a row is done: row %1 (counted from 1) and what it holds, %2 (&quot;big red pyramid&quot;).</extracomment>
         <translation>rij %1: %2</translation>
-    </message>
-    <message>
-        <source>The worksheet went to the printer.</source>
-        <extracomment>Said by a screen reader once Print has handed the page to the print system.</extracomment>
-        <translation>Het werkblad is naar de printer gestuurd.</translation>
     </message>
     <message>
         <source>A new worksheet. Choose a picture for row 1.</source>
@@ -283,7 +115,6 @@
     </message>
     <message>
         <source>The worksheet is done. Print it, or choose a picture to start again at row 1.</source>
-        <extracomment>Said by a screen reader once the last empty slot of the sheet is filled. A picture chosen then goes into row 1 again.</extracomment>
         <translation>Het werkblad is klaar. Print het, of kies een plaatje om opnieuw te beginnen bij rij 1.</translation>
     </message>
     <message>
@@ -297,11 +128,6 @@
         <translation>&amp;Woorden voorlezen</translation>
     </message>
     <message>
-        <source>row %1</source>
-        <extracomment>What a screen reader calls a row of the sheet, which holds the row&apos;s picture slot and its shape, colour and size slots (rows counted from 1).</extracomment>
-        <translation>rij %1</translation>
-    </message>
-    <message>
         <source>%1 selected</source>
         <extracomment>Said by a screen reader once a slot of the sheet is selected from the keyboard: %1 is the slot&apos;s name (&quot;row 2 picture&quot;).</extracomment>
         <translation>%1 geselecteerd</translation>
@@ -311,10 +137,189 @@
         <extracomment>Said by a screen reader as End closes the program.</extracomment>
         <translation>Pickwell stopt.</translation>
     </message>
+</context>
+<context>
+    <name>PrintOutcome</name>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of paper. Put paper in, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of paper.</extracomment>
+        <translation>Het werkblad wacht bij printer ‘%1’: het papier is op. Doe er papier in, dan wordt de pagina afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: paper is stuck in it. Clear the stuck paper, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, whose paper is jammed.</extracomment>
+        <translation>Het werkblad wacht bij printer ‘%1’: er zit papier vast. Haal het vastgelopen papier eruit, dan wordt de pagina afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: a door or cover of it is open. Close it, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which has a door or cover open.</extracomment>
+        <translation>Het werkblad wacht bij printer ‘%1’: er staat een klep of deksel open. Doe die dicht, dan wordt de pagina afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of toner or ink. Put in a new cartridge, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of toner or ink.</extracomment>
+        <translation>Het werkblad wacht bij printer ‘%1’: de toner of inkt is op. Plaats een nieuwe cartridge, dan wordt de pagina afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: the printer does not answer. Check that it is switched on and connected, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which its print server cannot reach (switched off, or not connected).</extracomment>
+        <translation>Het werkblad wacht bij printer ‘%1’: de printer antwoordt niet. Controleer of hij aanstaat en aangesloten is, dan wordt de pagina afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The worksheet waits in the queue of the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
+        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
+        <translation>Het werkblad wacht in de wachtrij van printer ‘%1’, die gestopt is: het wordt afgedrukt zodra de printer weer loopt.</translation>
+    </message>
+    <message>
+        <source>The previous worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>Het vorige werkblad is nog niet uit printer ‘%1’ gekomen, dus Pickwell heeft het niet nog eens verstuurd. Wacht erop en druk opnieuw af als het niet komt.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
+        <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: printer ‘%1’ heeft het geannuleerd. Druk opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: &quot;%1&quot; is a printer, not a print server. Ask whoever looks after the printers to add it as a printer on this computer or on the print server, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through the address %1, which answers as a printer does, not as a print server (CUPS).</extracomment>
+        <translation>Het werkblad is niet afgedrukt: ‘%1’ is een printer, geen printserver. Vraag degene die de printers beheert om hem als printer toe te voegen op deze computer of op de printserver, en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the default printer &quot;%1&quot;, named in %2, does not exist. Choose an existing printer as the default there, then print again.</source>
+        <extracomment>A message to the teacher after Print: the default printer %1, named in %2 (a setting such as LPDEST, or a settings file), no longer exists.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: de standaardprinter ‘%1’, ingesteld in %2, bestaat niet. Kies daar een bestaande printer als standaard en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet may have printed: Pickwell&apos;s print helper stopped just after it sent the page. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: Pickwell&apos;s print helper stopped just after it sent the page to printer %1, so it may have printed.</extracomment>
+        <translation>Het werkblad is misschien wel afgedrukt: het afdrukprogramma van Pickwell stopte vlak nadat het de pagina had verstuurd. Kijk in de wachtrij van printer ‘%1’ voordat u opnieuw afdrukt, zodat het niet twee keer wordt afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that the print service (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: Pickwell bereikt het printsysteem van deze computer op ‘%1’ niet. Controleer of afdrukken (CUPS) daar draait, of dat de printerinstellingen van deze computer de juiste plek noemen, en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: Pickwell kan het printsysteem van deze computer niet bereiken. Controleer of de printservice (CUPS) draait en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: Pickwell kan de printserver ‘%1’ niet bereiken. Controleer of de server draait en via het netwerk bereikbaar is, en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer does not answer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: het printsysteem van deze computer antwoordt niet. Controleer of de printservice (CUPS) draait en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: de printserver ‘%1’ antwoordt niet. Controleer of de server draait en via het netwerk bereikbaar is, en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
+        <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: er is geen printer geïnstalleerd. Installeer een printer en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no default printer is chosen. Choose one, then print again.</source>
+        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: er is geen standaardprinter gekozen. Kies er een en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name, as the print system calls it.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: printer ‘%1’ neemt geen opdrachten aan. Laat hem weer opdrachten aannemen en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; is stopped. Start it again, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: printer ‘%1’ is gestopt. Start hem weer en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
+        <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: printer ‘%1’ heeft het geweigerd.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
+        <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
+        <translation>Het werkblad is niet afgedrukt: printer ‘%1’ heeft het geweigerd: %2</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: het printsysteem van deze computer vraagt om een gebruikersnaam en een wachtwoord. Vraag degene die de printers beheert om Pickwell zonder wachtwoord te laten afdrukken, en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: de printserver ‘%1’ vraagt om een gebruikersnaam en een wachtwoord. Vraag degene die de printers beheert om deze computer zonder wachtwoord te laten afdrukken, en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: deze computer drukt alleen af via een versleutelde verbinding, en de printserver ‘%1’ kan niet versleutelen. Vraag degene die de printers beheert om versleuteling in te stellen, en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: het printsysteem van deze computer stopte met antwoorden terwijl de pagina werd verstuurd. Controleer of de printservice (CUPS) draait en druk dan opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server; the connection broke while the page was sent.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: de verbinding met de printserver ‘%1’ viel weg terwijl de pagina werd verstuurd. Druk zo dadelijk opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet may not have printed: the print system on this computer stopped answering just as the page had been sent. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: the page went out whole, but no one can tell whether it arrived; %1 is the printer&apos;s name.</extracomment>
+        <translation>Het werkblad is misschien niet afgedrukt: het printsysteem van deze computer stopte met antwoorden vlak nadat de pagina was verstuurd. Kijk in de wachtrij van printer ‘%1’ voordat u opnieuw afdrukt, zodat het niet twee keer wordt afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
+        <translation>Het werkblad is misschien niet afgedrukt: de printserver ‘%1’ stopte met antwoorden vlak nadat de pagina was verstuurd. Kijk in de wachtrij van printer ‘%2’ voordat u opnieuw afdrukt, zodat het niet twee keer wordt afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the page could not be made ready for the printer. Print again.</source>
+        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: de pagina kon niet voor de printer worden klaargemaakt. Druk opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
+        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
+        <translation>Het werkblad is niet afgedrukt: het afdrukprogramma van Pickwell is niet gestart. Installeer Pickwell opnieuw en druk dan opnieuw af.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSheet</name>
+    <message>
+        <source>The worksheet went to the printer.</source>
+        <extracomment>Said by a screen reader once Print has handed the page to the print system.</extracomment>
+        <translation>Het werkblad is naar de printer gestuurd.</translation>
+    </message>
     <message>
         <source>Pickwell is still sending the previous worksheet to the printer. Wait a moment, then print again.</source>
         <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
         <translation>Pickwell stuurt het vorige werkblad nog naar de printer. Wacht even en druk dan opnieuw af.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowSheet</name>
+    <message>
+        <source>for row %1</source>
+        <extracomment>What a screen reader says of a source picture while the picture slot of row %1 waits for one (rows counted from 1).</extracomment>
+        <translation>voor rij %1</translation>
+    </message>
+    <message>
+        <source>for row %1: %2</source>
+        <extracomment>What a screen reader says of each word of the group that waits: for the slot of row %1, whose picture %2 shows (&quot;big red pyramid&quot;).</extracomment>
+        <translation>voor rij %1: %2</translation>
     </message>
 </context>
 <context>
@@ -892,6 +897,11 @@
         <source>empty</source>
         <extracomment>What a screen reader says a slot of the sheet holds before anything is put there.</extracomment>
         <translation>leeg</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>The label before the box where the pupil types their name, in large type (24 points, about 100 pixels wide); the printed page puts it before the name too. Keep it short.</extracomment>
+        <translation>Naam:</translation>
     </message>
 </context>
 </TS>

@@ -2,170 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
-    <name>CupsPrintJob</name>
+    <name>AccessibleElements</name>
     <message>
-        <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
-        <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
-        <translation>作业单未能打印：没有安装打印机。请添加一台打印机，然后再打印一次。</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name, as the print system calls it.</extracomment>
-        <translation>作业单未能打印：打印机“%1”不接受打印任务。请让它重新接受任务，然后再打印一次。</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the printer &quot;%1&quot; is stopped. Start it again, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name.</extracomment>
-        <translation>作业单未能打印：打印机“%1”已停止。请重新启动它，然后再打印一次。</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
-        <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
-        <translation>作业单未能打印：打印机“%1”拒绝了它。</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
-        <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
-        <translation>作业单未能打印：打印机“%1”拒绝了它：%2</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server; the connection broke while the page was sent.</extracomment>
-        <translation>作业单未能打印：发送页面时，与打印服务器“%1”的连接中断了。请稍后再打印一次。</translation>
-    </message>
-    <message>
-        <source>The worksheet may not have printed: the print system on this computer stopped answering just as the page had been sent. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
-        <extracomment>A message to the teacher after Print: the page went out whole, but no one can tell whether it arrived; %1 is the printer&apos;s name.</extracomment>
-        <translation>作业单可能没有打印出来：页面刚发送完，这台电脑的打印系统就停止了响应。再次打印之前，请先查看打印机“%1”的队列，以免打印两份。</translation>
-    </message>
-    <message>
-        <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
-        <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
-        <translation>作业单可能没有打印出来：页面刚发送完，打印服务器“%1”就停止了响应。再次打印之前，请先查看打印机“%2”的队列，以免打印两份。</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
-        <translation>作业单未能打印：这台电脑只通过加密连接打印，而打印服务器“%1”不能加密。请让管理打印机的人设置好加密，然后再打印一次。</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
-        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
-        <translation>作业单未能打印：Pickwell 的打印程序没有运行。请重新安装 Pickwell，然后再打印一次。</translation>
-    </message>
-    <message>
-        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of paper. Put paper in, and the page prints.</source>
-        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of paper.</extracomment>
-        <translation>作业单正在打印机“%1”处等待：打印机没纸了。放入纸后，这一页就会打印。</translation>
-    </message>
-    <message>
-        <source>The worksheet is waiting at the printer &quot;%1&quot;: paper is stuck in it. Clear the stuck paper, and the page prints.</source>
-        <extracomment>A message to the teacher after Print: the page waits at printer %1, whose paper is jammed.</extracomment>
-        <translation>作业单正在打印机“%1”处等待：打印机里卡纸了。取出卡住的纸后，这一页就会打印。</translation>
-    </message>
-    <message>
-        <source>The worksheet is waiting at the printer &quot;%1&quot;: a door or cover of it is open. Close it, and the page prints.</source>
-        <extracomment>A message to the teacher after Print: the page waits at printer %1, which has a door or cover open.</extracomment>
-        <translation>作业单正在打印机“%1”处等待：打印机的门或盖子开着。关上后，这一页就会打印。</translation>
-    </message>
-    <message>
-        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of toner or ink. Put in a new cartridge, and the page prints.</source>
-        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of toner or ink.</extracomment>
-        <translation>作业单正在打印机“%1”处等待：墨粉或墨水用完了。换上新墨盒后，这一页就会打印。</translation>
-    </message>
-    <message>
-        <source>The worksheet is waiting at the printer &quot;%1&quot;: the printer does not answer. Check that it is switched on and connected, and the page prints.</source>
-        <extracomment>A message to the teacher after Print: the page waits at printer %1, which its print server cannot reach (switched off, or not connected).</extracomment>
-        <translation>作业单正在打印机“%1”处等待：打印机没有响应。请检查它是否已开机并已连接，之后这一页就会打印。</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
-        <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
-        <translation>作业单没有打印：打印机“%1”取消了它。请再打印一次。</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: &quot;%1&quot; is a printer, not a print server. Ask whoever looks after the printers to add it as a printer on this computer or on the print server, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer is set up to print through the address %1, which answers as a printer does, not as a print server (CUPS).</extracomment>
-        <translation>作业单没有打印：“%1”是一台打印机，不是打印服务器。请让管理打印机的人把它添加为这台电脑或打印服务器上的打印机，然后再打印一次。</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the default printer &quot;%1&quot;, named in %2, does not exist. Choose an existing printer as the default there, then print again.</source>
-        <extracomment>A message to the teacher after Print: the default printer %1, named in %2 (a setting such as LPDEST, or a settings file), no longer exists.</extracomment>
-        <translation>作业单没有打印：%2 中指定的默认打印机“%1”不存在。请在那里选择一台现有的打印机作为默认打印机，然后再打印一次。</translation>
-    </message>
-    <message>
-        <source>The worksheet may have printed: Pickwell&apos;s print helper stopped just after it sent the page. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
-        <extracomment>A message to the teacher after Print: Pickwell&apos;s print helper stopped just after it sent the page to printer %1, so it may have printed.</extracomment>
-        <translation>作业单可能已经打印：Pickwell 的打印程序刚发送完页面就停止了。再次打印之前，请先查看打印机“%1”的队列，以免打印两份。</translation>
-    </message>
-    <message>
-        <source>The worksheet waits in the queue of the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
-        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
-        <translation>作业单正在打印机“%1”的队列中等待，该打印机已停止：重新启动打印机后就会打印。</translation>
-    </message>
-    <message>
-        <source>The previous worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
-        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
-        <translation>上一张作业单还没有从打印机“%1”出来，所以 Pickwell 没有再发送一次。请等它出来；如果没有出来，再打印一次。</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that the print service (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
-        <translation>作业单没有打印：Pickwell 无法连接到这台电脑在“%1”处的打印系统。请检查打印服务（CUPS）是否在那里运行，或这台电脑的打印设置是否指向了正确的位置，然后再打印一次。</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that the print service (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
-        <translation>作业单未能打印：Pickwell 无法连接到这台电脑的打印系统。请检查打印服务（CUPS）是否在运行，然后再打印一次。</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and can be reached over the network, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
-        <translation>作业单未能打印：Pickwell 无法连接到打印服务器“%1”。请检查服务器是否在运行、网络是否连通，然后再打印一次。</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer does not answer. Check that the print service (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
-        <translation>作业单未能打印：这台电脑的打印系统没有响应。请检查打印服务（CUPS）是否在运行，然后再打印一次。</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and can be reached over the network, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
-        <translation>作业单未能打印：打印服务器“%1”没有响应。请检查服务器是否在运行、网络是否连通，然后再打印一次。</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: no default printer is chosen. Choose one, then print again.</source>
-        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
-        <translation>作业单未能打印：没有选择默认打印机。请选择一台，然后再打印一次。</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without a password, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
-        <translation>作业单未能打印：这台电脑的打印系统要求输入用户名和密码。请让管理打印机的人允许 Pickwell 不用密码打印，然后再打印一次。</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without a password, then print again.</source>
-        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
-        <translation>作业单未能打印：打印服务器“%1”要求输入用户名和密码。请让管理打印机的人允许这台电脑不用密码打印，然后再打印一次。</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that the print service (CUPS) is running, then print again.</source>
-        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
-        <translation>作业单未能打印：发送页面时，这台电脑的打印系统停止了响应。请检查打印服务（CUPS）是否在运行，然后再打印一次。</translation>
-    </message>
-    <message>
-        <source>The worksheet was not printed: the page could not be made ready for the printer. Print again.</source>
-        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
-        <translation>作业单未能打印：无法为打印机准备页面。请再打印一次。</translation>
+        <source>row %1</source>
+        <extracomment>What a screen reader calls a row of the sheet, which holds the row&apos;s picture slot and its shape, colour and size slots (rows counted from 1).</extracomment>
+        <translation>第 %1 行</translation>
     </message>
 </context>
 <context>
-    <name>FormMain</name>
-    <message>
-        <source>Name:</source>
-        <extracomment>The label before the box where the pupil types their name, in large type (24 points, about 100 pixels wide); the printed page puts it before the name too. Keep it short.</extracomment>
-        <translation>姓名：</translation>
-    </message>
+    <name>FormLayout</name>
     <message>
         <source>&amp;New</source>
         <extracomment>The menu command that clears the sheet to start again. The &amp; marks its access key (Alt and that letter): choose one the other two commands do not use.</extracomment>
@@ -256,25 +101,12 @@
         <extracomment>What a screen reader calls the box where the pupil types their name.</extracomment>
         <translation>姓名</translation>
     </message>
-    <message>
-        <source>for row %1</source>
-        <extracomment>What a screen reader says of a source picture while the picture slot of row %1 waits for one (rows counted from 1).</extracomment>
-        <translation>第 %1 行</translation>
-    </message>
-    <message>
-        <source>for row %1: %2</source>
-        <extracomment>What a screen reader says of each word of the group that waits: for the slot of row %1, whose picture %2 shows (&quot;big red pyramid&quot;).</extracomment>
-        <translation>第 %1 行：%2</translation>
-    </message>
+</context>
+<context>
+    <name>FormMain</name>
     <message>
         <source>row %1: %2</source>
-        <extracomment>Said by a screen reader once a row is done: row %1 (counted from 1) and what it holds, %2 (&quot;big red pyramid&quot;).</extracomment>
         <translation>第 %1 行：%2</translation>
-    </message>
-    <message>
-        <source>The worksheet went to the printer.</source>
-        <extracomment>Said by a screen reader once Print has handed the page to the print system.</extracomment>
-        <translation>作业单已送到打印机。</translation>
     </message>
     <message>
         <source>A new worksheet. Choose a picture for row 1.</source>
@@ -283,7 +115,6 @@
     </message>
     <message>
         <source>The worksheet is done. Print it, or choose a picture to start again at row 1.</source>
-        <extracomment>Said by a screen reader once the last empty slot of the sheet is filled. A picture chosen then goes into row 1 again.</extracomment>
         <translation>作业单完成了。可以打印，或者选一张图片从第 1 行重新开始。</translation>
     </message>
     <message>
@@ -297,11 +128,6 @@
         <translation>朗读词语(&amp;S)</translation>
     </message>
     <message>
-        <source>row %1</source>
-        <extracomment>What a screen reader calls a row of the sheet, which holds the row&apos;s picture slot and its shape, colour and size slots (rows counted from 1).</extracomment>
-        <translation>第 %1 行</translation>
-    </message>
-    <message>
         <source>%1 selected</source>
         <extracomment>Said by a screen reader once a slot of the sheet is selected from the keyboard: %1 is the slot&apos;s name (&quot;row 2 picture&quot;).</extracomment>
         <translation>已选中%1</translation>
@@ -311,10 +137,189 @@
         <extracomment>Said by a screen reader as End closes the program.</extracomment>
         <translation>Pickwell 正在关闭。</translation>
     </message>
+</context>
+<context>
+    <name>PrintOutcome</name>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of paper. Put paper in, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of paper.</extracomment>
+        <translation>作业单正在打印机“%1”处等待：打印机没纸了。放入纸后，这一页就会打印。</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: paper is stuck in it. Clear the stuck paper, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, whose paper is jammed.</extracomment>
+        <translation>作业单正在打印机“%1”处等待：打印机里卡纸了。取出卡住的纸后，这一页就会打印。</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: a door or cover of it is open. Close it, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which has a door or cover open.</extracomment>
+        <translation>作业单正在打印机“%1”处等待：打印机的门或盖子开着。关上后，这一页就会打印。</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: it is out of toner or ink. Put in a new cartridge, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which is out of toner or ink.</extracomment>
+        <translation>作业单正在打印机“%1”处等待：墨粉或墨水用完了。换上新墨盒后，这一页就会打印。</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting at the printer &quot;%1&quot;: the printer does not answer. Check that it is switched on and connected, and the page prints.</source>
+        <extracomment>A message to the teacher after Print: the page waits at printer %1, which its print server cannot reach (switched off, or not connected).</extracomment>
+        <translation>作业单正在打印机“%1”处等待：打印机没有响应。请检查它是否已开机并已连接，之后这一页就会打印。</translation>
+    </message>
+    <message>
+        <source>The worksheet waits in the queue of the printer &quot;%1&quot;, which is stopped: it prints once the printer is started again.</source>
+        <extracomment>A message to the teacher after Print: the job is queued at the printer %1, which is stopped.</extracomment>
+        <translation>作业单正在打印机“%1”的队列中等待，该打印机已停止：重新启动打印机后就会打印。</translation>
+    </message>
+    <message>
+        <source>The previous worksheet has not come out of the printer &quot;%1&quot; yet, so Pickwell did not send it again. Wait for it, then print again if it does not come.</source>
+        <extracomment>A message to the teacher after Print: the page printed before, at printer %1, has not come out yet (it waits its turn, or is printing), so no second page was sent.</extracomment>
+        <translation>上一张作业单还没有从打印机“%1”出来，所以 Pickwell 没有再发送一次。请等它出来；如果没有出来，再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; cancelled it. Print again.</source>
+        <extracomment>A message to the teacher after Print: the printer %1 or its print server gave the job up before it printed.</extracomment>
+        <translation>作业单没有打印：打印机“%1”取消了它。请再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: &quot;%1&quot; is a printer, not a print server. Ask whoever looks after the printers to add it as a printer on this computer or on the print server, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through the address %1, which answers as a printer does, not as a print server (CUPS).</extracomment>
+        <translation>作业单没有打印：“%1”是一台打印机，不是打印服务器。请让管理打印机的人把它添加为这台电脑或打印服务器上的打印机，然后再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the default printer &quot;%1&quot;, named in %2, does not exist. Choose an existing printer as the default there, then print again.</source>
+        <extracomment>A message to the teacher after Print: the default printer %1, named in %2 (a setting such as LPDEST, or a settings file), no longer exists.</extracomment>
+        <translation>作业单没有打印：%2 中指定的默认打印机“%1”不存在。请在那里选择一台现有的打印机作为默认打印机，然后再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet may have printed: Pickwell&apos;s print helper stopped just after it sent the page. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: Pickwell&apos;s print helper stopped just after it sent the page to printer %1, so it may have printed.</extracomment>
+        <translation>作业单可能已经打印：Pickwell 的打印程序刚发送完页面就停止了。再次打印之前，请先查看打印机“%1”的队列，以免打印两份。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer at &quot;%1&quot;. Check that the print service (CUPS) is running there, or that this computer&apos;s print settings name the right place, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer is set up to print through its own print system at the address %1 (host:port, or a socket), where nothing answers.</extracomment>
+        <translation>作业单没有打印：Pickwell 无法连接到这台电脑在“%1”处的打印系统。请检查打印服务（CUPS）是否在那里运行，或这台电脑的打印设置是否指向了正确的位置，然后再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print system on this computer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: the print system (CUPS) of this computer cannot be reached.</extracomment>
+        <translation>作业单未能打印：Pickwell 无法连接到这台电脑的打印系统。请检查打印服务（CUPS）是否在运行，然后再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell cannot reach the print server &quot;%1&quot;. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the school&apos;s shared print server, as host:port.</extracomment>
+        <translation>作业单未能打印：Pickwell 无法连接到打印服务器“%1”。请检查服务器是否在运行、网络是否连通，然后再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer does not answer. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system did not answer in time.</extracomment>
+        <translation>作业单未能打印：这台电脑的打印系统没有响应。请检查打印服务（CUPS）是否在运行，然后再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; does not answer. Check that the server is running and can be reached over the network, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which did not answer in time.</extracomment>
+        <translation>作业单未能打印：打印服务器“%1”没有响应。请检查服务器是否在运行、网络是否连通，然后再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no printer is installed. Add a printer, then print again.</source>
+        <extracomment>A message to the teacher after Print: there is no printer at all.</extracomment>
+        <translation>作业单未能打印：没有安装打印机。请添加一台打印机，然后再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: no default printer is chosen. Choose one, then print again.</source>
+        <extracomment>A message to the teacher after Print: printers exist, but none is the default one.</extracomment>
+        <translation>作业单未能打印：没有选择默认打印机。请选择一台，然后再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; is not accepting jobs. Let it accept jobs again, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name, as the print system calls it.</extracomment>
+        <translation>作业单未能打印：打印机“%1”不接受打印任务。请让它重新接受任务，然后再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; is stopped. Start it again, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the printer&apos;s name.</extracomment>
+        <translation>作业单未能打印：打印机“%1”已停止。请重新启动它，然后再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it.</source>
+        <extracomment>A message to the teacher after Print: printer %1 refused the job, giving no reason.</extracomment>
+        <translation>作业单未能打印：打印机“%1”拒绝了它。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the printer &quot;%1&quot; refused it: %2</source>
+        <extracomment>A message to the teacher after Print: printer %1 refused the job; %2 is the print server&apos;s own reason, as it gave it (often in English).</extracomment>
+        <translation>作业单未能打印：打印机“%1”拒绝了它：%2</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer asks for a user name and password. Ask whoever looks after the printers to let Pickwell print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system wants a user name and password before it prints, which Pickwell has no way to give.</extracomment>
+        <translation>作业单未能打印：这台电脑的打印系统要求输入用户名和密码。请让管理打印机的人允许 Pickwell 不用密码打印，然后再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print server &quot;%1&quot; asks for a user name and password. Ask whoever looks after the printers to let this computer print without a password, then print again.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server, which wants a user name and password before it prints.</extracomment>
+        <translation>作业单未能打印：打印服务器“%1”要求输入用户名和密码。请让管理打印机的人允许这台电脑不用密码打印，然后再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: this computer prints only over an encrypted connection, and the print server &quot;%1&quot; cannot encrypt. Ask whoever looks after the printers to set encryption up, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer prints only over an encrypted connection, and the shared print server %1 cannot encrypt.</extracomment>
+        <translation>作业单未能打印：这台电脑只通过加密连接打印，而打印服务器“%1”不能加密。请让管理打印机的人设置好加密，然后再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the print system on this computer stopped answering while the page was sent. Check that the print service (CUPS) is running, then print again.</source>
+        <extracomment>A message to the teacher after Print: this computer&apos;s print system stopped answering while the page was sent.</extracomment>
+        <translation>作业单未能打印：发送页面时，这台电脑的打印系统停止了响应。请检查打印服务（CUPS）是否在运行，然后再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the connection to the print server &quot;%1&quot; was lost while the page was sent. Print again in a moment.</source>
+        <extracomment>A message to the teacher after Print: %1 is the shared print server; the connection broke while the page was sent.</extracomment>
+        <translation>作业单未能打印：发送页面时，与打印服务器“%1”的连接中断了。请稍后再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet may not have printed: the print system on this computer stopped answering just as the page had been sent. Look in the queue of the printer &quot;%1&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: the page went out whole, but no one can tell whether it arrived; %1 is the printer&apos;s name.</extracomment>
+        <translation>作业单可能没有打印出来：页面刚发送完，这台电脑的打印系统就停止了响应。再次打印之前，请先查看打印机“%1”的队列，以免打印两份。</translation>
+    </message>
+    <message>
+        <source>The worksheet may not have printed: the print server &quot;%1&quot; stopped answering just as the page had been sent. Look in the queue of the printer &quot;%2&quot; before printing again, so that it does not print twice.</source>
+        <extracomment>A message to the teacher after Print: as before, at the shared print server %1; %2 is the printer&apos;s name.</extracomment>
+        <translation>作业单可能没有打印出来：页面刚发送完，打印服务器“%1”就停止了响应。再次打印之前，请先查看打印机“%2”的队列，以免打印两份。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: the page could not be made ready for the printer. Print again.</source>
+        <extracomment>A message to the teacher after Print: the page could not be laid out on the printer&apos;s paper.</extracomment>
+        <translation>作业单未能打印：无法为打印机准备页面。请再打印一次。</translation>
+    </message>
+    <message>
+        <source>The worksheet was not printed: Pickwell&apos;s print helper did not run. Install Pickwell again, then print again.</source>
+        <extracomment>A message to the teacher after Print: the program&apos;s own print helper (pickwell-print) could not be started or stopped without a word.</extracomment>
+        <translation>作业单未能打印：Pickwell 的打印程序没有运行。请重新安装 Pickwell，然后再打印一次。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSheet</name>
+    <message>
+        <source>The worksheet went to the printer.</source>
+        <extracomment>Said by a screen reader once Print has handed the page to the print system.</extracomment>
+        <translation>作业单已送到打印机。</translation>
+    </message>
     <message>
         <source>Pickwell is still sending the previous worksheet to the printer. Wait a moment, then print again.</source>
         <extracomment>A message: Print pressed again while the page before is still on its way.</extracomment>
         <translation>Pickwell 还在把上一张作业单发送到打印机。请稍等一下，然后再打印一次。</translation>
+    </message>
+</context>
+<context>
+    <name>ShowSheet</name>
+    <message>
+        <source>for row %1</source>
+        <extracomment>What a screen reader says of a source picture while the picture slot of row %1 waits for one (rows counted from 1).</extracomment>
+        <translation>第 %1 行</translation>
+    </message>
+    <message>
+        <source>for row %1: %2</source>
+        <extracomment>What a screen reader says of each word of the group that waits: for the slot of row %1, whose picture %2 shows (&quot;big red pyramid&quot;).</extracomment>
+        <translation>第 %1 行：%2</translation>
     </message>
 </context>
 <context>
@@ -892,6 +897,11 @@
         <source>empty</source>
         <extracomment>What a screen reader says a slot of the sheet holds before anything is put there.</extracomment>
         <translation>空</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>The label before the box where the pupil types their name, in large type (24 points, about 100 pixels wide); the printed page puts it before the name too. Keep it short.</extracomment>
+        <translation>姓名：</translation>
     </message>
 </context>
 </TS>

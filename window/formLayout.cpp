@@ -79,7 +79,7 @@ static_assert(NarrowestShapeSlot == FirstRowSlots.shapeWidth);
 // An array member's name, as "lblShape(3)".
 QString Indexed(const char *name, int index)
 {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name), QString::number(index));
 }
 
 // Elements carry their names, for tests and accessibility.
@@ -183,18 +183,18 @@ LayoutScale MakeElements(QMainWindow &window, FormElements &ui, const QScreen *f
                            //: The menu command that clears the sheet to start again. The & marks
                            //: its access key (Alt and that letter): choose one the other two
                            //: commands do not use.
-                           QCoreApplication::translate("FormMain", "&New")),
+                           QCoreApplication::translate("FormLayout", "&New")),
                        "menuNew");
     ui.menuPrint = Named(window.menuBar()->addAction(
                              //: The menu command that prints the sheet; & marks its access key.
-                             QCoreApplication::translate("FormMain", "&Print")),
+                             QCoreApplication::translate("FormLayout", "&Print")),
                          "menuPrint");
     ui.menuEnd = Named(window.menuBar()->addAction(
                            //: The menu command that ends the program; & marks its access key.
-                           QCoreApplication::translate("FormMain", "&End")),
+                           QCoreApplication::translate("FormLayout", "&End")),
                        "menuEnd");
     //: What a screen reader calls the menu bar.
-    window.menuBar()->setAccessibleName(QCoreApplication::translate("FormMain", "Menu"));
+    window.menuBar()->setAccessibleName(QCoreApplication::translate("FormLayout", "Menu"));
 
     // The inner area holds every element whole, with the groups' left margin on the right and
     // at the bottom too. Under the menu bar it makes the window, which must fit its screen: the
@@ -211,31 +211,31 @@ LayoutScale MakeElements(QMainWindow &window, FormElements &ui, const QScreen *f
 
     auto *area = new QWidget(&window);
     //: What a screen reader calls the window's inside, which holds the whole worksheet.
-    area->setAccessibleName(QCoreApplication::translate("FormMain", "Worksheet"));
+    area->setAccessibleName(QCoreApplication::translate("FormLayout", "Worksheet"));
     area->setFixedSize(scale.Px(ContentRight + Margin), scale.Px(ContentBottom + Margin));
     window.setCentralWidget(area);
 
     ui.frmShapes = MakeGroup(area, "frmShapes",
                              //: The small title over the group of shape words.
-                             QCoreApplication::translate("FormMain", "Shapes"),
+                             QCoreApplication::translate("FormLayout", "Shapes"),
                              scale.Rect(60, 0, WordGroupWidth, 2775), scale);
     ui.frmColours = MakeGroup(area, "frmColours",
                               //: The small title over the group of colour words.
-                              QCoreApplication::translate("FormMain", "Colours"),
+                              QCoreApplication::translate("FormLayout", "Colours"),
                               scale.Rect(60, 2820, WordGroupWidth, 1875), scale);
     ui.frmSizes = MakeGroup(area, "frmSizes",
                             //: The small title over the group of size words (big, small).
-                            QCoreApplication::translate("FormMain", "Sizes"),
+                            QCoreApplication::translate("FormLayout", "Sizes"),
                             scale.Rect(60, 4740, WordGroupWidth, 1095), scale);
     ui.frmPics = MakeGroup(area, "frmPics",
                            //: The small title over the six grey pictures of solids to choose from.
-                           QCoreApplication::translate("FormMain", "Pictures"),
+                           QCoreApplication::translate("FormLayout", "Pictures"),
                            scale.Rect(1620, 0, 1035, 5355), scale);
     ui.frmSentences =
         MakeGroup<SentencesFrame>(area, "frmSentences",
                                   //: The small title over the worksheet: six rows, each a
                                   //: picture and its three words, read as a sentence.
-                                  QCoreApplication::translate("FormMain", "Sentences"),
+                                  QCoreApplication::translate("FormLayout", "Sentences"),
                                   scale.Rect(2700, 0, 5475, 5355), scale);
 
     const bool narrow = WordsWantTheNarrowCut(scale);
@@ -264,11 +264,11 @@ LayoutScale MakeElements(QMainWindow &window, FormElements &ui, const QScreen *f
 
     const std::array<QString, 3> headings{
         //: The heading over the sheet's column of shape words (small bold type, also printed).
-        QCoreApplication::translate("FormMain", "Shape"),
+        QCoreApplication::translate("FormLayout", "Shape"),
         //: The heading over the sheet's column of colour words.
-        QCoreApplication::translate("FormMain", "Colour"),
+        QCoreApplication::translate("FormLayout", "Colour"),
         //: The heading over the sheet's column of size words.
-        QCoreApplication::translate("FormMain", "Size")};
+        QCoreApplication::translate("FormLayout", "Size")};
     const std::array<int, 3> headingLefts{1200, 2580, 4020};
     for (std::size_t i = 0; i < headings.size(); ++i) {
         ui.lblMisc[i] = Named(new CaptionLabel(headings[i], ui.frmSentences), "lblMisc", int(i));
@@ -296,17 +296,17 @@ LayoutScale MakeElements(QMainWindow &window, FormElements &ui, const QScreen *f
         // People count the rows from 1.
         //: What a screen reader calls the sheet's picture slot of row %1 (counted from 1).
         ui.picRandom[r]->setAccessibleName(
-            QCoreApplication::translate("FormMain", "row %1 picture").arg(r + 1));
+            QCoreApplication::translate("FormLayout", "row %1 picture").arg(r + 1));
         ui.picRandom[r]->setAccessibleDescription(EmptyDescription());
         //: What a screen reader calls the sheet's slot for the shape word of row %1.
         ui.lblRandomShape[r]->setAccessibleName(
-            QCoreApplication::translate("FormMain", "row %1 shape").arg(r + 1));
+            QCoreApplication::translate("FormLayout", "row %1 shape").arg(r + 1));
         //: What a screen reader calls the sheet's slot for the colour word of row %1.
         ui.lblRandomColour[r]->setAccessibleName(
-            QCoreApplication::translate("FormMain", "row %1 colour").arg(r + 1));
+            QCoreApplication::translate("FormLayout", "row %1 colour").arg(r + 1));
         //: What a screen reader calls the sheet's slot for the size word of row %1.
         ui.lblRandomSize[r]->setAccessibleName(
-            QCoreApplication::translate("FormMain", "row %1 size").arg(r + 1));
+            QCoreApplication::translate("FormLayout", "row %1 size").arg(r + 1));
 
         const int markerY = row.wordTop + MarkerBelowWordTop;
         ui.lineRandomPic[r] =
@@ -346,7 +346,7 @@ LayoutScale MakeElements(QMainWindow &window, FormElements &ui, const QScreen *f
     if (window.layoutDirection() == Qt::RightToLeft)
         ui.txtName->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     //: What a screen reader calls the box where the pupil types their name.
-    ui.txtName->setAccessibleName(QCoreApplication::translate("FormMain", "Name"));
+    ui.txtName->setAccessibleName(QCoreApplication::translate("FormLayout", "Name"));
     ui.Label1->setBuddy(ui.txtName);
 
     // The name box, each group of words as one stop at its first word to begin with (a group

@@ -12,6 +12,7 @@
 #include "window/formLayout.h"
 #include "window/layout/faces.h"
 #include "window/layout/twips.h"
+#include "window/layout/words.h"
 #include "window/print/cupsPrintJob.h"
 #include "window/print/printSheet.h"
 #include "window/speech/spokenNotices.h"
@@ -185,7 +186,8 @@ void FormMain::WireEvents()
                         if (rowDone && m_screenReader.Running())
                             //: Said by a screen reader once a row is done: row %1 (counted from
                             //: 1) and what it holds, %2 ("big red pyramid").
-                            news << tr("row %1: %2").arg(row + 1).arg(PictureSentence(state, row));
+                            news << tr("row %1: %2")
+                                        .arg(QString::number(row + 1), PictureSentence(state, row));
                         if (!wasDone && state.Done())
                             //: Said by a screen reader once the last empty slot of the sheet is
                             //: filled. A picture chosen then goes into row 1 again.

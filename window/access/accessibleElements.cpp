@@ -227,7 +227,7 @@ public:
         // People count the rows from 1.
         //: What a screen reader calls a row of the sheet, which holds the row's picture slot and
         //: its shape, colour and size slots (rows counted from 1).
-        return QCoreApplication::translate("FormMain", "row %1").arg(m_row + 1);
+        return QCoreApplication::translate("AccessibleElements", "row %1").arg(m_row + 1);
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override

@@ -84,11 +84,12 @@ void ShowWaitingGroup(Worksheet &sheet)
     if (waiting == SlotColumn::Picture || picture.isEmpty())
         //: What a screen reader says of a source picture while the picture slot of row %1
         //: waits for one (rows counted from 1).
-        what = QCoreApplication::translate("FormMain", "for row %1").arg(row + 1);
+        what = QCoreApplication::translate("ShowSheet", "for row %1").arg(row + 1);
     else
         //: What a screen reader says of each word of the group that waits: for the slot of
         //: row %1, whose picture %2 shows ("big red pyramid").
-        what = QCoreApplication::translate("FormMain", "for row %1: %2").arg(row + 1).arg(picture);
+        what = QCoreApplication::translate("ShowSheet", "for row %1: %2")
+                   .arg(QString::number(row + 1), picture);
     // The words and pictures of the groups that take no clicks are for nothing.
     for (SlotColumn each : AllColumns) {
         const QString described = each == waiting ? what : QString();

@@ -102,13 +102,6 @@ double LargestFitting(double from, double least, double slack, Overflow overflow
 
 } // namespace
 
-QString NameCaption()
-{
-    //: The label before the box where the pupil types their name, in large type (24 points,
-    //: about 100 pixels wide); the printed page puts it before the name too. Keep it short.
-    return QCoreApplication::translate("FormMain", "Name:");
-}
-
 bool WordsWantTheNarrowCut(const LayoutScale &scale)
 {
     const QFontMetricsF name(SansFont(scale.Points(NamePoints)));

@@ -22,9 +22,6 @@ constexpr int NarrowestShapeSlot = 1365;
 constexpr int NameLabelWidth = 1515;
 constexpr int NameLabelHeight = 435;
 
-// The label before the name box, in the pupil's language.
-QString NameCaption();
-
 // Whether the words of the language shown, or the name's label, need the narrow cut, at the
 // layout's scale.
 bool WordsWantTheNarrowCut(const LayoutScale &scale = {});

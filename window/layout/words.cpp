@@ -501,3 +501,10 @@ QString EmptyDescription()
     //: What a screen reader says a slot of the sheet holds before anything is put there.
     return QCoreApplication::translate("Words", "empty");
 }
+
+QString NameCaption()
+{
+    //: The label before the box where the pupil types their name, in large type (24 points,
+    //: about 100 pixels wide); the printed page puts it before the name too. Keep it short.
+    return QCoreApplication::translate("Words", "Name:");
+}

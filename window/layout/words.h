@@ -50,3 +50,6 @@ QString RowSentence(const QString &colour, const QString &size, const QString &s
 
 // What a slot that holds nothing is heard to hold.
 QString EmptyDescription();
+
+// The label before the name box, on the window and on the page.
+QString NameCaption();

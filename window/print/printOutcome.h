@@ -5,6 +5,7 @@
 
 #include "print-worker/workerProtocol.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // How one Print went, as a value: what the print worker said, or what the window knows of a
@@ -23,6 +24,9 @@ struct PrintOutcome
     // The server's own words, where it gave any; for a page that waits at the printer, why (a
     // workerProtocol::fault); for a default printer that is gone, where it was named.
     QString reason;
+
+    // Its messages are translated under its own name.
+    Q_DECLARE_TR_FUNCTIONS(PrintOutcome)
 };
 
 // What the teacher is told: empty once the page reached the print system and nothing waits.

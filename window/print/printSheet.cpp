@@ -77,13 +77,13 @@ void PrintFromMenu(const FormElements &form, const SheetState &state, PrintJob &
         if (problem.isEmpty())
             notices.Announce(
                 //: Said by a screen reader once Print has handed the page to the print system.
-                QCoreApplication::translate("FormMain", "The worksheet went to the printer."));
+                QCoreApplication::translate("PrintSheet", "The worksheet went to the printer."));
         else
             notices.Tell(problem);
     };
     if (!job.Start(std::move(page), std::move(done)))
         //: A message: Print pressed again while the page before is still on its way.
-        notices.Tell(QCoreApplication::translate("FormMain",
+        notices.Tell(QCoreApplication::translate("PrintSheet",
                                                  "Pickwell is still sending the previous worksheet "
                                                  "to the printer. Wait a moment, then print "
                                                  "again."));

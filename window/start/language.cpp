@@ -108,8 +108,9 @@ QString SheetWords(const QTranslator &catalogue)
     for (const WordKey &word : WordKeys())
         if (!word.spoken)
             words += catalogue.translate("Words", word.source, word.disambiguation);
-    for (const char *title : {"Shapes", "Colours", "Sizes", "Pictures", "Sentences", "Name:"})
-        words += catalogue.translate("FormMain", title);
+    for (const char *title : {"Shapes", "Colours", "Sizes", "Pictures", "Sentences"})
+        words += catalogue.translate("FormLayout", title);
+    words += catalogue.translate("Words", "Name:");
     return words;
 }
 
