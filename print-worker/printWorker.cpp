@@ -34,8 +34,8 @@
 
 namespace {
 
-namespace wp = workerProtocol;
-using Kind = wp::Kind;
+namespace protocol = workerProtocol;
+using Kind = protocol::Kind;
 using Clock = std::chrono::steady_clock;
 
 // A print server that is restarting refuses connections for a moment: it is tried again for
@@ -71,7 +71,7 @@ std::string Field(const char *text)
     for (char &c : field)
         if (c == '\t' || c == '\n' || c == '\r')
             c = ' ';
-    field.resize(std::min<size_t>(field.size(), wp::LongestLine / 4));
+    field.resize(std::min<size_t>(field.size(), protocol::LongestLine / 4));
     return field;
 }
 
@@ -87,7 +87,7 @@ void Say(const char *tag, std::initializer_list<std::string> fields = {})
 
 int End(Kind kind, const char *reason = nullptr)
 {
-    Say(wp::Outcome, {wp::KindNames[int(kind)], Field(reason)});
+    Say(protocol::Outcome, {protocol::KindNames[int(kind)], Field(reason)});
     return 0;
 }
 
@@ -130,7 +130,7 @@ std::string SayServer(bool &local)
     const bool usual =
         local && (shown == "/run/cups/cups.sock" || shown == "/var/run/cups/cups.sock" ||
                   shown == "localhost" || shown == "localhost:631");
-    Say(wp::Server, {Field(shown.c_str()), local ? "1" : "0", usual ? "1" : "0"});
+    Say(protocol::Server, {Field(shown.c_str()), local ? "1" : "0", usual ? "1" : "0"});
     return shown;
 }
 
@@ -360,12 +360,12 @@ Paper ChoosePaper(ipp_t *printer, int count, cups_option_t *options)
 void SayPaper(const Paper &paper)
 {
     if (paper.width <= 0 || paper.length <= 0) {
-        Say(wp::Paper);
+        Say(protocol::Paper);
         return;
     }
-    Say(wp::Paper, {std::to_string(paper.width), std::to_string(paper.length),
-                    std::to_string(paper.margins[0]), std::to_string(paper.margins[1]),
-                    std::to_string(paper.margins[2]), std::to_string(paper.margins[3])});
+    Say(protocol::Paper, {std::to_string(paper.width), std::to_string(paper.length),
+                          std::to_string(paper.margins[0]), std::to_string(paper.margins[1]),
+                          std::to_string(paper.margins[2]), std::to_string(paper.margins[3])});
 }
 
 std::vector<char> ReadPage()
@@ -462,20 +462,20 @@ Found Find(const std::string &uri, const std::string &identity)
 const char *FaultOf(ipp_t *answer, const char *reasonsName, const char *messageName)
 {
     static const std::pair<const char *, const char *> reasons[] = {
-        {"media-empty", wp::fault::NoPaper},
-        {"media-needed", wp::fault::NoPaper},
-        {"input-tray-missing", wp::fault::NoPaper},
-        {"media-jam", wp::fault::Jam},
-        {"jam", wp::fault::Jam},
-        {"door-open", wp::fault::Open},
-        {"cover-open", wp::fault::Open},
-        {"interlock-open", wp::fault::Open},
-        {"toner-empty", wp::fault::NoToner},
-        {"marker-supply-empty", wp::fault::NoToner},
-        {"offline", wp::fault::Offline},
-        {"shutdown", wp::fault::Offline},
-        {"paused", wp::fault::Paused},
-        {"printer-stopped", wp::fault::Paused},
+        {"media-empty", protocol::fault::NoPaper},
+        {"media-needed", protocol::fault::NoPaper},
+        {"input-tray-missing", protocol::fault::NoPaper},
+        {"media-jam", protocol::fault::Jam},
+        {"jam", protocol::fault::Jam},
+        {"door-open", protocol::fault::Open},
+        {"cover-open", protocol::fault::Open},
+        {"interlock-open", protocol::fault::Open},
+        {"toner-empty", protocol::fault::NoToner},
+        {"marker-supply-empty", protocol::fault::NoToner},
+        {"offline", protocol::fault::Offline},
+        {"shutdown", protocol::fault::Offline},
+        {"paused", protocol::fault::Paused},
+        {"printer-stopped", protocol::fault::Paused},
     };
     // A device not reached first: the reasons it reported when it last was may be stale.
     const char *message = Text(answer, messageName);
@@ -483,7 +483,7 @@ const char *FaultOf(ipp_t *answer, const char *reasonsName, const char *messageN
          {"may not exist", "is unreachable", "not responding", "Unable to locate printer",
           "not connected", "Waiting for printer to become available"})
         if (message && std::strstr(message, unreachable))
-            return wp::fault::Offline;
+            return protocol::fault::Offline;
     if (ipp_attribute_t *list = ippFindAttribute(answer, reasonsName, IPP_TAG_KEYWORD))
         for (int i = 0; i < ippGetCount(list); ++i) {
             const std::string reason = ippGetString(list, i, nullptr);
@@ -515,7 +515,7 @@ const char *FaultOf(http_t *http, ipp_t *job)
         return nullptr;
     ipp_attribute_t *printerState = ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM);
     if (printerState && ippGetInteger(printerState, 0) == IPP_PSTATE_STOPPED)
-        return wp::fault::Paused;
+        return protocol::fault::Paused;
     return FaultOf(answer.get(), "printer-state-reasons", "printer-state-message");
 }
 
@@ -543,11 +543,11 @@ int Follow(http_t *http, int id, const char *state, Clock::time_point sayBy,
     Answer job;
     for (int jobState = state ? std::atoi(state) : IPP_JSTATE_PENDING;;) {
         if (jobState == IPP_JSTATE_COMPLETED) {
-            Say(wp::JobEnded);
+            Say(protocol::JobEnded);
             return End(Kind::Printed);
         }
         if (jobState >= IPP_JSTATE_CANCELED) {
-            Say(wp::JobEnded);
+            Say(protocol::JobEnded);
             return End(Kind::CanceledAtPrinter);
         }
         const char *now = job ? FaultOf(http, job.get()) : nullptr;
@@ -557,13 +557,13 @@ int Follow(http_t *http, int id, const char *state, Clock::time_point sayBy,
         fault = now;
         const bool late = Clock::now() + FollowEvery + roundTrip >= sayBy;
         if (fault && (late || Clock::now() - faultSince >= FaultStays))
-            return End(std::strcmp(fault, wp::fault::Paused) == 0 ? Kind::WaitsStopped
-                                                                  : Kind::WaitsAtPrinter,
+            return End(std::strcmp(fault, protocol::fault::Paused) == 0 ? Kind::WaitsStopped
+                                                                        : Kind::WaitsAtPrinter,
                        fault);
         // Waiting in line, or printing: nothing to tell. But a printer that took the
         // connection and never the page, all this while, does not answer.
         if (late && jobState == IPP_JSTATE_PROCESSING && StillConnecting(job.get()))
-            return End(Kind::WaitsAtPrinter, wp::fault::Offline);
+            return End(Kind::WaitsAtPrinter, protocol::fault::Offline);
         if (late)
             return End(Kind::Printed);
         std::this_thread::sleep_for(FollowEvery);
@@ -606,12 +606,12 @@ bool StillWaits(http_t *http, int id)
         return false;
     if (const char *printer = Text(job.get(), "job-printer-uri"))
         if (const char *name = std::strrchr(printer, '/'))
-            Say(wp::Printer, {Field(name + 1)});
-    Say(wp::Job, {std::to_string(id)});
+            Say(protocol::Printer, {Field(name + 1)});
+    Say(protocol::Job, {std::to_string(id)});
     const char *fault = FaultOf(http, job.get());
     // Still getting through to the printer since the last press: it does not answer.
     if (!fault && ippGetInteger(state, 0) == IPP_JSTATE_PROCESSING && StillConnecting(job.get()))
-        fault = wp::fault::Offline;
+        fault = protocol::fault::Offline;
     End(Kind::StillWaiting, fault);
     return true;
 }
@@ -656,7 +656,7 @@ int Send(http_t *http, const std::string &name, const std::string &uri, const Pa
         status = cupsWriteRequestData(http, page.data() + at, std::min(Chunk, page.size() - at));
     const bool whole = status == HTTP_STATUS_CONTINUE;
     if (whole)
-        Say(wp::Sent);
+        Say(protocol::Sent);
     const auto ask = std::min<Clock::duration>(AskWithin, (deadline - Clock::now()) / 4);
     const double left = std::chrono::duration<double>(deadline - ask - Clock::now()).count();
     httpSetTimeout(http, std::max(left, 0.1), nullptr, nullptr);
@@ -682,7 +682,7 @@ int Send(http_t *http, const std::string &name, const std::string &uri, const Pa
     const int id = Number(answer.get(), "job-id");
     if (id <= 0)
         return End(Kind::Printed);
-    Say(wp::Job, {std::to_string(id)});
+    Say(protocol::Job, {std::to_string(id)});
     ipp_attribute_t *state = ippFindAttribute(answer.get(), "job-state", IPP_TAG_ENUM);
     const std::string first = std::to_string(state ? ippGetInteger(state, 0) : IPP_JSTATE_PENDING);
     httpSetTimeout(http, 30, nullptr, nullptr);
@@ -730,7 +730,7 @@ Answer LookUp(http_t *http, const Default &dest)
         if (!dest.name.empty()) {
             const std::string named =
                 dest.instance.empty() ? dest.name : dest.name + '/' + dest.instance;
-            Say(wp::Printer, {Field(named.c_str())});
+            Say(protocol::Printer, {Field(named.c_str())});
             End(Kind::StaleDefault, dest.where.c_str());
             return nullptr;
         }
@@ -776,7 +776,8 @@ int Print(Clock::time_point deadline, int earlier, const std::string &earlierSer
     const std::string name = dest.name.empty() && Text(printer.get(), "printer-name")
                                  ? Text(printer.get(), "printer-name")
                                  : dest.name;
-    Say(wp::Printer, {Field((dest.instance.empty() ? name : name + '/' + dest.instance).c_str())});
+    Say(protocol::Printer,
+        {Field((dest.instance.empty() ? name : name + '/' + dest.instance).c_str())});
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
                      "/printers/%s", name.c_str());

@@ -5,7 +5,7 @@
 
 // The lines that the window and its speech worker exchange, one a line, their fields apart by
 // tabs.
-namespace sp {
+namespace speechProtocol {
 
 // From the window: REQUEST<TAB>WHEN<TAB>TEXT, WHEN being the moment it was asked for, in
 // milliseconds of the steady clock (which the two processes share). A text to say at once, after
@@ -26,4 +26,4 @@ inline constexpr char None[] = "none";
 // How long a text may wait for its turn to come, in milliseconds.
 inline constexpr long long FreshFor = 1000;
 
-} // namespace sp
+} // namespace speechProtocol

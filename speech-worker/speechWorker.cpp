@@ -119,7 +119,7 @@ int Worker::Run()
         // Nothing changes for the pupil; whoever started the program is told why, once.
         std::fprintf(stderr, "pickwell: the words are not spoken: the speech service "
                              "(speech-dispatcher) cannot be reached or started.\n");
-        Tell(sp::None);
+        Tell(speechProtocol::None);
         return 0;
     }
     Choose();
@@ -194,7 +194,7 @@ void Worker::TryModules(std::vector<std::string> modules)
     if (modules.empty()) {
         std::fprintf(stderr, "pickwell: the words are not spoken: the speech service has no "
                              "voice that reads the pupil's language.\n");
-        Tell(sp::None);
+        Tell(speechProtocol::None);
         m_done = true;
         return;
     }
@@ -239,8 +239,8 @@ void Worker::Configure()
         {"SET SELF SYNTHESIS_VOICE " + m_voice->voice.name, {}, [this](int, std::string_view) {
              m_configured = true;
              m_freeSince = SteadyMilliseconds();
-             Tell(std::string(sp::Ready) + '\t' + m_voice->module + '\t' + m_voice->voice.name +
-                  '\t' + m_voice->voice.language);
+             Tell(std::string(speechProtocol::Ready) + '\t' + m_voice->module + '\t' +
+                  m_voice->voice.name + '\t' + m_voice->voice.language);
              m_toldReady = true;
              Next();
          }});
@@ -252,12 +252,12 @@ void Worker::Lost()
     m_configured = false;
     if (!m_voice) {
         // Gone before a voice was found: as if there had been none.
-        Tell(sp::None);
+        Tell(speechProtocol::None);
         m_done = true;
         return;
     }
     if (m_toldReady)
-        Tell(sp::Off);
+        Tell(speechProtocol::Off);
     m_toldReady = false;
     m_tryAgainAt = SteadyMilliseconds();
 }
@@ -284,17 +284,17 @@ void Worker::Take(const std::string &line)
     const std::string request = line.substr(0, first);
     Text text{line.substr(second + 1), Kind::Say,
               std::atoll(line.substr(first + 1, second - first - 1).c_str()), ++m_serial};
-    if (request == sp::Say) {
+    if (request == speechProtocol::Say) {
         m_waiting.clear();
         Interrupt();
         m_waiting.push_back(std::move(text));
-    } else if (request == sp::Then) {
+    } else if (request == speechProtocol::Then) {
         // Ahead of anything in passing that waits.
         text.kind = Kind::Then;
         const auto at = std::find_if(m_waiting.begin(), m_waiting.end(),
                                      [](const Text &each) { return each.kind == Kind::InPassing; });
         m_waiting.insert(at, std::move(text));
-    } else if (request == sp::InPassing) {
+    } else if (request == speechProtocol::InPassing) {
         text.kind = Kind::InPassing;
         std::erase_if(m_waiting, [](const Text &each) { return each.kind == Kind::InPassing; });
         // What was said in passing, with nothing after it, gives way to this.
@@ -321,7 +321,7 @@ void Worker::Interrupt()
 
 bool Worker::Stale(const Text &text) const
 {
-    return SteadyMilliseconds() - std::max(text.asked, m_freeSince) > sp::FreshFor;
+    return SteadyMilliseconds() - std::max(text.asked, m_freeSince) > speechProtocol::FreshFor;
 }
 
 void Worker::Next()
@@ -351,23 +351,24 @@ void Worker::Next()
                             return;
                         }
                         auto message = std::make_shared<unsigned long>(0);
-                        m_service.Send(
-                            {SsipConnection::Data(m_current->text.words),
-                             [message](std::string_view line) {
-                                 *message = std::strtoul(std::string(line).c_str(), nullptr, 10);
-                             },
-                             [this, serial, message](int queued, std::string_view) {
-                                 if (!m_current || m_current->text.serial != serial)
-                                     return;
-                                 if (queued != 225) {
-                                     m_current.reset();
-                                     Next();
-                                     return;
-                                 }
-                                 m_current->message = *message;
-                                 m_current->beginBy = SteadyMilliseconds() + sp::FreshFor;
-                             }},
-                            true);
+                        m_service.Send({SsipConnection::Data(m_current->text.words),
+                                        [message](std::string_view line) {
+                                            *message = std::strtoul(std::string(line).c_str(),
+                                                                    nullptr, 10);
+                                        },
+                                        [this, serial, message](int queued, std::string_view) {
+                                            if (!m_current || m_current->text.serial != serial)
+                                                return;
+                                            if (queued != 225) {
+                                                m_current.reset();
+                                                Next();
+                                                return;
+                                            }
+                                            m_current->message = *message;
+                                            m_current->beginBy =
+                                                SteadyMilliseconds() + speechProtocol::FreshFor;
+                                        }},
+                                       true);
                     }});
 }
 
@@ -391,13 +392,14 @@ void Worker::LookAtTheClock()
         Reconnect();
     // A service that keeps an answer back this long cannot speak in time: the window shows the
     // voice off until it answers again.
-    const bool hangs = m_service.Waiting() && now - m_service.WaitingSince() > sp::FreshFor;
+    const bool hangs =
+        m_service.Waiting() && now - m_service.WaitingSince() > speechProtocol::FreshFor;
     if (hangs && m_toldReady) {
-        Tell(sp::Off);
+        Tell(speechProtocol::Off);
         m_toldReady = false;
     } else if (!hangs && !m_toldReady && m_configured) {
-        Tell(std::string(sp::Ready) + '\t' + m_voice->module + '\t' + m_voice->voice.name + '\t' +
-             m_voice->voice.language);
+        Tell(std::string(speechProtocol::Ready) + '\t' + m_voice->module + '\t' +
+             m_voice->voice.name + '\t' + m_voice->voice.language);
         m_toldReady = true;
     }
     // A message the service took but never began (its synthesiser hangs) is not left to begin

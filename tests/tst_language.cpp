@@ -9,6 +9,7 @@
 #include "tests/support/filePrintJob.h"
 #include "tests/support/pdfPage.h"
 #include "tests/support/sheetProbe.h"
+#include "tests/support/teachersRows.h"
 #include "tests/support/testMain.h"
 #include "window/activity/showSheet.h"
 #include "window/notices.h"
@@ -250,30 +251,6 @@ double Overlap(const QImage &a, const QImage &b)
             either += inA || inB;
         }
     return either == 0 ? 0 : double(both) / either;
-}
-
-// A row of the sheet as the teacher's table has it.
-struct TeachersRow
-{
-    QString shape, colour, size, sentence, spoken;
-};
-
-// The table's rows of the language shown, by the English shape, colour and size words.
-std::map<std::tuple<QString, QString, QString>, TeachersRow> TeachersRows()
-{
-    std::map<std::tuple<QString, QString, QString>, TeachersRow> rows;
-    QFile file(QStringLiteral(PICKWELL_SOURCE_DIR "/tests/translations/teachersRows.tsv"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return rows;
-    const QString language = Expected().isEmpty() ? QStringLiteral("en") : Expected();
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
-        const QStringList f = line.split(QLatin1Char('\t'));
-        if (line.startsWith(QLatin1Char('#')) || f.size() != 12 || f[0] != language)
-            continue;
-        rows[{f[1], f[2], f[3]}] = {f[4], f[5], f[6], f[7], f[8]};
-    }
-    return rows;
 }
 
 // Works all six rows, so that every word of the language is on the sheet and on its page.
@@ -831,7 +808,7 @@ void TstLanguage::everyPictureStandsByItsWords()
 // teacher's table's words, in the language's order; and so are the words the voice is given.
 void TstLanguage::everyRowInEveryChannel()
 {
-    const auto table = TeachersRows();
+    const auto table = TeachersRows(Expected().isEmpty() ? QStringLiteral("en") : Expected());
     QCOMPARE(table.size(), std::size_t(48));
     QTemporaryDir dir;
     auto *job = new FilePrintJob;

@@ -10,6 +10,7 @@
 #include "tests/support/elementsByName.h"
 #include "tests/support/filePrintJob.h"
 #include "tests/support/sheetProbe.h"
+#include "tests/support/teachersRows.h"
 #include "tests/support/testMain.h"
 #include "window/speech/workerVoice.h"
 #include "window/start/language.h"
@@ -336,22 +337,7 @@ void TstSpeech::theWholeProgramByEar()
 // given to the voice in kana, which it reads, and never in kanji, which it does not.
 void TstSpeech::everyRowIsHeard()
 {
-    struct Row
-    {
-        QString shape, colour, size, spoken, spokenShape, spokenColour, spokenSize;
-    };
-    std::map<std::tuple<QString, QString, QString>, Row> table;
-    {
-        QFile file(QStringLiteral(PICKWELL_SOURCE_DIR "/tests/translations/teachersRows.tsv"));
-        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-        const QString language = m_language.isEmpty() ? QStringLiteral("en") : m_language;
-        while (!file.atEnd()) {
-            const QStringList f =
-                QString::fromUtf8(file.readLine()).chopped(1).split(QLatin1Char('\t'));
-            if (f.size() == 12 && f[0] == language)
-                table[{f[1], f[2], f[3]}] = {f[4], f[5], f[6], f[8], f[9], f[10], f[11]};
-        }
-    }
+    const auto table = TeachersRows(m_language.isEmpty() ? QStringLiteral("en") : m_language);
     QCOMPARE(table.size(), std::size_t(48));
     const auto sheet = SpeakingSheet();
     FormMain &form = *sheet->form;
@@ -378,7 +364,7 @@ void TstSpeech::everyRowIsHeard()
         for (int row = 0; row < RowCount; ++row) {
             const int colour = (row + sheetNumber) % 4;
             const bool small = sheetNumber >= 4;
-            const Row &want =
+            const TeachersRow &want =
                 table.at({QString::fromLatin1(shapes[row]), QString::fromLatin1(colours[colour]),
                           QLatin1String(small ? "small" : "big")});
             const QString where =

@@ -22,7 +22,7 @@ QString InstalledWorker(const QString &name, const QString &fromProgram)
     return QDir::cleanPath(program.filePath(fromProgram));
 }
 
-void KeepApart(QProcess &worker)
+void ReadyWorker(QProcess &worker)
 {
     worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Not the folder the program was started from, which may hold anything, a library of the

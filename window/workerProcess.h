@@ -15,7 +15,7 @@ QString InstalledWorker(const QString &name, const QString &fromProgram);
 // would, it runs in the root folder (never the one the program was started from), it has a session
 // of its own with no terminal (nothing it runs can ever ask a person anything), and it ends with
 // the program however the program ends, even while it waits on something outside.
-void KeepApart(QProcess &worker);
+void ReadyWorker(QProcess &worker);
 
 // Ends a worker that may still be running without waiting on it beyond a moment: it is killed,
 // whatever it waits for. What it still sends goes to nobody.

@@ -18,7 +18,7 @@
 
 namespace {
 
-namespace wp = workerProtocol;
+namespace protocol = workerProtocol;
 using Kind = PrintOutcome::Kind;
 
 // Printers that print to the edge of the paper still get a clean margin.
@@ -73,9 +73,10 @@ QByteArray LayOut(const PageScript &page, const QPageLayout &paper)
 // What the worker said of how it went; a kind it never says is a worker gone wrong.
 Kind KindOf(const QByteArray &name)
 {
-    const auto *const said = std::find(std::begin(wp::KindNames), std::end(wp::KindNames), name);
-    return said == std::end(wp::KindNames) ? Kind::NoWorker
-                                           : Kind(said - std::begin(wp::KindNames));
+    const auto *const said =
+        std::find(std::begin(protocol::KindNames), std::end(protocol::KindNames), name);
+    return said == std::end(protocol::KindNames) ? Kind::NoWorker
+                                                 : Kind(said - std::begin(protocol::KindNames));
 }
 
 } // namespace
@@ -88,15 +89,16 @@ CupsPrintJob::CupsPrintJob(Hooks hooks, std::chrono::milliseconds deadline, QStr
         m_expired = true;
         m_worker.kill();
     });
-    QObject::connect(&m_worker, &QProcess::readyReadStandardOutput, &m_worker, [this] { Heard(); });
+    QObject::connect(&m_worker, &QProcess::readyReadStandardOutput, &m_worker,
+                     [this] { ReadWorker(); });
     QObject::connect(&m_worker, &QProcess::finished, &m_worker, [this] { Ended(); });
     QObject::connect(&m_worker, &QProcess::errorOccurred, &m_worker,
                      [this](QProcess::ProcessError error) {
                          if (error == QProcess::FailedToStart)
-                             Land(Kind::NoWorker);
+                             Conclude(Kind::NoWorker);
                      });
     // Never a password prompt on a terminal, and no page sent on for a program gone.
-    KeepApart(m_worker);
+    ReadyWorker(m_worker);
 }
 
 CupsPrintJob::~CupsPrintJob()
@@ -122,7 +124,7 @@ bool CupsPrintJob::Start(PageScript page, Done done)
     // costs the window a pipe that is never closed again.
     const QFileInfo worker(m_program);
     if (!worker.isFile() || !worker.isExecutable()) {
-        QTimer::singleShot(0, &m_worker, [this] { Land(Kind::NoWorker); });
+        QTimer::singleShot(0, &m_worker, [this] { Conclude(Kind::NoWorker); });
         return true;
     }
     QStringList arguments{QString::number(m_deadline.count())};
@@ -136,7 +138,7 @@ bool CupsPrintJob::Start(PageScript page, Done done)
     return true;
 }
 
-void CupsPrintJob::Heard()
+void CupsPrintJob::ReadWorker()
 {
     if (m_broken)
         return;
@@ -144,14 +146,14 @@ void CupsPrintJob::Heard()
     m_saidInAll += said.size();
     m_heard += said;
     for (qsizetype end; (end = m_heard.indexOf('\n')) >= 0;) {
-        if (end > wp::LongestLine)
+        if (end > protocol::LongestLine)
             break;
         const QList<QByteArray> fields = m_heard.left(end).split('\t');
         m_heard.remove(0, end + 1);
         Take(fields);
     }
     // A line longer than any the worker says, or more than it ever says: not the print worker.
-    if (m_heard.size() > wp::LongestLine || m_saidInAll > wp::MostSaid)
+    if (m_heard.size() > protocol::LongestLine || m_saidInAll > protocol::MostSaid)
         Broken();
 }
 
@@ -159,22 +161,22 @@ void CupsPrintJob::Take(const QList<QByteArray> &fields)
 {
     auto field = [&fields](int at) { return QString::fromUtf8(fields.value(at)).trimmed(); };
     const QByteArray &tag = fields.first();
-    if (tag == wp::Server) {
+    if (tag == protocol::Server) {
         m_outcome.server = field(1);
         m_outcome.local = field(2) != QLatin1String("0");
         m_outcome.usual = field(3) != QLatin1String("0");
-    } else if (tag == wp::Printer) {
+    } else if (tag == protocol::Printer) {
         m_outcome.printer = field(1);
-    } else if (tag == wp::Paper) {
+    } else if (tag == protocol::Paper) {
         SendPage(fields);
-    } else if (tag == wp::Sent) {
+    } else if (tag == protocol::Sent) {
         m_sent = true;
-    } else if (tag == wp::Job) {
+    } else if (tag == protocol::Job) {
         m_lastJob = field(1);
         m_lastJobServer = m_outcome.server;
-    } else if (tag == wp::JobEnded) {
+    } else if (tag == protocol::JobEnded) {
         m_lastJob.clear();
-    } else if (tag == wp::Outcome) {
+    } else if (tag == protocol::Outcome) {
         m_outcome.kind = KindOf(fields.value(1));
         m_outcome.reason = field(2);
         m_told = true;
@@ -210,21 +212,21 @@ void CupsPrintJob::SendPage(const QList<QByteArray> &paper)
 
 void CupsPrintJob::Ended()
 {
-    Heard();
+    ReadWorker();
     if (m_broken)
-        Land(Kind::NoWorker);
+        Conclude(Kind::NoWorker);
     else if (m_told)
-        Land(m_outcome.kind);
+        Conclude(m_outcome.kind);
     // Ended at the deadline: the page may be at the server only once it went out whole.
     else if (m_expired)
-        Land(m_sent ? Kind::MayNotHavePrinted : Kind::NoAnswer);
+        Conclude(m_sent ? Kind::MayNotHavePrinted : Kind::NoAnswer);
     // Ended by itself or by someone else (a crash, the session's end): where the page had gone,
     // it may well have printed.
     else
-        Land(m_sent ? Kind::HelperEnded : Kind::NoWorker);
+        Conclude(m_sent ? Kind::HelperEnded : Kind::NoWorker);
 }
 
-void CupsPrintJob::Land(Kind kind)
+void CupsPrintJob::Conclude(Kind kind)
 {
     m_expiry.stop();
     if (!m_done)

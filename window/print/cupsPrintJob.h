@@ -46,12 +46,14 @@ public:
     const PrintOutcome &LastOutcome() const { return m_outcome; }
 
 private:
-    void Heard();
+    // What the worker says, as it comes, line by line.
+    void ReadWorker();
     // One line the worker said.
     void Take(const QList<QByteArray> &fields);
     void SendPage(const QList<QByteArray> &paper);
     void Ended();
-    void Land(PrintOutcome::Kind kind);
+    // How the page went: the outcome kept and the window told, once.
+    void Conclude(PrintOutcome::Kind kind);
     // A worker that says what this one never says: ended at once, as one that did not run.
     void Broken();
 

@@ -27,10 +27,10 @@ WorkerVoice::WorkerVoice(QString language, QString worker)
     : m_language(std::move(language)), m_program(std::move(worker))
 {
     QTimer::singleShot(StartAfterMs, this, &WorkerVoice::Start);
-    connect(&m_worker, &QProcess::readyReadStandardOutput, this, &WorkerVoice::Heard);
+    connect(&m_worker, &QProcess::readyReadStandardOutput, this, &WorkerVoice::ReadWorker);
     connect(&m_worker, &QProcess::finished, this, &WorkerVoice::Ended);
     // It reads nothing but the window's lines.
-    KeepApart(m_worker);
+    ReadyWorker(m_worker);
 }
 
 WorkerVoice::~WorkerVoice()
@@ -60,7 +60,7 @@ void WorkerVoice::Ended()
     QTimer::singleShot(RestartAfterMs, this, &WorkerVoice::Start);
 }
 
-void WorkerVoice::Heard()
+void WorkerVoice::ReadWorker()
 {
     m_heard += m_worker.readAllStandardOutput();
     for (qsizetype end; (end = m_heard.indexOf('\n')) >= 0;) {
@@ -69,13 +69,13 @@ void WorkerVoice::Heard()
         // The first field says it; the voice's names after it are for a person looking.
         const qsizetype tab = line.indexOf('\t');
         const QByteArray said = tab < 0 ? line : line.left(tab);
-        if (said == sp::Ready && !m_ready) {
+        if (said == speechProtocol::Ready && !m_ready) {
             m_ready = true;
             emit ready();
-        } else if (said == sp::Off && m_ready) {
+        } else if (said == speechProtocol::Off && m_ready) {
             m_ready = false;
             emit lost();
-        } else if (said == sp::None) {
+        } else if (said == speechProtocol::None) {
             m_none = true;
         }
     }
@@ -98,15 +98,15 @@ void WorkerVoice::Send(const char *request, const QString &text)
 
 void WorkerVoice::Say(const QString &text)
 {
-    Send(sp::Say, text);
+    Send(speechProtocol::Say, text);
 }
 
 void WorkerVoice::SayAfter(const QString &text)
 {
-    Send(sp::Then, text);
+    Send(speechProtocol::Then, text);
 }
 
 void WorkerVoice::SayInPassing(const QString &text)
 {
-    Send(sp::InPassing, text);
+    Send(speechProtocol::InPassing, text);
 }

@@ -25,7 +25,8 @@ public:
 
 private:
     void Start();
-    void Heard();
+    // What the worker says, as it comes, line by line.
+    void ReadWorker();
     void Ended();
     void Send(const char *request, const QString &text);
 
