@@ -35,6 +35,8 @@ LayoutScale LayoutScaleToFit(const QScreen &screen,
 // its own place or size is let be after a few tries. It watches the window's own events.
 class WindowPlace final : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit WindowPlace(QWidget &window);
 

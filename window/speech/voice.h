@@ -33,6 +33,8 @@ signals:
 // A voice that never speaks, for a program that must not.
 class SilentVoice final : public Voice
 {
+    Q_OBJECT
+
 public:
     void Say(const QString &) override {}
     void SayAfter(const QString &) override {}

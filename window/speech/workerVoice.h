@@ -13,6 +13,8 @@
 // ends without being asked to is started again, a few times.
 class WorkerVoice final : public Voice
 {
+    Q_OBJECT
+
 public:
     // language: the catalogue the window shows ("de"), or "en". worker: the program to run, or
     // empty for the one installed beside Pickwell.
